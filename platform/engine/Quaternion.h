@@ -2,8 +2,8 @@
 
 #include "platform/engine/Vector3.h"
 
-// A rotation. Positive angles turn clockwise when looking along the axis, the way the
-// left-handed world turns: 90 degrees about up takes forward to right.
+// A rotation. Positive angles follow the left-hand rule of the world's frame: 90 degrees about
+// up takes forward to right, 90 about right takes forward to down.
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;
@@ -16,7 +16,8 @@ struct Quaternion {
 
     static constexpr Quaternion identity() { return Quaternion(0.0f, 0.0f, 0.0f, 1.0f); }
 
-    // Degrees about z, then x, then y (the inverse of Euler), each in [0, 360).
+    // The angles Euler() turns back into this rotation, each in [0, 360). x is kept within a
+    // quarter turn of 0; looking straight up or down, the whole turn about up goes into y.
     Vector3 eulerAngles() const;
     Quaternion normalized() const;
 
