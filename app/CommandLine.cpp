@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+using ValueSetter = std::function<bool(CommandLine&, const std::string&)>;
+
+const std::map<std::string, ValueSetter>& ValueOptions() {
+    static const std::map<std::string, ValueSetter> options = {
+        {"--data-dir",
+         [](CommandLine& c, const std::string& v) {
+             c.dataDir = v;
+             return !v.empty();
+         }},
+        {"--seed", [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.seed); }},
+        {"--scene", [](CommandLine& c,
+                       const std::string& v) { return ParseNumber(v, c.scene) && c.scene >= 0; }},
+        {"--frames",
+         [](CommandLine& c, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             c.frames = n;
+             return true;
+         }},
+        {"--seconds",
+         [](CommandLine& c, const std::string& v) {
+             float s = 0;
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return false;
+             c.seconds = s;
+             return true;
+         }},
+        {"--dt",
+         [](CommandLine& c, const std::string& v) {
+             return ParseNumber(v, c.dt) && std::isfinite(c.dt) && c.dt > 0 && c.dt <= 1;
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
+            if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+            const std::string& value = args[++i];
+            if (!it->second(options, value)) {
+                return {std::nullopt, "bad value for " + arg + ": '" + value + "'"};
+            }
+        } else {
+            return {std::nullopt, "unknown argument '" + arg + "' (try --help)"};
+        }
+    }
+    if (options.frames && options.seconds) {
+        return {std::nullopt, "give --frames or --seconds, not both"};
+    }
+    return {options, ""};
+}
+
+const char* UsageText() {
+    return "usage: tavoro [--headless] [options]\n"
+           "  --headless        run without a window and print the log\n"
+           "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
+           "  --seed N          seed the random generator (default 1)\n"
+           "  --scene N         start at scene N of the scene list (default 0)\n"
+           "  --frames N        run N frames, then stop\n"
+           "  --seconds S       run S seconds of frames, then stop\n"
+           "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --help            show this text\n";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;  // empty: the user's data folder
+    std::uint32_t seed = 1;
+    int scene = 0;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    float dt = 1.0f / 60.0f;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;
+    std::string error;  // one line, set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();

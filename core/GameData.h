@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The one save record of the game: coins, skins, the runners' level progress, every game's
+// scores, the tutorial flags and the sound and vibration switches. It is stored as one JSON text
+// under "GameData", its fields in declaration order under their own names.
+class GameData {
+public:
+    static constexpr const char* kStoreKey = "GameData";
+    // Where a stored text that could not be read whole is kept before anything overwrites it.
+    static constexpr const char* kBackupKey = "GameData.unreadable";
+
+    int BakiakLevelIdx = 1;
+    int BakiakLastLevelIdx = -1;
+    std::vector<int> BakiakPlayedLevelIdx;
+    int BalapKarungLevelIdx = 1;
+    int BalapKarungLastLevelIdx = -1;
+    std::vector<int> BalapKarungPlayedLevelIdx;
+    int CoinCount = 0;
+    std::vector<int> UnlockedSkins;
+    int CurrentSkinIdx = 0;
+    float JarumBotolDuration = 30.0f;
+    int BakiakMainScore = 0;
+    int BakiakBestScore = 0;
+    int TebakKataMainScore = 0;
+    int TebakKataBestScore = 0;
+    int JarumBotolMainScore = 0;
+    int JarumBotolBestScore = 0;
+    int BalapKarungMainScore = 0;
+    int BalapKarungBestScore = 0;
+    bool BakiakTutorial = false;
+    bool BalapKarungTutorial = false;
+    bool UseSound = true;
+    bool UseVibrate = true;
+
+    // The shared record every game reads and writes; replaced by each scene that starts, never
+    // cleared. Not part of the stored text.
+    static inline std::shared_ptr<GameData> Main;
+
+    // A record with every default; asMain makes it the shared one.
+    static std::shared_ptr<GameData> Create(bool asMain);
+
+    // Fills this record from the store. Fields the stored text lacks or holds in an unreadable
+    // form keep their defaults; such a text is first copied aside so a later save cannot
+    // destroy the only copy of a player's progress.
+    void LoadData();
+    // Writes the whole record. A store that cannot be written keeps its previous record.
+    bool SaveData() const;
+
+    static void Load();
+    static void Save();
+
+    std::string ToJsonText() const;
+
+    bool operator==(const GameData&) const = default;
+};

@@ -1,0 +1,22 @@
+#include "platform/audio/RecordingAudioDevice.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+
+void RecordingAudioDevice::Play(const AudioSource& source, const AudioClipPtr& clip, float) {
+    played_.push_back({source.gameObject()->name(), clip ? clip->name() : std::string()});
+}
+
+void RecordingAudioDevice::Stop(const AudioSource&) {
+    ++stops_;
+}
+
+void RecordingAudioDevice::SetMute(const AudioSource&, bool) {
+    ++muteChanges_;
+}
+
+void RecordingAudioDevice::Clear() {
+    played_.clear();
+    stops_ = 0;
+    muteChanges_ = 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// A behaviour attached to a game object. The engine calls the lifecycle methods:
+// Awake once when the object is first active, OnEnable/OnDisable as the component goes live or
+// stops being live (enabled and its object active in the hierarchy), Start before the first
+// Update, Update and LateUpdate every frame while live, FixedUpdate before each physics step,
+// OnDestroy once when destroyed.
+class Component : public Object {
+public:
+    Component() = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Runs the routine's first step at once; it then resumes in the routine pass of later
+    // frames. It ends when finished, stopped, or when this component's object is destroyed or
+    // deactivated. Starting on an inactive object logs an error and starts nothing.
+    Coroutine StartCoroutine(Routine routine);
+    // Stopping a finished or stale handle is harmless.
+    void StopCoroutine(Coroutine handle);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics events; Collision and Collider come from the physics layer.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* gameObject_ = nullptr;  // the owner; outlives its components
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable has been sent and OnDisable not yet
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One entry of the scene list: a name and the code that assembles the scene's objects.
+struct SceneDefinition {
+    std::string name;
+    std::function<void()> build;
+};
+
+// The scene that is loaded now.
+struct Scene {
+    int buildIndex = -1;
+    std::string name;
+};
+
+// Scenes are addressed by their index in the scene list: 0 is the start-up scene, 1 the hub.
+class SceneManager {
+public:
+    // Swaps scenes at the end of the frame: every object not kept with DontDestroyOnLoad is
+    // destroyed, then the new scene is built. An index outside the list logs an error.
+    static void LoadScene(int buildIndex);
+    static Scene GetActiveScene();
+    static int sceneCountInBuildSettings();
+};
+
+class SceneState {
+public:
+    void SetSceneList(std::vector<SceneDefinition> scenes) { scenes_ = std::move(scenes); }
+    const std::vector<SceneDefinition>& Scenes() const { return scenes_; }
+    void Request(int buildIndex) { pending_ = buildIndex; }
+    // Unloads the current scene and builds the requested one, if any was requested.
+    void ApplyPending();
+    // Builds a scene right away: all of its objects, then Awake on all, then OnEnable.
+    bool LoadNow(int buildIndex);
+    const Scene& Active() const { return active_; }
+
+private:
+    std::vector<SceneDefinition> scenes_;
+    std::optional<int> pending_;
+    Scene active_;
+};

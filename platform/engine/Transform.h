@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a game object, and its place in the hierarchy. World values
+// are derived from the parent chain on every read, so they are never stale.
+class Transform : public Component {
+public:
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // The first direct child with this name, or nullptr.
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e);
+    // The product of the scales up the chain, ignoring the skew rotated parents can give.
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 up() const;
+    Vector3 forward() const;
+    Vector3 right() const;
+    // Turns the object so its forward points along direction.
+    void SetForward(const Vector3& direction);
+    void SetUp(const Vector3& direction);
+
+    // Euler angles in degrees, about the object's own axes unless relativeTo is World.
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void Translate(const Vector3& offset, Space relativeTo = Space::Self);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    // Bumped by every write to this transform or a change of its parent; lets observers such as
+    // physics bodies notice that game code moved an object.
+    std::uint64_t ChangeCount() const { return changeCount_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    void DetachFromParent();
+    void Touch();
+
+    Transform* parent_ = nullptr;       // null for roots; a destroyed child is detached at once
+    std::vector<Transform*> children_;  // owned by the world, kept in sibling order
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    std::uint64_t changeCount_ = 0;
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+class Component;
+class Transform;
+
+// The objects of the running game, in creation order, and the order in which their components
+// get their lifecycle calls. Owned by the Engine; game code reaches it through GameObject,
+// Instantiate, Destroy and the finds.
+class World {
+public:
+    World() = default;
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+
+    GameObject* CreateObject(std::string name, Transform* parent);
+
+    const std::vector<Transform*>& Roots() const { return roots_; }
+    std::vector<Transform*>& MutableRoots() { return roots_; }
+    void AddRoot(Transform* root);
+    void RemoveRoot(Transform* root);
+    void MarkHierarchyChanged() { hierarchyChanged_ = true; }
+
+    // While a batch is open (a template or a scene being built) new components wait; when the
+    // outermost batch closes, Awake runs on each of them in hierarchy order, then OnEnable.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    bool InBatch() const { return batchDepth_ > 0; }
+    void OnComponentAttached(Component* component);
+
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Awake and OnEnable for a subtree that just became active.
+    void Activate(const std::vector<Component*>& components);
+
+    void RunStart();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FreeDestroyed();
+    // Destroys every object not kept across scene loads and frees it at once.
+    void UnloadScene();
+    void DestroyAll();
+
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& object : objects_) {
+            if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
+            object->GetComponents<T>(found);
+        }
+        return found;
+    }
+
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view name) const;
+
+private:
+    void RebuildUpdateOrder();
+    void CollectInHierarchyOrder(Transform* t, std::vector<Component*>& out) const;
+    std::vector<Component*> OrderForAwake(const std::vector<Component*>& pending) const;
+    void SendLifecycleTo(const std::vector<Component*>& components);
+    void DestroySubtree(Transform* t);
+    void DestroyComponentNow(Component* component);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Transform*> roots_;                     // root sibling order
+    std::vector<Component*> updateOrder_;               // hierarchy order, rebuilt on change
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> batched_;
+    std::uint64_t nextCreationOrder_ = 1;
+    int batchDepth_ = 0;
+    bool hierarchyChanged_ = true;
+    bool anyDestroyed_ = false;
+};
+
+// Finds over live, active objects, in creation order.
+template <class T>
+T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return World::Current().FindObjectsOfType<T>();
+}
+inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
+    return World::Current().FindGameObjectsWithTag(tag);
+}
+
+// Destroy takes effect at once: the object is deactivated, leaves its parent, stops its routines
+// and is no longer found; its memory is freed at the end of the frame. A second call does
+// nothing.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+// Keeps the object's whole root hierarchy alive across scene loads.
+void DontDestroyOnLoad(GameObject* object);

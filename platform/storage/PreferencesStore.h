@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/SqliteDatabase.h"
+
+// The persistent string key-value store: one SQLite file, prefs.sqlite3, in the data folder.
+// Every SetString is one committed transaction, so a crash never leaves half a value, and a
+// write that fails leaves the previous value in place. A store that could not be opened is
+// "closed": reads find nothing and writes fail with an error line. Main thread only.
+class PreferencesStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    PreferencesStore() = default;
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // Opens (creating when missing) `folder`/prefs.sqlite3, closing whatever was open before.
+    // False, with an error line, leaves the store closed. A file that is not a database is
+    // moved aside to prefs.sqlite3.corrupt-<n> and a fresh store is started in its place.
+    bool Open(const std::filesystem::path& folder);
+    void Close();
+    bool IsOpen() const { return database_.IsOpen(); }
+
+    bool HasKey(std::string_view key);
+    std::optional<std::string> GetString(std::string_view key);
+    std::string GetString(std::string_view key, std::string fallback);
+    bool SetString(std::string_view key, std::string_view value);
+    // True when the key is absent afterwards, whether or not it was there.
+    bool DeleteKey(std::string_view key);
+
+    // The process-wide store the game reads and writes. Until OpenMain it is closed.
+    static PreferencesStore& Main();
+    static bool OpenMain(const std::filesystem::path& folder);
+    static void CloseMain();
+
+    // From now on no write may make the file grow, as on a full disk.
+    bool SimulateFullDiskForTesting() { return database_.StopGrowthForTesting(); }
+
+private:
+    bool ReportNotOpen(std::string_view action, std::string_view key) const;
+    bool ReportWriteFailure(std::string_view action, std::string_view key,
+                            const SqliteStatement& statement) const;
+
+    SqliteDatabase database_;
+};

@@ -1,0 +1,223 @@
+#include "platform/storage/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+
+namespace {
+
+// Long enough to outlast another connection's commit, short enough not to freeze a frame
+// noticeably when a second copy of the game holds the file.
+constexpr int kBusyTimeoutMs = 1000;
+
+bool IsUriSafe(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+// Every file is opened through a URI, so no folder name can be mistaken for URI syntax.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (IsUriSafe(c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    if (!query.empty()) uri.append("?").append(query);
+    return uri;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file.string() + std::string(suffix));
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+std::filesystem::path FreeCorruptName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path candidate = WithSuffix(file, ".corrupt-" + std::to_string(n));
+        if (!Exists(candidate)) return candidate;
+    }
+}
+
+}  // namespace
+
+SqliteDatabase::~SqliteDatabase() { Close(); }
+
+bool SqliteDatabase::Open(const std::filesystem::path& file, std::string_view schema) {
+    Close();
+    std::error_code error;
+    file_ = std::filesystem::absolute(file, error);
+    if (error) file_ = file;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) {
+        Log::Error("could not create the folder of " + file_.string() + ": " + error.message());
+        return false;
+    }
+    Outcome outcome = ConnectReadWrite(schema);
+    if (outcome == Outcome::Corrupt) {
+        if (!MoveAside()) {
+            Close();
+            return false;
+        }
+        outcome = ConnectReadWrite(schema);
+    }
+    if (outcome == Outcome::ReadOnly) outcome = ConnectReadOnly();
+    if (outcome == Outcome::Ok) return true;
+    Log::Error("could not open " + file_.string() + ": " + lastError_);
+    Close();
+    return false;
+}
+
+void SqliteDatabase::Close() {
+    Disconnect();
+    readOnly_ = false;
+}
+
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
+    if (!db_) return SqliteStatement(nullptr, "the database is not open");
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        const int code = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (code != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return SqliteStatement(nullptr, sqlite3_errmsg(db_));
+        }
+        found = statements_.emplace(std::string(sql), statement).first;
+    }
+    return SqliteStatement(found->second, {});
+}
+
+bool SqliteDatabase::StopGrowthForTesting() {
+    SqliteStatement pages = Prepare("PRAGMA page_count");
+    if (pages.Step() != SqliteStatement::Result::Row) return false;
+    return Execute("PRAGMA max_page_count = " + std::to_string(pages.Int64(0))) ==
+           Outcome::Ok;
+}
+
+SqliteDatabase::Outcome SqliteDatabase::ConnectReadWrite(std::string_view schema) {
+    const Outcome connected = Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, {});
+    if (connected != Outcome::Ok) return connected;
+    // SQLite quietly opens a file it may not write read-only; treat that as the read-only case
+    // at once rather than failing later on the first write.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        lastError_ = "the file is read-only";
+        return Outcome::ReadOnly;
+    }
+    return Configure(schema);
+}
+
+// A read-only WAL database can be read only when its -shm file exists or can be made; when
+// neither holds, it is read as immutable, which ignores a leftover -wal but still shows
+// everything written before the last clean close.
+SqliteDatabase::Outcome SqliteDatabase::ConnectReadOnly() {
+    const std::string whyReadOnly = lastError_;
+    for (const std::string_view query : {std::string_view{}, std::string_view{"immutable=1"}}) {
+        if (Connect(SQLITE_OPEN_READONLY, query) == Outcome::Ok &&
+            CheckIntegrity() == Outcome::Ok) {
+            readOnly_ = true;
+            Log::Error(file_.string() + " cannot be written (" + whyReadOnly +
+                       "); what it holds can be read, but changes will not be saved");
+            return Outcome::Ok;
+        }
+    }
+    return Outcome::Failed;
+}
+
+SqliteDatabase::Outcome SqliteDatabase::Connect(int flags, std::string_view uriQuery) {
+    Disconnect();
+    const int code =
+        sqlite3_open_v2(FileUri(file_, uriQuery).c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    if (code != SQLITE_OK) {
+        lastError_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        return Outcome::Failed;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    return Outcome::Ok;
+}
+
+SqliteDatabase::Outcome SqliteDatabase::Configure(std::string_view schema) {
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+        const Outcome outcome = Execute(pragma);
+        if (outcome != Outcome::Ok) return outcome;
+    }
+    const Outcome integrity = CheckIntegrity();
+    if (integrity != Outcome::Ok) return integrity;
+    return Execute(std::string(schema));
+}
+
+// A file can carry a valid header over damaged pages; the quick check walks every page so the
+// damage is found now, while the file can still be moved aside, rather than on some later read.
+SqliteDatabase::Outcome SqliteDatabase::CheckIntegrity() {
+    SqliteStatement check = Prepare("PRAGMA quick_check(1)");
+    const SqliteStatement::Result result = check.Step();
+    if (result == SqliteStatement::Result::Row && check.Text(0) == "ok") return Outcome::Ok;
+    if (result == SqliteStatement::Result::Row) {
+        lastError_ = std::string(check.Text(0));
+        return Outcome::Corrupt;
+    }
+    lastError_ = check.ErrorMessage();
+    return Classify(sqlite3_errcode(db_));
+}
+
+SqliteDatabase::Outcome SqliteDatabase::Execute(const std::string& sql) {
+    const int code = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return Outcome::Ok;
+    lastError_ = sqlite3_errmsg(db_);
+    return Classify(code);
+}
+
+SqliteDatabase::Outcome SqliteDatabase::Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Outcome::Corrupt;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return Outcome::ReadOnly;
+        default:
+            return Outcome::Failed;
+    }
+}
+
+// The damaged file may still hold something worth rescuing by hand, so it is kept; its -wal
+// and -shm go with it because a fresh database must never replay another file's log.
+bool SqliteDatabase::MoveAside() {
+    Disconnect();
+    const std::filesystem::path target = FreeCorruptName(file_);
+    for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = WithSuffix(file_, suffix);
+        if (!suffix.empty() && !Exists(from)) continue;
+        std::error_code error;
+        std::filesystem::rename(from, WithSuffix(target, suffix), error);
+        if (error) {
+            Log::Error(file_.string() + " is not a usable database (" + lastError_ +
+                       ") and could not be moved aside: " + error.message());
+            return false;
+        }
+    }
+    Log::Error(file_.string() + " is not a usable database (" + lastError_ + "); moved it to " +
+               target.string() + " and started a fresh one");
+    return true;
+}
+
+void SqliteDatabase::Disconnect() {
+    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    statements_.clear();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/SqliteStatement.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One SQLite database file in WAL mode. A file that is not a database is moved aside (never
+// deleted) and a fresh one takes its place; a file that cannot be written is opened read-only,
+// so what it holds can still be read while every write fails. Main thread only.
+class SqliteDatabase {
+public:
+    SqliteDatabase() = default;
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Opens `file`, creating it and its folder when missing, and runs `schema`, which is fixed
+    // SQL that may run again on every open. Returns false, with an error line, when the file
+    // cannot be used at all; the database then stays closed.
+    bool Open(const std::filesystem::path& file, std::string_view schema);
+    void Close();
+
+    bool IsOpen() const { return db_ != nullptr; }
+    bool IsReadOnly() const { return readOnly_; }
+    const std::filesystem::path& File() const { return file_; }
+
+    // `sql` is fixed text; values go through the statement's Bind. Each text is prepared once
+    // per connection and reused, so only one use of the same text may be alive at a time, and
+    // no use may outlive Close.
+    SqliteStatement Prepare(std::string_view sql);
+
+    // From now on the file may not grow by a single page, as on a full disk.
+    bool StopGrowthForTesting();
+
+private:
+    enum class Outcome { Ok, Corrupt, ReadOnly, Failed };
+
+    Outcome ConnectReadWrite(std::string_view schema);
+    Outcome ConnectReadOnly();
+    Outcome Connect(int flags, std::string_view uriQuery);
+    Outcome Configure(std::string_view schema);
+    Outcome CheckIntegrity();
+    Outcome Execute(const std::string& sql);
+    Outcome Classify(int code);
+    bool MoveAside();
+    void Disconnect();
+
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+    std::filesystem::path file_;
+    std::string lastError_;
+    bool readOnly_ = false;
+};

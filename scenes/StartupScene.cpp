@@ -1,0 +1,7 @@
+#include "scenes/StartupScene.h"
+
+#include "scenes/SoundPlayerObject.h"
+
+void BuildStartupScene() {
+    BuildSoundPlayerObject();
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameData.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/PreferencesStore.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+const std::vector<std::string> kFieldOrder = {
+    "BakiakLevelIdx",      "BakiakLastLevelIdx",      "BakiakPlayedLevelIdx",
+    "BalapKarungLevelIdx", "BalapKarungLastLevelIdx", "BalapKarungPlayedLevelIdx",
+    "CoinCount",           "UnlockedSkins",           "CurrentSkinIdx",
+    "JarumBotolDuration",  "BakiakMainScore",         "BakiakBestScore",
+    "TebakKataMainScore",  "TebakKataBestScore",      "JarumBotolMainScore",
+    "JarumBotolBestScore", "BalapKarungMainScore",    "BalapKarungBestScore",
+    "BakiakTutorial",      "BalapKarungTutorial",     "UseSound",
+    "UseVibrate"};
+
+std::string Stored() {
+    return PreferencesStore::Main().GetString(GameData::kStoreKey, "");
+}
+
+GameData Played() {
+    GameData d;
+    d.BakiakLevelIdx = 12;
+    d.BakiakLastLevelIdx = 3;
+    d.BakiakPlayedLevelIdx = {3, 1};
+    d.BalapKarungLevelIdx = 4;
+    d.BalapKarungLastLevelIdx = 0;
+    d.BalapKarungPlayedLevelIdx = {0};
+    d.CoinCount = 1234;
+    d.UnlockedSkins = {0, 2, 5};
+    d.CurrentSkinIdx = 5;
+    d.JarumBotolDuration = 37.5f;
+    d.BakiakMainScore = 80;
+    d.BakiakBestScore = 95;
+    d.TebakKataMainScore = 7;
+    d.TebakKataBestScore = 19;
+    d.JarumBotolMainScore = 3;
+    d.JarumBotolBestScore = 9;
+    d.BalapKarungMainScore = 40;
+    d.BalapKarungBestScore = 60;
+    d.BakiakTutorial = true;
+    d.BalapKarungTutorial = true;
+    d.UseSound = false;
+    d.UseVibrate = false;
+    return d;
+}
+
+class GameDataTest : public ::testing::Test {
+protected:
+    Harness harness;
+};
+
+TEST_F(GameDataTest, FirstStartKeepsTheDefaults) {
+    GameData::Create(true);
+    GameData::Load();
+    EXPECT_EQ(*GameData::Main, GameData{});
+    EXPECT_EQ(GameData::Main->BakiakLevelIdx, 1);
+    EXPECT_EQ(GameData::Main->BalapKarungLastLevelIdx, -1);
+    EXPECT_EQ(GameData::Main->JarumBotolDuration, 30.0f);
+    EXPECT_TRUE(GameData::Main->UseSound);
+    EXPECT_FALSE(GameData::Main->BakiakTutorial);
+    EXPECT_TRUE(harness.log.Lines().empty());
+}
+
+TEST_F(GameDataTest, StoredTextHasExactlyTheFieldsInDeclarationOrder) {
+    GameData::Create(true);
+    GameData::Save();
+    const Json json = *ParseJson(Stored());
+    std::vector<std::string> keys;
+    for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, kFieldOrder);
+    EXPECT_TRUE(json["JarumBotolDuration"].is_number());
+    EXPECT_TRUE(json["BakiakPlayedLevelIdx"].is_array());
+    EXPECT_TRUE(json["UseSound"].is_boolean());
+}
+
+TEST_F(GameDataTest, SaveThenLoadInANewRecordGivesTheSameValues) {
+    auto first = GameData::Create(true);
+    *first = Played();
+    GameData::Save();
+    harness.ReopenStore();
+    auto second = GameData::Create(true);
+    GameData::Load();
+    EXPECT_NE(first.get(), GameData::Main.get());
+    EXPECT_EQ(*second, Played());
+}
+
+TEST_F(GameDataTest, SaveAndLoadWithoutASharedRecordDoNothing) {
+    GameData::Save();
+    GameData::Load();
+    EXPECT_FALSE(PreferencesStore::Main().HasKey(GameData::kStoreKey));
+}
+
+TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
+    struct Case {
+        const char* what;
+        std::string text;
+        GameData expected;
+    };
+    GameData wrongTypes;
+    wrongTypes.BakiakLevelIdx = 7;
+    wrongTypes.UseSound = false;
+    GameData older;
+    older.CoinCount = 55;
+    older.UnlockedSkins = {1};
+    const std::vector<Case> cases = {
+        {"not json", "{\"CoinCount\": 5,", GameData{}},
+        {"not an object", "[1, 2, 3]", GameData{}},
+        {"wrong types",
+         R"({"BakiakLevelIdx": 7, "CoinCount": "lots", "UnlockedSkins": [1, "x"],
+             "UseSound": false, "UseVibrate": 1, "CurrentSkinIdx": 2.5,
+             "BakiakBestScore": 99999999999})",
+         wrongTypes},
+        {"older version", R"({"CoinCount": 55, "UnlockedSkins": [1]})", older},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PreferencesStore::Main().DeleteKey(GameData::kBackupKey);
+        PreferencesStore::Main().SetString(GameData::kStoreKey, c.text);
+        harness.log.Clear();
+        GameData::Create(true);
+        GameData::Load();
+        EXPECT_EQ(*GameData::Main, c.expected);
+        EXPECT_EQ(harness.log.Count("GameData"), 1);
+        EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), c.text);
+        // The next save replaces the record but not the backup.
+        GameData::Save();
+        EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), c.text);
+    }
+}
+
+TEST_F(GameDataTest, ASecondUnreadableTextDoesNotOverwriteTheFirstBackup) {
+    PreferencesStore::Main().SetString(GameData::kStoreKey, "garbage one");
+    GameData::Create(true);
+    GameData::Load();
+    PreferencesStore::Main().SetString(GameData::kStoreKey, "garbage two");
+    GameData::Load();
+    EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), "garbage one");
+    EXPECT_EQ(PreferencesStore::Main().GetString(std::string(GameData::kBackupKey) + ".2", ""),
+              "garbage two");
+}
+
+TEST_F(GameDataTest, AnUnwritableStoreKeepsThePreviousRecordAndTheGameGoesOn) {
+    GameData::Create(true);
+    *GameData::Main = Played();
+    GameData::Save();
+    const std::string before = Stored();
+
+    PreferencesStore::CloseMain();
+    std::filesystem::permissions(harness.data.path(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+    for (const auto& entry : std::filesystem::directory_iterator(harness.data.path())) {
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read);
+    }
+    PreferencesStore::OpenMain(harness.data.path());
+    harness.log.Clear();
+    GameData::Main->CoinCount = 1;
+    GameData::Save();
+    const bool refused = harness.log.Count("GameData") == 1;
+
+    std::filesystem::permissions(harness.data.path(), std::filesystem::perms::owner_all);
+    for (const auto& entry : std::filesystem::directory_iterator(harness.data.path())) {
+        std::filesystem::permissions(
+            entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    harness.ReopenStore();
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Stored(), before);
+}
+
+}  // namespace

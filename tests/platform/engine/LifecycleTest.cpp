@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every lifecycle call it gets into the journal, tagged with its object's name.
+class Probe : public Component {
+public:
+    void Awake() override {
+        Note("Awake");
+        sawPartnerInAwake = FindObjectsOfType<Probe>().size();
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    std::size_t sawPartnerInAwake = 0;
+
+private:
+    void Note(const char* what) { journal.push_back(gameObject()->name() + "." + what); }
+};
+
+GameObject* MakeProbe(const std::string& name, Transform* parent = nullptr) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->AddComponent<Probe>();
+    return o;
+}
+
+Template ParentAndChild() {
+    return Template("pair", [] {
+        GameObject* parent = MakeProbe("parent");
+        MakeProbe("child", parent->transform());
+        return parent;
+    });
+}
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    Engine engine;
+    HeadlessBackend backend{engine, 0.02f};
+};
+
+TEST_F(LifecycleTest, InstantiateAwakesWholeHierarchyBeforeEnablingAndReturning) {
+    GameObject* root = Instantiate(ParentAndChild(), Vector3(1, 2, 3), Quaternion::identity());
+    const std::vector<std::string> expected = {"parent.Awake", "child.Awake", "parent.OnEnable",
+                                               "child.OnEnable"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(root->transform()->position(), Vector3(1, 2, 3));
+    // Both probes exist when the first one awakes.
+    EXPECT_EQ(root->GetComponent<Probe>()->sawPartnerInAwake, 2u);
+}
+
+TEST_F(LifecycleTest, StartComesBeforeTheFirstUpdateAndOnlyOnce) {
+    Instantiate(ParentAndChild());
+    journal.clear();
+    backend.RunFrames(2);
+    const std::vector<std::string> expected = {
+        "parent.Start",      "child.Start",      "parent.Update", "child.Update",
+        "parent.LateUpdate", "child.LateUpdate", "parent.Update", "child.Update",
+        "parent.LateUpdate", "child.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, SceneLoadBuildsEverythingBeforeAnyAwake) {
+    engine.scenes().SetSceneList({{"two probes", [] {
+                                       MakeProbe("first");
+                                       MakeProbe("second");
+                                   }}});
+    ASSERT_TRUE(engine.LoadScene(0));
+    EXPECT_EQ(journal.front(), "first.Awake");
+    for (Probe* p : FindObjectsOfType<Probe>()) EXPECT_EQ(p->sawPartnerInAwake, 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "two probes");
+}
+
+TEST_F(LifecycleTest, AwakeWaitsForAnInactiveObjectToBeActivated) {
+    GameObject* panel = Instantiate(Template("panel", [] {
+        GameObject* o = MakeProbe("panel");
+        o->SetActive(false);
+        return o;
+    }));
+    EXPECT_TRUE(journal.empty());
+    backend.RunFrame();
+    EXPECT_TRUE(journal.empty());
+    panel->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"panel.Awake", "panel.OnEnable"}));
+    panel->SetActive(false);
+    EXPECT_EQ(journal.back(), "panel.OnDisable");
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtOnceAndFreesAtTheEndOfTheFrame) {
+    GameObject* root = Instantiate(ParentAndChild());
+    GameObject* child = root->transform()->GetChild(0)->gameObject();
+    Ref<GameObject> childRef = child;
+    backend.RunFrame();
+    journal.clear();
+
+    Destroy(child);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(root->transform()->childCount(), 0);
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+    // Still readable on this call stack: its memory lives until the frame ends.
+    EXPECT_EQ(child->name(), "child");
+    Destroy(child);
+    EXPECT_EQ(journal.size(), 2u);
+
+    const std::size_t before = engine.world().ObjectCount();
+    backend.RunFrame();
+    EXPECT_EQ(engine.world().ObjectCount(), before - 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.Update"), 0);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+    GameObject* root = Instantiate(ParentAndChild());
+    Ref<Probe> childProbe = root->transform()->GetChild(0)->GetComponent<Probe>();
+    Destroy(root);
+    EXPECT_FALSE(childProbe);
+    backend.RunFrame();
+    EXPECT_EQ(engine.world().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectAlone) {
+    GameObject* o = MakeProbe("solo");
+    Ref<Probe> probe = o->GetComponent<Probe>();
+    Destroy(probe.Get());
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    backend.RunFrame();
+    EXPECT_EQ(o->Components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, LoadSceneHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
+    engine.scenes().SetSceneList(
+        {{"a", [] { MakeProbe("fromA"); }}, {"b", [] { MakeProbe("fromB"); }}});
+    engine.LoadScene(0);
+    GameObject* keeper = MakeProbe("keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> fromA = engine.world().Find("fromA");
+    ASSERT_TRUE(fromA);
+
+    SceneManager::LoadScene(1);
+    EXPECT_TRUE(fromA);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    backend.RunFrame();
+    EXPECT_FALSE(fromA);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_NE(engine.world().Find("keeper"), nullptr);
+    EXPECT_NE(engine.world().Find("fromB"), nullptr);
+}
+
+TEST_F(LifecycleTest, LoadSceneOutsideTheListIsRefused) {
+    engine.scenes().SetSceneList({{"only", [] {}}});
+    engine.LoadScene(0);
+    LogCapture log;
+    SceneManager::LoadScene(5);
+    backend.RunFrame();
+    EXPECT_TRUE(log.Contains("no scene 5"));
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+}
+
+TEST_F(LifecycleTest, UpdateRunsInHierarchyOrderAndFollowsSiblingChanges) {
+    GameObject* parent = MakeProbe("parent");
+    MakeProbe("a", parent->transform());
+    GameObject* b = MakeProbe("b", parent->transform());
+    backend.RunFrame();
+    b->transform()->SetAsFirstSibling();
+    journal.clear();
+    backend.RunFrame();
+    std::vector<std::string> updates;
+    for (auto& line : journal) {
+        if (line.ends_with(".Update")) updates.push_back(line);
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"parent.Update", "b.Update", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, FindsReturnLiveActiveObjectsInCreationOrder) {
+    GameObject* first = MakeProbe("first");
+    GameObject* second = MakeProbe("second");
+    GameObject* third = MakeProbe("third");
+    for (GameObject* o : {first, second, third}) o->SetTag("Coin");
+    third->transform()->SetAsFirstSibling();
+    second->SetActive(false);
+    auto coins = FindGameObjectsWithTag("Coin");
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[0], first);
+    EXPECT_EQ(coins[1], third);
+    Destroy(first);
+    EXPECT_EQ(FindObjectOfType<Probe>()->gameObject(), third);
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (!spawned) MakeProbe("late");
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    backend.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    backend.RunFrame();
+    EXPECT_EQ(journal[2], "late.Start");
+    EXPECT_EQ(journal[3], "late.Update");
+}
+
+}  // namespace

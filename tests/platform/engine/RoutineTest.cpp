@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+class Runner : public Component {
+public:
+    std::vector<std::string> steps;
+
+    Routine WaitThenNote(float seconds, std::string what) {
+        co_await WaitForSeconds{seconds};
+        steps.push_back(what);
+    }
+    Routine EveryFrame(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            steps.push_back("frame " + std::to_string(Time::frameCount()));
+            co_await NextFrame{};
+        }
+    }
+    Routine Outer() {
+        steps.push_back("outer begins");
+        co_await Inner();
+        steps.push_back("outer ends");
+    }
+    Routine Inner() {
+        steps.push_back("inner begins");
+        co_await WaitForSeconds{0.05f};
+        steps.push_back("inner ends");
+    }
+    Routine UntilFlag() {
+        co_await WaitUntil{[this] { return flag; }};
+        steps.push_back("flag seen");
+    }
+    Routine StopsItself() {
+        co_await NextFrame{};
+        steps.push_back("before");
+        StopCoroutine(self);
+        co_await NextFrame{};
+        steps.push_back("after");
+    }
+    Routine DestroysOwnObject() {
+        co_await NextFrame{};
+        Destroy(gameObject());
+        co_await NextFrame{};
+        steps.push_back("survived destroy");
+    }
+
+    bool flag = false;
+    Coroutine self;
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    Engine engine;
+    HeadlessBackend backend{engine, 0.02f};
+    Runner* runner = GameObject::Create("runner")->AddComponent<Runner>();
+};
+
+TEST_F(RoutineTest, FirstStepRunsAtOnce) {
+    runner->StartCoroutine(runner->Outer());
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer begins", "inner begins"}));
+}
+
+TEST_F(RoutineTest, GameTimeWaitEndsAfterItsSeconds) {
+    runner->StartCoroutine(runner->WaitThenNote(0.1f, "done"));
+    backend.RunFrames(4);
+    EXPECT_TRUE(runner->steps.empty());
+    backend.RunFrame();
+    EXPECT_EQ(runner->steps, std::vector<std::string>{"done"});
+}
+
+TEST_F(RoutineTest, GameTimeWaitDoesNotAdvanceAtTimeScaleZero) {
+    runner->StartCoroutine(runner->WaitThenNote(0.1f, "done"));
+    Time::SetTimeScale(0.0f);
+    backend.RunFrames(100);
+    EXPECT_TRUE(runner->steps.empty());
+    Time::SetTimeScale(1.0f);
+    backend.RunFrames(5);
+    EXPECT_EQ(runner->steps.size(), 1u);
+}
+
+TEST_F(RoutineTest, SubRoutineRunsToItsEndBeforeTheOuterGoesOn) {
+    runner->StartCoroutine(runner->Outer());
+    backend.RunFrames(2);
+    EXPECT_EQ(runner->steps.size(), 2u);
+    backend.RunFrame();
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer begins", "inner begins", "inner ends",
+                                                       "outer ends"}));
+}
+
+TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
+    runner->StartCoroutine(runner->EveryFrame(3));
+    backend.RunFrames(3);
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"frame 0", "frame 1", "frame 2"}));
+}
+
+TEST_F(RoutineTest, RoutineStartedInTheRoutinePassWaitsForTheNextFrame) {
+    class Chain : public Component {
+    public:
+        std::vector<std::uint64_t> frames;
+        Routine First() {
+            co_await NextFrame{};
+            StartCoroutine(Second());
+        }
+        Routine Second() {
+            frames.push_back(Time::frameCount());
+            co_await NextFrame{};
+            frames.push_back(Time::frameCount());
+        }
+    };
+    Chain* chain = GameObject::Create("chain")->AddComponent<Chain>();
+    chain->StartCoroutine(chain->First());
+    backend.RunFrames(3);
+    ASSERT_EQ(chain->frames.size(), 2u);
+    EXPECT_EQ(chain->frames[1], chain->frames[0] + 1);
+}
+
+TEST_F(RoutineTest, StopCoroutineEndsItAndStaleStopsAreHarmless) {
+    Coroutine handle = runner->StartCoroutine(runner->WaitThenNote(0.04f, "done"));
+    runner->StopCoroutine(handle);
+    backend.RunFrames(5);
+    EXPECT_TRUE(runner->steps.empty());
+    runner->StopCoroutine(handle);
+    runner->StopCoroutine(Coroutine{});
+    runner->StopCoroutine(Coroutine{987654});
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfMidStep) {
+    // The handle is only known once the first step is over, so the stop comes in the second.
+    runner->self = runner->StartCoroutine(runner->StopsItself());
+    backend.RunFrames(3);
+    EXPECT_EQ(runner->steps, std::vector<std::string>{"before"});
+}
+
+TEST_F(RoutineTest, WaitUntilResumesWhenThePredicateHolds) {
+    runner->StartCoroutine(runner->UntilFlag());
+    backend.RunFrames(3);
+    EXPECT_TRUE(runner->steps.empty());
+    runner->flag = true;
+    backend.RunFrame();
+    EXPECT_EQ(runner->steps, std::vector<std::string>{"flag seen"});
+}
+
+TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
+    runner->StartCoroutine(runner->WaitThenNote(0.04f, "done"));
+    runner->gameObject()->SetActive(false);
+    runner->gameObject()->SetActive(true);
+    backend.RunFrames(5);
+    EXPECT_TRUE(runner->steps.empty());
+
+    runner->StartCoroutine(runner->DestroysOwnObject());
+    backend.RunFrames(4);
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectStartsNothing) {
+    LogCapture log;
+    runner->gameObject()->SetActive(false);
+    EXPECT_FALSE(runner->StartCoroutine(runner->WaitThenNote(0.0f, "done")));
+    EXPECT_TRUE(log.Contains("inactive"));
+}
+
+}  // namespace
