@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/GameData.h"
 #include "platform/storage/Json.h"
@@ -145,33 +146,36 @@ TEST_F(GameDataTest, ASecondUnreadableTextDoesNotOverwriteTheFirstBackup) {
               "garbage two");
 }
 
-TEST_F(GameDataTest, AnUnwritableStoreKeepsThePreviousRecordAndTheGameGoesOn) {
+TEST_F(GameDataTest, AFullDiskKeepsThePreviousRecordAndTheGameGoesOn) {
     GameData::Create(true);
     *GameData::Main = Played();
     GameData::Save();
     const std::string before = Stored();
 
-    PreferencesStore::CloseMain();
-    std::filesystem::permissions(harness.data.path(), std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::owner_exec);
-    for (const auto& entry : std::filesystem::directory_iterator(harness.data.path())) {
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read);
-    }
-    PreferencesStore::OpenMain(harness.data.path());
+    ASSERT_TRUE(PreferencesStore::Main().SimulateFullDiskForTesting());
     harness.log.Clear();
     GameData::Main->CoinCount = 1;
+    GameData::Main->UnlockedSkins.assign(5000, 7);  // too big for the pages left
     GameData::Save();
-    const bool refused = harness.log.Count("GameData") == 1;
+    EXPECT_EQ(harness.log.Count("save record could not be written"), 1);
+    EXPECT_EQ(harness.log.Lines().back().level, LogLevel::Error);
+    EXPECT_EQ(GameData::Main->CoinCount, 1) << "the game goes on with what it has";
 
-    std::filesystem::permissions(harness.data.path(), std::filesystem::perms::owner_all);
-    for (const auto& entry : std::filesystem::directory_iterator(harness.data.path())) {
-        std::filesystem::permissions(
-            entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    }
     harness.ReopenStore();
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
-    EXPECT_TRUE(refused);
     EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(GameDataTest, AStoreThatCannotOpenLogsAndLosesNothingAlreadyStored) {
+    const auto blocked = harness.data.path() / "not-a-folder";
+    { std::ofstream(blocked) << "a file where the data folder should be"; }
+    PreferencesStore::OpenMain(blocked);
+    harness.log.Clear();
+    GameData::Create(true);
+    GameData::Load();
+    EXPECT_EQ(*GameData::Main, GameData{});
+    GameData::Save();
+    EXPECT_GE(harness.log.Lines().size(), 1u);
+    EXPECT_EQ(harness.log.Lines().back().level, LogLevel::Error);
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ TYPED_TEST(SettingsControllerTest, RateOpensTheStorePageAndHomeLoadsTheHub) {
     auto* c = this->MakeController();
     c->RateURL = "https://store.example/details?id=tavoro";
     c->Rate();
-    ASSERT_EQ(this->harness.urlOpener.opened().size(), 1u);
-    EXPECT_EQ(this->harness.urlOpener.opened()[0], c->RateURL);
+    ASSERT_EQ(this->harness.urlOpener.Opened().size(), 1u);
+    EXPECT_EQ(this->harness.urlOpener.Opened()[0], c->RateURL);
     c->Home();
     this->harness.backend.RunFrame();
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
@@ -125,9 +125,9 @@ void ExpectLeaderboardSignsInFirst(Harness& harness) {
     auto* c = GameObject::Create("Settings")->AddComponent<Controller>();
     c->Leaderboard();
     EXPECT_TRUE(harness.gameServices.IsInitialized());
-    EXPECT_EQ(harness.gameServices.showCount(), 0);
+    EXPECT_EQ(harness.gameServices.ShowLeaderboardsCalls(), 0);
     c->Leaderboard();
-    EXPECT_EQ(harness.gameServices.showCount(), 1);
+    EXPECT_EQ(harness.gameServices.ShowLeaderboardsCalls(), 1);
 }
 
 TEST(LeaderboardButtonTest, FirstPressSignsInTheNextShows) {
