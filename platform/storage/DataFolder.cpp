@@ -29,19 +29,23 @@ std::filesystem::path DefaultFromEnvironment() {
         DataFolder::DefaultFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!folder.empty()) return folder;
     folder = Absolute(kHomelessFolderName);
-    Log::Error("neither XDG_DATA_HOME nor HOME is set; keeping game data in " + folder.string());
+    static bool reported = false;
+    if (!reported) {
+        Log::Error("neither XDG_DATA_HOME nor HOME is set; keeping game data in " +
+                   folder.string());
+    }
+    reported = true;
     return folder;
 }
 
-void CreateOnce(const std::filesystem::path& folder) {
+void CreateReportingFailureOnce(const std::filesystem::path& folder) {
     static std::filesystem::path lastFailure;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error) return;
     // Get may be asked often; one line per folder is enough to see the problem.
     if (folder != lastFailure) {
-        Log::Error("could not create the data folder " + folder.string() + ": " +
-                   error.message());
+        Log::Error("could not create the data folder " + folder.string() + ": " + error.message());
     }
     lastFailure = folder;
 }
@@ -50,7 +54,7 @@ void CreateOnce(const std::filesystem::path& folder) {
 
 std::filesystem::path DataFolder::Get() {
     std::filesystem::path folder = Chosen().empty() ? DefaultFromEnvironment() : Chosen();
-    CreateOnce(folder);
+    CreateReportingFailureOnce(folder);
     return folder;
 }
 

@@ -19,7 +19,9 @@ constexpr std::string_view kUpsertValue =
     " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr std::string_view kDeleteKey = "DELETE FROM preferences WHERE key = ?1";
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
 
 }  // namespace
 
@@ -27,9 +29,13 @@ bool PreferencesStore::Open(const std::filesystem::path& folder) {
     return database_.Open(folder / kFileName, kSchema);
 }
 
-void PreferencesStore::Close() { database_.Close(); }
+void PreferencesStore::Close() {
+    database_.Close();
+}
 
-bool PreferencesStore::HasKey(std::string_view key) { return GetString(key).has_value(); }
+bool PreferencesStore::HasKey(std::string_view key) {
+    return GetString(key).has_value();
+}
 
 std::optional<std::string> PreferencesStore::GetString(std::string_view key) {
     if (!IsOpen()) return std::nullopt;
@@ -43,8 +49,7 @@ std::optional<std::string> PreferencesStore::GetString(std::string_view key) {
         case SqliteStatement::Result::Failed:
             break;
     }
-    Log::Error("preferences store: could not read " + Quoted(key) + ": " +
-               select.ErrorMessage());
+    Log::Error("preferences store: could not read " + Quoted(key) + ": " + select.ErrorMessage());
     return std::nullopt;
 }
 
@@ -79,7 +84,9 @@ bool PreferencesStore::OpenMain(const std::filesystem::path& folder) {
     return Main().Open(folder);
 }
 
-void PreferencesStore::CloseMain() { Main().Close(); }
+void PreferencesStore::CloseMain() {
+    Main().Close();
+}
 
 bool PreferencesStore::ReportNotOpen(std::string_view action, std::string_view key) const {
     Log::Error("preferences store is not open; could not " + std::string(action) + " " +
@@ -89,8 +96,8 @@ bool PreferencesStore::ReportNotOpen(std::string_view action, std::string_view k
 
 bool PreferencesStore::ReportWriteFailure(std::string_view action, std::string_view key,
                                           const SqliteStatement& statement) const {
-    Log::Error("preferences store: could not " + std::string(action) + " " + Quoted(key) +
-               " in " + database_.File().string() + " (" + statement.ErrorMessage() +
+    Log::Error("preferences store: could not " + std::string(action) + " " + Quoted(key) + " in " +
+               database_.File().string() + " (" + statement.ErrorMessage() +
                "); the previous value is kept");
     return false;
 }

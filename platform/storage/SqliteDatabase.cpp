@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -15,8 +16,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 
 bool IsUriSafe(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 // Every file is opened through a URI, so no folder name can be mistaken for URI syntax.
@@ -53,7 +54,9 @@ std::filesystem::path FreeCorruptName(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqliteDatabase::~SqliteDatabase() { Close(); }
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
 
 bool SqliteDatabase::Open(const std::filesystem::path& file, std::string_view schema) {
     Close();
@@ -102,10 +105,13 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
 }
 
 bool SqliteDatabase::StopGrowthForTesting() {
-    SqliteStatement pages = Prepare("PRAGMA page_count");
-    if (pages.Step() != SqliteStatement::Result::Row) return false;
-    return Execute("PRAGMA max_page_count = " + std::to_string(pages.Int64(0))) ==
-           Outcome::Ok;
+    std::int64_t pageCount = 0;
+    {
+        SqliteStatement pages = Prepare("PRAGMA page_count");
+        if (pages.Step() != SqliteStatement::Result::Row) return false;
+        pageCount = pages.Int64(0);
+    }
+    return Execute("PRAGMA max_page_count = " + std::to_string(pageCount)) == Outcome::Ok;
 }
 
 SqliteDatabase::Outcome SqliteDatabase::ConnectReadWrite(std::string_view schema) {

@@ -22,8 +22,8 @@ void SqliteStatement::Bind(int index, std::string_view text) {
     if (!statement_) return;
     // SQLITE_STATIC: the caller's text outlives the Step that reads it, and the bindings are
     // cleared when this use ends.
-    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(),
-                                         SQLITE_STATIC, SQLITE_UTF8);
+    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                                         SQLITE_UTF8);
     if (code != SQLITE_OK) FailBind(code);
 }
 

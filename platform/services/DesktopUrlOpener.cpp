@@ -1,0 +1,109 @@
+#include "platform/services/DesktopUrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "platform/engine/Log.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kOpenProgram = "xdg-open";
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool HasWebScheme(std::string_view url) {
+    return StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://");
+}
+
+bool IsSpaceOrControl(unsigned char c) {
+    return c <= 0x20 || c == 0x7f;
+}
+
+// Refused addresses go to the log; their control characters are escaped so that a hostile
+// address cannot forge log lines.
+std::string Printable(std::string_view url) {
+    std::string text;
+    for (const unsigned char c : url) {
+        if (IsSpaceOrControl(c) && c != ' ') {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
+        } else {
+            text += static_cast<char>(c);
+        }
+    }
+    return text;
+}
+
+void Reap(pid_t child) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+DesktopUrlOpener::DesktopUrlOpener() : DesktopUrlOpener(SpawnDetached) {}
+
+DesktopUrlOpener::DesktopUrlOpener(Spawn spawn) : spawn_(std::move(spawn)) {}
+
+void DesktopUrlOpener::Open(std::string_view url) {
+    if (!HasWebScheme(url)) {
+        Log::Info("refused to open address with unsupported scheme: " + Printable(url));
+        return;
+    }
+    if (!IsOpenable(url)) {
+        Log::Info("refused to open malformed address: " + Printable(url));
+        return;
+    }
+    const int error = spawn_({kOpenProgram, std::string(url)});
+    if (error != 0) {
+        Log::Error(std::string("could not start ") + kOpenProgram + " for " + std::string(url) +
+                   ": " + std::strerror(error));
+    }
+}
+
+bool DesktopUrlOpener::IsOpenable(std::string_view url) {
+    if (!HasWebScheme(url)) return false;
+    for (const unsigned char c : url) {
+        if (IsSpaceOrControl(c)) return false;
+    }
+    const std::string_view rest = url.substr(url.find("://") + 3);
+    return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+}
+
+int DesktopUrlOpener::SpawnDetached(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return EINVAL;
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int error = ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (error != 0) return error;
+    try {
+        std::thread(Reap, child).detach();
+    } catch (const std::system_error& error) {
+        // The program runs all the same; only its exit status lingers until the game ends.
+        Log::Info(std::string("could not start a thread to wait for ") + argv[0] + ": " +
+                  error.what());
+    }
+    return 0;
+}

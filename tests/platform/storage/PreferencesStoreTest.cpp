@@ -1,0 +1,216 @@
+#include "platform/storage/PreferencesStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool HasErrorLine(const LogCapture& log, std::string_view fragment) {
+    for (const LogLine& line : log.Lines()) {
+        if (line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(store.Open(folder.path())); }
+
+    fs::path File() const { return folder.path() / PreferencesStore::kFileName; }
+
+    LogCapture log;
+    TempFolder folder;
+    PreferencesStore store;
+};
+
+TEST_F(PreferencesStoreTest, SetGetHasAndDeleteRoundTrip) {
+    const std::string json(600, 'x');
+    struct Case {
+        std::string key, value;
+    };
+    for (const Case& c :
+         {Case{"GameData", "{\"CoinCount\":3}"}, Case{"empty", ""},
+          Case{"unicode", "Tebak Kata \xE2\x9C\x93"},
+          Case{std::string("nul\0key", 7), std::string("a\0b", 3)},
+          Case{"'; DROP TABLE preferences; --", "value with 'quotes'"}, Case{"long", json}}) {
+        EXPECT_FALSE(store.HasKey(c.key));
+        ASSERT_TRUE(store.SetString(c.key, c.value));
+        EXPECT_TRUE(store.HasKey(c.key));
+        EXPECT_EQ(store.GetString(c.key), c.value);
+        ASSERT_TRUE(store.SetString(c.key, c.value + "!"));
+        EXPECT_EQ(store.GetString(c.key, "fallback"), c.value + "!");
+        ASSERT_TRUE(store.DeleteKey(c.key));
+        EXPECT_FALSE(store.HasKey(c.key));
+        EXPECT_EQ(store.GetString(c.key), std::nullopt);
+        EXPECT_EQ(store.GetString(c.key, "fallback"), "fallback");
+    }
+    EXPECT_TRUE(store.DeleteKey("never stored"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferencesStoreTest, ValuesSurviveReopening) {
+    ASSERT_TRUE(store.SetString("GameData", "first"));
+    ASSERT_TRUE(store.SetString("GameData", "second"));
+    ASSERT_TRUE(store.SetString("other", "kept"));
+    store.Close();
+    EXPECT_FALSE(store.HasKey("GameData"));
+
+    PreferencesStore reopened;
+    ASSERT_TRUE(reopened.Open(folder.path()));
+    EXPECT_EQ(reopened.GetString("GameData"), "second");
+    EXPECT_EQ(reopened.GetString("other"), "kept");
+}
+
+TEST_F(PreferencesStoreTest, EveryWriteIsCommittedAtOnce) {
+    PreferencesStore other;
+    ASSERT_TRUE(other.Open(folder.path()));
+
+    ASSERT_TRUE(store.SetString("GameData", "one"));
+    EXPECT_EQ(other.GetString("GameData"), "one");
+    ASSERT_TRUE(other.SetString("GameData", "two"));
+    EXPECT_EQ(store.GetString("GameData"), "two");
+    ASSERT_TRUE(store.DeleteKey("GameData"));
+    EXPECT_FALSE(other.HasKey("GameData"));
+}
+
+TEST_F(PreferencesStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousValue) {
+    ASSERT_TRUE(store.SetString("GameData", "old"));
+    ASSERT_TRUE(store.SimulateFullDiskForTesting());
+
+    EXPECT_FALSE(store.SetString("GameData", std::string(64 * 1024, 'n')));
+    EXPECT_TRUE(HasErrorLine(log, "could not write \"GameData\""));
+    EXPECT_TRUE(HasErrorLine(log, "full"));
+    EXPECT_EQ(store.GetString("GameData"), "old");
+
+    store.Close();
+    PreferencesStore reopened;
+    ASSERT_TRUE(reopened.Open(folder.path()));
+    EXPECT_EQ(reopened.GetString("GameData"), "old");
+    EXPECT_TRUE(reopened.SetString("GameData", std::string(64 * 1024, 'n')));
+}
+
+TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesReadableAndRefusesWrites) {
+    ASSERT_TRUE(store.SetString("GameData", "old"));
+    store.Close();
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    if (std::ofstream(folder.path() / "probe")) {
+        GTEST_SKIP() << "file permissions do not bind this user (running as root)";
+    }
+
+    PreferencesStore readOnly;
+    ASSERT_TRUE(readOnly.Open(folder.path()));
+    EXPECT_TRUE(HasErrorLine(log, "cannot be written"));
+    EXPECT_EQ(readOnly.GetString("GameData"), "old");
+    EXPECT_FALSE(readOnly.SetString("GameData", "new"));
+    EXPECT_TRUE(HasErrorLine(log, "could not write \"GameData\""));
+    readOnly.Close();
+
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
+    PreferencesStore restored;
+    ASSERT_TRUE(restored.Open(folder.path()));
+    EXPECT_EQ(restored.GetString("GameData"), "old");
+}
+
+TEST_F(PreferencesStoreTest, FolderThatCannotExistLeavesTheStoreClosed) {
+    WriteFile(folder.path() / "not-a-folder", "plain file");
+    PreferencesStore blocked;
+    EXPECT_FALSE(blocked.Open(folder.path() / "not-a-folder" / "data"));
+    EXPECT_TRUE(HasErrorLine(log, "could not create the folder"));
+    EXPECT_FALSE(blocked.IsOpen());
+
+    EXPECT_FALSE(blocked.SetString("GameData", "lost?"));
+    EXPECT_TRUE(HasErrorLine(log, "preferences store is not open; could not write \"GameData\""));
+    EXPECT_FALSE(blocked.DeleteKey("GameData"));
+    EXPECT_FALSE(blocked.HasKey("GameData"));
+    EXPECT_EQ(blocked.GetString("GameData", "default"), "default");
+}
+
+TEST_F(PreferencesStoreTest, ReopeningAfterAFailedOpenClosesTheOldFile) {
+    ASSERT_TRUE(store.SetString("GameData", "kept"));
+    WriteFile(folder.path() / "not-a-folder", "plain file");
+    EXPECT_FALSE(store.Open(folder.path() / "not-a-folder"));
+    EXPECT_FALSE(store.HasKey("GameData"));
+    EXPECT_FALSE(store.SetString("GameData", "elsewhere"));
+
+    ASSERT_TRUE(store.Open(folder.path()));
+    EXPECT_EQ(store.GetString("GameData"), "kept");
+}
+
+TEST_F(PreferencesStoreTest, FileThatIsNotADatabaseIsMovedAsideAndReplaced) {
+    store.Close();
+    const std::string garbage[] = {"this is not a database", std::string(9000, '\x7f')};
+    for (int n = 1; n <= 2; ++n) {
+        const std::string& bytes = garbage[n - 1];
+        WriteFile(File(), bytes);
+        log.Clear();
+
+        PreferencesStore fresh;
+        ASSERT_TRUE(fresh.Open(folder.path()));
+        const std::string corrupt =
+            std::string(PreferencesStore::kFileName) + ".corrupt-" + std::to_string(n);
+        EXPECT_TRUE(HasErrorLine(log, corrupt)) << n;
+        EXPECT_EQ(ReadFile(folder.path() / corrupt), bytes);
+        EXPECT_FALSE(fresh.HasKey("GameData"));
+        EXPECT_TRUE(fresh.SetString("GameData", "fresh"));
+        EXPECT_EQ(fresh.GetString("GameData"), "fresh");
+    }
+    EXPECT_TRUE(fs::exists(folder.path() / "prefs.sqlite3.corrupt-1"));
+}
+
+TEST_F(PreferencesStoreTest, DamagedPagesBehindAValidHeaderAreMovedAside) {
+    for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(300, 'v'));
+    store.Close();
+    std::string bytes = ReadFile(File());
+    ASSERT_GT(bytes.size(), 8192u);
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    WriteFile(File(), bytes);
+
+    PreferencesStore fresh;
+    ASSERT_TRUE(fresh.Open(folder.path()));
+    EXPECT_TRUE(HasErrorLine(log, "prefs.sqlite3.corrupt-1"));
+    EXPECT_EQ(ReadFile(folder.path() / "prefs.sqlite3.corrupt-1"), bytes);
+    EXPECT_FALSE(fresh.HasKey("key0"));
+    EXPECT_TRUE(fresh.SetString("key0", "fresh"));
+}
+
+TEST(PreferencesStoreMainTest, IsClosedUntilOpenedForTheProcess) {
+    LogCapture log;
+    TempFolder folder;
+    PreferencesStore::CloseMain();
+    EXPECT_FALSE(PreferencesStore::Main().SetString("GameData", "{}"));
+    EXPECT_TRUE(log.Contains("preferences store is not open"));
+    EXPECT_FALSE(PreferencesStore::Main().HasKey("GameData"));
+
+    ASSERT_TRUE(PreferencesStore::OpenMain(folder.path()));
+    EXPECT_TRUE(PreferencesStore::Main().SetString("GameData", "{}"));
+    ASSERT_TRUE(PreferencesStore::OpenMain(folder.path()));
+    EXPECT_EQ(PreferencesStore::Main().GetString("GameData"), "{}");
+    PreferencesStore::CloseMain();
+    EXPECT_FALSE(PreferencesStore::Main().IsOpen());
+}
+
+}  // namespace
