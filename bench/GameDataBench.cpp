@@ -1,10 +1,10 @@
 // What a save of the record costs, on a real store file.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "core/GameData.h"
@@ -13,8 +13,8 @@
 namespace {
 
 std::filesystem::path BenchFolder() {
-    auto folder =
-        std::filesystem::temp_directory_path() / ("tavoro-bench-" + std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tavoro-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -1,14 +1,15 @@
 #include "tests/support/TempFolder.h"
 
-#include <unistd.h>
-
 #include <atomic>
+#include <random>
 #include <string>
 
 TempFolder::TempFolder() {
+    // Test programs run side by side, so each process draws its own random prefix.
+    static const std::string process = std::to_string(std::random_device{}());
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("tavoro-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("tavoro-test-" + process + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
