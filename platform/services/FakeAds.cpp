@@ -1,0 +1,9 @@
+#include "platform/services/FakeAds.h"
+
+void FakeAds::CompleteRewardedVideo(std::string_view network, std::string_view placement) {
+    RaiseRewardedVideoCompleted(network, placement);
+}
+
+void FakeAds::SkipRewardedVideo(std::string_view network, std::string_view placement) {
+    RaiseRewardedVideoSkipped(network, placement);
+}
