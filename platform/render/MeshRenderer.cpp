@@ -1,0 +1,5 @@
+#include "platform/render/MeshRenderer.h"
+
+Color MeshRenderer::EffectiveColor() const {
+    return ResolveColor(color);
+}
