@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
+class Camera;
+class RectTransform;
+class Transform;
+
+enum class ItemCollectFollowSpace : int { Screen = 0, World = 1 };
+enum class ItemCollectContentType : int { Text = 0, Image = 1 };
+enum class ItemCollectAnimType : int { Linear = 0, EaseInOut = 1 };
+
+// One floating collect effect: an interface element that flies from where something was picked
+// up toward a destination for one second of game time, fading and shrinking on the way.
+struct ItemCollectUI {
+    Ref<RectTransform> Item;
+    ItemCollectFollowSpace Space = ItemCollectFollowSpace::Screen;
+    ItemCollectContentType ContentType = ItemCollectContentType::Image;
+    ItemCollectAnimType AnimType = ItemCollectAnimType::Linear;
+    bool ColorAnim = true;
+    bool ScaleAnim = true;
+    Ref<Transform> TargetFollowTransform;
+    Vector3 TargetFollowPosition;
+    float Tick = 0.0f;
+    Vector3 StartPosition;
+    Vector3 FollowOffset;
+    Color StartColor{0, 0, 0, 0};
+    Vector3 StartScale;
+};
+
+// The ease-in-out curve of the effects: t^2 / (t^2 + (1 - t)^2), slow at both ends.
+float ParametricBlend(float t);
+
+// Advances every effect by this frame's game time, front to back, each exactly once. An effect
+// whose second is up removes its element and leaves the list; a coin picture (an Image effect)
+// then calls onCoinLanded. An effect whose element something else removed leaves the list
+// without landing.
+void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
+                      const std::function<void()>& onCoinLanded);
