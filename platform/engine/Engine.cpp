@@ -16,7 +16,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    for (auto& hook : shutdown_) hook();
+    for (std::size_t i = 0; i < shutdown_.size(); ++i) shutdown_[i]();
     world_.DestroyAll();
     routines_.Clear();
     current = nullptr;
@@ -36,7 +36,8 @@ bool Engine::Exists() {
 
 void Engine::RunFrame(float unscaledDeltaTime) {
     input_.BeginFrame();
-    for (auto& hook : afterInput_) hook();
+    // By index: a hook (a click listener) may make another subsystem register its own hook.
+    for (std::size_t i = 0; i < afterInput_.size(); ++i) afterInput_[i]();
     time_.Advance(unscaledDeltaTime);
     // Components made since the last frame start before their first physics step as well.
     world_.RunStart();
