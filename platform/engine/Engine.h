@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -58,7 +58,8 @@ private:
     SceneState scenes_;
     std::function<void(float)> physicsStep_;
     std::function<void()> draw_;
-    std::vector<std::function<void()>> afterInput_;
-    std::vector<std::function<void()>> shutdown_;
+    // Deques keep a running hook in place when it registers another one.
+    std::deque<std::function<void()>> afterInput_;
+    std::deque<std::function<void()>> shutdown_;
     float fixedAccumulator_ = 0.0f;
 };
