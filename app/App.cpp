@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/BakiakBot.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
@@ -64,7 +65,15 @@ int RunHeadless(const CommandLine& options) {
     engine.LoadScene(options.scene);
     HeadlessBackend backend(engine, options.dt);
     const int frames = FrameCount(options);
-    backend.RunFrames(frames);
+    BakiakBot bot(backend);
+    for (int i = 0; i < frames; ++i) {
+        if (options.autoplay) bot.BeforeFrame();
+        backend.RunFrame();
+    }
+    if (options.autoplay) {
+        Log::Info("autoplay: " + std::to_string(bot.levelsWon()) + " levels won, " +
+                  std::to_string(bot.levelsLost()) + " lost");
+    }
     Log::Info("headless run ended after " + std::to_string(frames) + " frames in scene " +
               std::to_string(SceneManager::GetActiveScene().buildIndex) + " (" +
               SceneManager::GetActiveScene().name + ")");

@@ -58,6 +58,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             const std::string& value = args[++i];
@@ -83,5 +85,6 @@ const char* UsageText() {
            "  --frames N        run N frames, then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --autoplay        let the built-in player play Bakiak through the pointer\n"
            "  --help            show this text\n";
 }

@@ -9,6 +9,7 @@
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool autoplay = false;
     std::string dataDir;  // empty: the user's data folder
     std::uint32_t seed = 1;
     int scene = 0;

@@ -1,0 +1,57 @@
+#include "scenes/HubScene.h"
+
+#include "core/MainGameManager.h"
+#include "core/Resize.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "scenes/InterfaceBuilder.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/SoundPlayerObject.h"
+
+namespace {
+
+const Color kHubSky = Color::FromHex(0xFFF3E0FFu);
+const Color kFlagRed = Color::FromHex(0xC8102EFFu);
+
+struct HubEntry {
+    const char* buttonName;
+    const char* caption;
+    int scene;
+    Color color;
+};
+
+void BuildHubInterface(const Ref<MainGameManager>& hub) {
+    Transform* canvas = BuildCanvas();
+    canvas->gameObject()->AddComponent<Resize>();
+    MakeImage("Background", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 720}}, kHubSky);
+    MakeText("Title", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60}, {320, 60}},
+             "Lomba Tujuhbelasan", 28, kFlagRed);
+    const HubEntry entries[] = {
+        {"BakiakButton", "Bakiak", SceneIndex::kBakiak, Color::FromHex(0x8D5524FFu)},
+        {"ShopButton", "Toko", SceneIndex::kShop, Color::FromHex(0x2A9D8FFFu)},
+    };
+    float y = 80.0f;
+    for (const HubEntry& entry : entries) {
+        Button* button = MakeLabelledButton(entry.buttonName, canvas,
+                                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {240, 64}},
+                                            entry.color, entry.caption, 24);
+        const int scene = entry.scene;
+        button->onClick.AddPersistentListener([hub, scene] {
+            if (hub) hub->LoadScene(scene);
+        });
+        y -= 90.0f;
+    }
+}
+
+}  // namespace
+
+void BuildHubScene() {
+    BuildSoundPlayerObject();
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>()->backgroundColor = kHubSky;
+    Ref<MainGameManager> hub = GameObject::Create("Hub")->AddComponent<MainGameManager>();
+    BuildHubInterface(hub);
+}
