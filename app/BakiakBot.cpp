@@ -25,7 +25,8 @@ using Tavoro::Bakiak::Player;
 
 constexpr float kLookAhead = 9.0f;
 constexpr float kLineHalfWidth = 0.5f;
-constexpr float kClearance = 0.25f;
+// Gaps in the levels are cut to the line's width, so the bot trusts an exact fit.
+constexpr float kClearance = -0.01f;
 constexpr int kFramesBeforeTapping = 5;  // a person looks at the panel before pressing
 
 // Lanes the line can stand in, across the road.
