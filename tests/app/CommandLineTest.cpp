@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const ParseResult r =
+        ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "9", "--scene", "2",
+                          "--seconds", "12.5", "--dt", "0.02", "--autoplay"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_TRUE(r.options->autoplay);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_EQ(r.options->seed, 9u);
+    EXPECT_EQ(r.options->scene, 2);
+    EXPECT_EQ(r.options->seconds, 12.5f);
+    EXPECT_FALSE(r.options->frames);
+    EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
+}
+
+TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "ten"},
+        {"--seed", "-1"},
+        {"--dt", "0"},
+        {"--dt", "nan"},
+        {"--scene", "1.5"},
+        {"--seconds", "inf"},
+        {"--data-dir", ""},
+        {"--frames", "5", "--seconds", "2"},
+    };
+    for (const auto& args : cases) {
+        const ParseResult r = ParseCommandLine(args);
+        EXPECT_FALSE(r.options) << args.front();
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace

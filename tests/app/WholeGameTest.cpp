@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/BakiakBot.h"
+#include "core/GameData.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/SceneList.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+struct LevelEnd {
+    int level = 0;
+    bool won = false;
+    int coins = 0;
+    int score = 0;
+    int best = 0;
+};
+
+LevelEnd Parse(const std::string& line) {
+    static const std::regex pattern(
+        R"(bakiak level (\d+): (won|lost), (\d+) people, (\d+) coins, score (\d+), best (\d+))");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(line, m, pattern)) << line;
+    if (m.size() < 7) return {};
+    return {std::stoi(m[1]), m[2] == "won", std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+}
+
+// From a fresh install the bot goes from the splash through the hub into Bakiak and plays ten
+// levels with the pointer alone; the saved record must then show what it earned.
+TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
+    Harness harness(1.0f / 60.0f, 2024);
+    harness.engine.scenes().SetSceneList(BuildSceneList());
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    BakiakBot bot(harness.backend);
+    constexpr int kFrameLimit = 60 * 60 * 20;  // twenty minutes of play
+    for (int frame = 0; frame < kFrameLimit && bot.reports().size() < 10; ++frame) {
+        bot.BeforeFrame();
+        harness.backend.RunFrame();
+    }
+    ASSERT_EQ(bot.reports().size(), 10u);
+    int coins = 0;
+    LevelEnd last;
+    for (std::size_t i = 0; i < bot.reports().size(); ++i) {
+        last = Parse(bot.reports()[i]);
+        EXPECT_EQ(last.level, static_cast<int>(i) + 1);
+        EXPECT_TRUE(last.won) << bot.reports()[i];
+        coins += last.coins;
+    }
+    // Pressing "next level" on the tenth win builds level 11, which saves the record.
+    for (int frame = 0; frame < 60 && GameData::Main->BakiakLevelIdx < 11; ++frame) {
+        bot.BeforeFrame();
+        harness.backend.RunFrame();
+    }
+    harness.ReopenStore();
+    GameData stored;
+    GameData::Create(true)->LoadData();
+    stored = *GameData::Main;
+    EXPECT_EQ(stored.BakiakLevelIdx, 11);
+    EXPECT_EQ(stored.CoinCount, coins);
+    EXPECT_EQ(stored.BakiakBestScore, last.best);
+    EXPECT_EQ(stored.BakiakMainScore, last.score);
+    EXPECT_GT(last.best, 0);
+    EXPECT_TRUE(stored.BakiakTutorial);
+}
+
+}  // namespace
