@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Json.h"
+
+namespace Tavoro::Bakiak {
+
+// A spot on or beside the road: x across it (0 in the middle), z along it, and a facing in
+// degrees about the vertical.
+struct LevelSpot {
+    float x = 0.0f;
+    float z = 0.0f;
+    float facing = 0.0f;
+};
+
+// A counter obstacle: a block of the given width across the road that costs `count` people.
+struct LevelObstacle {
+    float x = 0.0f;
+    float z = 0.0f;
+    float width = 2.0f;
+    int count = 1;
+};
+
+// One straight stretch of road, from z = start for `length` units.
+struct LevelRoadPiece {
+    float start = 0.0f;
+    float length = 0.0f;
+};
+
+// One Bakiak level as the designers wrote it.
+struct LevelData {
+    std::string name;
+    std::vector<LevelRoadPiece> road;
+    std::optional<float> finishZ;
+    std::vector<LevelSpot> waitingPeople;
+    std::vector<LevelObstacle> obstacles;
+    std::vector<LevelSpot> coins;
+    std::vector<LevelSpot> spectators;
+    std::vector<LevelSpot> trees;
+    // The line a careful player drags along: x to be at by each z. Only the content tests
+    // follow it, to prove the level can be won.
+    std::vector<LevelSpot> route;
+};
+
+// Every shipped level, in play order, and what the line relies on.
+struct LevelSet {
+    float roadWidth = 5.0f;
+    // The most repeatable levels any released version had: a player's stored last level may
+    // point at any of them, so the list must never be shorter.
+    int repeatableLevelsEverShipped = 0;
+    std::vector<LevelData> staticLevels;
+    std::vector<LevelData> repeatableLevels;
+};
+
+// A level set read from disk together with everything that kept part of it from being read.
+struct LoadedLevelSet {
+    LevelSet levels;
+    std::vector<std::string> problems;
+};
+
+// The folder of the Bakiak levels: TAVORO_CONTENT_DIR or TAVORO_SOURCE_DIR/content when set,
+// else the first content folder found from the working folder upward.
+std::filesystem::path LevelFolder();
+
+// Reads one level; a missing or wrongly typed member is a problem, named with `where`.
+std::optional<LevelData> ParseLevel(const Json& json, const std::string& where,
+                                    std::vector<std::string>& problems);
+
+// Reads the index file (levels.json) and every level it names. Files that cannot be read are
+// left out and named in the problems.
+LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder);
+
+// What in a level set breaks the game: a level without a finish line or road under it, things
+// off the road, fewer than two repeatable levels, a repeatable list shorter than one a
+// player's save may already point into.
+std::vector<std::string> ValidateLevelSet(const LevelSet& levels);
+
+}  // namespace Tavoro::Bakiak

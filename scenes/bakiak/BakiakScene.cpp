@@ -1,0 +1,191 @@
+#include "scenes/bakiak/BakiakScene.h"
+
+#include <memory>
+#include <string>
+
+#include "games/bakiak/GameManager.h"
+#include "games/bakiak/Ground.h"
+#include "games/bakiak/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "presentation/CameraController.h"
+#include "scenes/SkinCatalogue.h"
+#include "scenes/SoundPlayerObject.h"
+#include "scenes/bakiak/BakiakCharacters.h"
+#include "scenes/bakiak/BakiakInterface.h"
+#include "scenes/bakiak/BakiakLevelTemplate.h"
+#include "services/AdManager.h"
+#include "shop/SkinManager.h"
+
+using namespace Tavoro::Bakiak;
+
+namespace {
+
+// The camera rides behind and above the line, looking down the road.
+constexpr Vector3 kCameraOffset(0.0f, 7.0f, -8.0f);
+constexpr float kCameraPitch = 32.0f;
+constexpr float kLineSpeed = 6.0f;
+
+GameManager* BuildSettings(const BakiakInterface& ui) {
+    auto* settings = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    settings->SoundToggle = ui.soundToggle;
+    settings->VibrateToggle = ui.vibrateToggle;
+    return settings;
+}
+
+void BuildSkinCatalogue() {
+    auto* catalogue = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
+    catalogue->Skins = LoadSkinCatalogue(SkinCatalogueFile());
+    if (!catalogue->Skins.empty()) return;
+    Log::Info("Bakiak: no skins could be read; the characters wear the plain skin");
+    catalogue->Skins.push_back(MakeSkinItem(
+        SkinDefinition{"Plain", 0, Color(0.8f, 0.1f, 0.1f), Color(0.95f, 0.78f, 0.6f), "plain"}));
+}
+
+ParticleSystem* BuildCameraRig() {
+    GameObject* rig = GameObject::Create("CameraRig");
+    auto* follow = rig->AddComponent<CameraController>();
+    follow->NormalOffset = follow->WinOffset = follow->LoseOffset = follow->FeverOffset =
+        kCameraOffset;
+    follow->SmoothFollowSpeed = 3.0f;
+    rig->transform()->SetPosition(kCameraOffset);
+    GameObject* camera = GameObject::Create("Main Camera", rig->transform());
+    camera->SetTag(Camera::kMainCameraTag);
+    camera->transform()->SetLocalRotation(Quaternion::Euler(kCameraPitch, 0.0f, 0.0f));
+    camera->AddComponent<Camera>();
+    GameObject* confetti = GameObject::Create("FinishConfetti", rig->transform());
+    confetti->transform()->SetLocalPosition({0.0f, -2.0f, 10.0f});
+    auto* particles = confetti->AddComponent<ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->duration = 1.0f;
+    particles->burstCount = 120;
+    particles->rateOverTime = 0.0f;
+    particles->startLifetime = 2.5f;
+    particles->startSpeed = 8.0f;
+    particles->startSize = 0.15f;
+    particles->coneAngle = 35.0f;
+    particles->gravityModifier = 0.6f;
+    return particles;
+}
+
+void BuildGround(Transform* follow) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0.0f, -0.3f, 0.0f});
+    GameObject* grass = GameObject::Create("Grass", ground->transform());
+    grass->transform()->SetLocalScale({12.0f, 1.0f, 12.0f});
+    auto* mesh = grass->AddComponent<MeshRenderer>();
+    mesh->primitive = PrimitiveType::Plane;
+    mesh->color = Color(0.35f, 0.65f, 0.3f);
+    ground->AddComponent<Ground>()->Target = follow;
+}
+
+std::vector<std::shared_ptr<const Sprite>> Emojis(const std::string& mood, int count) {
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    for (int i = 1; i <= count; ++i) {
+        sprites.push_back(std::make_shared<const Sprite>(
+            Sprite{"emoji/" + mood + "-" + std::to_string(i), 64, 64}));
+    }
+    return sprites;
+}
+
+// The flying coin picture; it never takes the pointer from the buttons it passes.
+Template CoinPicture() {
+    return Template("CoinCollect", [] {
+        GameObject* coin = GameObject::Create("CoinCollect");
+        RectTransform* rect = RectTransform::Require(*coin);
+        rect->SetSizeDelta({28, 28});
+        auto* image = coin->AddComponent<Image>();
+        image->SetColor(Color(1.0f, 0.8f, 0.1f));
+        image->SetRaycastTarget(false);
+        return coin;
+    });
+}
+
+Template ScoreText() {
+    return Template("ScoreCollect", [] {
+        GameObject* score = GameObject::Create("ScoreCollect");
+        RectTransform* rect = RectTransform::Require(*score);
+        rect->SetSizeDelta({80, 32});
+        auto* text = score->AddComponent<Text>();
+        text->SetFontSize(24);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetColor(Color(0.1f, 0.6f, 0.2f));
+        text->SetRaycastTarget(false);
+        return score;
+    });
+}
+
+void SetLevels(LevelManager* manager, const LevelSet& levels) {
+    for (const LevelData& level : levels.staticLevels) {
+        manager->StaticLevels.push_back(MakeLevelTemplate(level, levels.roadWidth));
+    }
+    for (const LevelData& level : levels.repeatableLevels) {
+        manager->RepeatableLevels.push_back(MakeLevelTemplate(level, levels.roadWidth));
+    }
+}
+
+void SetInterface(LevelManager* manager, const BakiakInterface& ui) {
+    manager->InGameMenu = ui.inGameMenu;
+    manager->MainMenu = ui.mainMenu;
+    manager->WinMenu = ui.winMenu;
+    manager->GameOverMenu = ui.gameOverMenu;
+    manager->TutorialMenu = ui.tutorialMenu;
+    manager->InGameMainMenu = ui.inGameMainMenu;
+    manager->CoinText = ui.coinText;
+    manager->LevelText = ui.levelText;
+    manager->MainScoreText = ui.mainScoreText;
+    manager->BestScoreText = ui.bestScoreText;
+    manager->CollectedCoinText = ui.collectedCoinText;
+    manager->LevelProgressBar = ui.progressBar;
+    manager->CoinIcon = ui.coinIcon;
+    manager->EmojiNotif = ui.emojiNotif;
+    manager->UIParticlesParent = ui.particlesParent;
+}
+
+void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, ParticleSystem* confetti,
+                       GameManager* settings) {
+    auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    SetLevels(manager, levels);
+    manager->Player = MakeLineTemplate(MakeLinePersonTemplate(), MakeLineEffects(),
+                                       LineSettings{.moveSpeed = kLineSpeed});
+    manager->CoinCollectPref = CoinPicture();
+    manager->ScoreCollectPref = ScoreText();
+    manager->StrangerBodyPref = MakeSpectatorTemplate();
+    manager->CollectableBodyPref = MakeWaitingPersonTemplate();
+    manager->TreeMeshPref = MakeTreeTemplate();
+    manager->SadEmojis = Emojis("sad", 3);
+    manager->HappyEmojis = Emojis("happy", 3);
+    manager->FinishConvettiFX = confetti;
+    SetInterface(manager, ui);
+    WireBakiakInterface(ui, manager, settings);
+}
+
+}  // namespace
+
+void BuildBakiakScene() {
+    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
+    std::vector<std::string> problems = loaded.problems;
+    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
+    problems.insert(problems.end(), invalid.begin(), invalid.end());
+    for (const std::string& problem : problems) Log::Error("Bakiak levels: " + problem);
+    BuildBakiakScene(loaded.levels);
+}
+
+void BuildBakiakScene(const LevelSet& levels) {
+    BuildSoundPlayerObject();
+    GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
+    BuildSkinCatalogue();
+    ParticleSystem* confetti = BuildCameraRig();
+    BuildGround(confetti->transform()->parent());
+    const BakiakInterface ui = BuildBakiakInterface();
+    GameManager* settings = BuildSettings(ui);
+    BuildLevelManager(levels, ui, confetti, settings);
+}

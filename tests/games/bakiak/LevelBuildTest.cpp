@@ -1,0 +1,61 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "presentation/Stranger.h"
+#include "shop/SkinManager.h"
+#include "tests/games/bakiak/BakiakTestScene.h"
+
+namespace Tavoro::Bakiak {
+namespace {
+
+LevelData Placeholders() {
+    LevelData level = PlainLevel("Placeholders", 40);
+    level.waitingPeople = {{0, 10, 180}, {1.5f, 20, 90}};
+    level.spectators = {{-4.5f, 8, 0}, {4.5f, 12, 0}, {-4.5f, 30, 0}};
+    level.trees = {{7, 5, 30}};
+    return level;
+}
+
+class LevelBuildTest : public BakiakSceneTest {};
+
+TEST_F(LevelBuildTest, EveryPlaceholderGivesWayToOneCloneWhereItStood) {
+    Load(StaticOnly({Placeholders()}));
+    Transform* level = Level()->CurrentLevel->transform();
+    std::vector<std::string> names;
+    for (int i = 0; i < level->childCount(); ++i) {
+        names.push_back(level->GetChild(i)->gameObject()->name());
+    }
+    EXPECT_EQ(std::count(names.begin(), names.end(), "WaitingPerson"), 2);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Spectator"), 3);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Tree"), 1);
+    for (const char* tag : {"Strangers", "Trees"}) EXPECT_TRUE(FindGameObjectsWithTag(tag).empty());
+    const std::vector<GameObject*> waiting = FindGameObjectsWithTag("BodyCollect");
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[1]->transform()->parent(), level);
+    EXPECT_EQ(waiting[1]->transform()->position(), Vector3(1.5f, 0, 20));
+    EXPECT_EQ(waiting[1]->transform()->rotation(), Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(FindAnywhere("Tree")->rotation(), Quaternion::Euler(0, 30, 0));
+}
+
+TEST_F(LevelBuildTest, WaitingPeopleWearThePlayersSkinATenthOfASecondLater) {
+    StoreRecord([](GameData& d) { d.CurrentSkinIdx = 2; });
+    Load(StaticOnly({Placeholders()}));
+    const SkinManager::Item& skin = SkinManager::Main->Skins.at(2);
+    auto outfitOf = [](GameObject* person) {
+        return SkinManager::MeshHolderOf(person)->GetChild(0)->gameObject()->name();
+    };
+    GameObject* person = FindGameObjectsWithTag("BodyCollect").front();
+    EXPECT_NE(outfitOf(person), skin.MainObject.name());
+    RunSeconds(0.12f);
+    for (GameObject* waiting : FindGameObjectsWithTag("BodyCollect")) {
+        EXPECT_EQ(outfitOf(waiting), skin.MainObject.name());
+        EXPECT_EQ(SkinManager::MeshHolderOf(waiting)->childCount(), 2);
+    }
+    // The line's own people wear it from the moment they join.
+    EXPECT_EQ(outfitOf(Line()->GetBodies().front()->gameObject()), skin.MainObject.name());
+}
+
+}  // namespace
+}  // namespace Tavoro::Bakiak
