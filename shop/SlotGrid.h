@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+
+// Lays out the children of its object in rows of Columns cells, left to right and top down
+// from the upper-left corner of its rectangle, so child i always stands in cell i. It places
+// them after every frame's updates, so slots made or removed during the frame are in place
+// before anything is drawn.
+class SlotGrid : public Component {
+public:
+    int Columns = 3;
+    Vector2 CellSize = Vector2(100.0f, 120.0f);
+    Vector2 Spacing = Vector2(10.0f, 10.0f);
+
+    void LateUpdate() override { Arrange(); }
+    void Arrange();
+
+    // Where cell i's upper-left corner stands, from the grid's upper-left corner, in canvas units.
+    Vector2 CellOffset(int index) const;
+};

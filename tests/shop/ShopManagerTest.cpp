@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "scenes/SkinCatalogue.h"
+#include "services/AdManager.h"
+#include "tests/shop/ShopFixture.h"
+
+namespace {
+
+using QelManager::AdManager;
+
+constexpr int kSkin = 2;
+
+class ShopManagerTest : public ShopFixture {};
+
+struct PurchaseCase {
+    const char* name;
+    int coinsOverPrice;
+    bool buys;
+};
+
+void PrintTo(const PurchaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ShopPurchaseTest : public ShopFixture, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(ShopPurchaseTest, TheBuyButtonBuysExactlyWhenTheCoinsCoverThePrice) {
+    // The price is read from the shipped catalogue, so the test follows the content.
+    const int price = LoadSkinCatalogue(SkinCatalogueFile()).at(kSkin).Price;
+    ASSERT_GT(price, 0);
+    const int coins = price + GetParam().coinsOverPrice;
+    SeedRecord(coins);
+    OpenShop();
+    ASSERT_EQ(Price(kSkin), price);
+
+    Tap(Slot(kSkin));
+    EXPECT_EQ(Shop().SelectedSlotIndex(), kSkin);
+    Tap(SlotView(Slot(kSkin)).buyButton);
+
+    const GameData stored = Stored();
+    EXPECT_EQ(Shop().SelectedSlotIndex(), kSkin);
+    if (GetParam().buys) {
+        EXPECT_EQ(stored.CoinCount, coins - price);
+        EXPECT_EQ(stored.UnlockedSkins, std::vector<int>{kSkin});
+        EXPECT_EQ(stored.CurrentSkinIdx, kSkin);
+        EXPECT_FALSE(NotEnoughCoinMenu()->activeSelf());
+    } else {
+        EXPECT_EQ(stored.CoinCount, coins);
+        EXPECT_TRUE(stored.UnlockedSkins.empty());
+        EXPECT_EQ(stored.CurrentSkinIdx, 0);
+        EXPECT_TRUE(NotEnoughCoinMenu()->activeSelf());
+        // The slot keeps offering the purchase.
+        EXPECT_TRUE(SlotView(Slot(kSkin)).buyButtonShown);
+    }
+    EXPECT_EQ(*Shop().Data, stored);
+    EXPECT_EQ(CoinCounterText(), std::to_string(stored.CoinCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, ShopPurchaseTest,
+                         ::testing::Values(PurchaseCase{"ExactPrice", 0, true},
+                                           PurchaseCase{"OneCoinShort", -1, false},
+                                           PurchaseCase{"MoreThanThePrice", 7, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopManagerTest, TheNotEnoughCoinsPanelClosesWithItsOwnButton) {
+    SeedRecord(0);
+    OpenShop();
+    Tap(Slot(kSkin));
+    Tap(SlotView(Slot(kSkin)).buyButton);
+    ASSERT_TRUE(NotEnoughCoinMenu()->activeSelf());
+
+    Tap("CloseButton");
+    EXPECT_FALSE(NotEnoughCoinMenu()->activeSelf());
+    EXPECT_EQ(Stored().CoinCount, 0);
+}
+
+TEST_F(ShopManagerTest, AfterAPurchaseTheBoughtSlotOffersUsedAndOtherOwnedSlotsUse) {
+    const std::vector<int> owned = {0, 1};
+    SeedRecord(100000, owned, 0);
+    OpenShop();
+    const int bought = 3;
+    Tap(Slot(bought));
+    Tap(SlotView(Slot(bought)).buyButton);
+    ASSERT_EQ(Stored().CurrentSkinIdx, bought);
+
+    for (int index = 0; index < SlotCount(); ++index) {
+        SCOPED_TRACE("slot " + std::to_string(index));
+        const SlotView slot(Slot(index));
+        const bool isOwned = index == bought || index == 0 || index == 1;
+        const bool isSelected = index == bought;
+        EXPECT_EQ(slot.ownedShown, isOwned);
+        EXPECT_EQ(slot.lockedShown, !isOwned);
+        EXPECT_EQ(slot.ownedLabel, isSelected ? "USED" : "");
+        EXPECT_EQ(slot.useText, isSelected ? "USED" : "USE");
+        EXPECT_EQ(slot.ownedLabelShown, !isSelected);
+        EXPECT_EQ(slot.useButtonShown, isSelected);
+        EXPECT_EQ(slot.priceLabelShown, !isSelected);
+        EXPECT_EQ(slot.buyButtonShown, isSelected);
+        EXPECT_EQ(slot.priceLabel, std::to_string(Price(index)));
+        EXPECT_EQ(slot.buyText, std::to_string(Price(index)));
+        const Color tint = Slot(index)->gameObject()->GetComponent<Image>()->color();
+        EXPECT_EQ(tint, isSelected ? Shop().SelectedSlotColor : Shop().NormalSlotColor);
+    }
+}
+
+TEST_F(ShopManagerTest, AFreshRecordShowsSlotZeroForSaleWithItsHiddenLabelReadingUsed) {
+    OpenShop();
+    ASSERT_EQ(SlotCount(), static_cast<int>(Catalogue().Skins.size()));
+    const SlotView first(Slot(0));
+    EXPECT_FALSE(first.ownedShown);
+    EXPECT_TRUE(first.lockedShown);
+    EXPECT_TRUE(first.buyButtonShown);  // slot 0 is selected when the shop opens
+    EXPECT_EQ(first.buyText, std::to_string(Price(0)));
+    EXPECT_EQ(first.ownedLabel, "USED");
+    EXPECT_EQ(CoinCounterText(), "0");
+}
+
+TEST_F(ShopManagerTest, UsingAnOwnedSkinMakesItCurrentAndDressesThePreview) {
+    const int chosen = 4;
+    SeedRecord(25, {0, chosen}, 0);
+    OpenShop();
+    Tap(Slot(chosen));
+    const SlotView before(Slot(chosen));
+    EXPECT_TRUE(before.useButtonShown);
+    EXPECT_EQ(before.useText, "USE");
+
+    Tap(before.useButton);
+    const GameData stored = Stored();
+    EXPECT_EQ(stored.CurrentSkinIdx, chosen);
+    EXPECT_EQ(stored.CoinCount, 25);
+    EXPECT_EQ(stored.UnlockedSkins, (std::vector<int>{0, chosen}));
+    EXPECT_EQ(SlotView(Slot(chosen)).useText, "USED");
+    EXPECT_EQ(SlotView(Slot(0)).ownedLabel, "");
+    EXPECT_EQ(Shop().SelectedSlotIndex(), chosen);
+
+    // The preview wears the skin's outfit and body, bound to the preview character's skeleton.
+    Transform* body = Shop().PreviewBody.Get();
+    ASSERT_EQ(body->childCount(), 2);
+    EXPECT_EQ(body->GetChild(0)->gameObject()->name(), Catalogue().Skins[chosen].MainObject.name());
+    EXPECT_EQ(body->GetChild(1)->gameObject()->name(), Catalogue().Skins[chosen].BaseMesh.name());
+    const auto* skeleton =
+        body->parent()->GetChild(1)->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_NE(skeleton, nullptr);
+    for (int part = 0; part < 2; ++part) {
+        const auto* mesh = body->GetChild(part)->gameObject()->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->rootBone, skeleton->rootBone);
+        EXPECT_EQ(mesh->bones, skeleton->bones);
+    }
+}
+
+TEST_F(ShopManagerTest, UsingALockedSkinChangesNothingButTheSelection) {
+    SeedRecord(40, {0}, 0);
+    OpenShop();
+    const GameData before = Stored();
+    Shop().UseSlot(0, kSkin);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Shop().SelectedSlotIndex(), kSkin);
+    EXPECT_EQ(Shop().PreviewBody->childCount(), 2);
+}
+
+TEST_F(ShopManagerTest, BuyingAnOwnedSkinWearsItWithoutChargingAgain) {
+    SeedRecord(5000, {0, kSkin}, 0);
+    OpenShop();
+    Shop().BuySlot(0, kSkin);
+    const GameData stored = Stored();
+    EXPECT_EQ(stored.CoinCount, 5000);
+    EXPECT_EQ(stored.UnlockedSkins, (std::vector<int>{0, kSkin}));
+    EXPECT_EQ(stored.CurrentSkinIdx, kSkin);
+}
+
+TEST_F(ShopManagerTest, ASkinWithoutAnOutfitLeavesThePreviewEmpty) {
+    OpenShop();
+    Catalogue().Skins[1].MainObject = Template();
+    Tap(Slot(1));
+    EXPECT_EQ(Shop().SelectedSlotIndex(), 1);
+    EXPECT_EQ(Shop().PreviewBody->childCount(), 0);
+    Tap(Slot(0));
+    EXPECT_EQ(Shop().PreviewBody->childCount(), 2);
+}
+
+TEST_F(ShopManagerTest, ACompletedRewardedVideoPaysOneHundredOnceAndASkippedOneNothing) {
+    SeedRecord(30);
+    OpenShop();
+    ads.SetRewardedVideoReady(true);
+    Tap("CoinButton");
+    EXPECT_EQ(h.log.Count("Show Rewarded Video Ads"), 1);
+    EXPECT_EQ(ads.RewardedVideoShows(), 1);
+    EXPECT_EQ(AdManager::numReward, 1);
+
+    ads.CompleteRewardedVideo();
+    EXPECT_EQ(Stored().CoinCount, 130);
+    EXPECT_EQ(CoinCounterText(), "130");
+
+    Tap("CoinButton");
+    ads.SkipRewardedVideo();
+    EXPECT_EQ(Stored().CoinCount, 130);
+    EXPECT_EQ(CoinCounterText(), "130");
+}
+
+TEST_F(ShopManagerTest, NoVideoReadyMeansNoVideoAndNoReward) {
+    SeedRecord(30);
+    OpenShop();
+    Tap("CoinButton");
+    EXPECT_EQ(ads.RewardedVideoShows(), 0);
+    EXPECT_EQ(AdManager::numReward, 0);
+    ads.CompleteRewardedVideo();  // a stray event from elsewhere
+    EXPECT_EQ(Stored().CoinCount, 30);
+}
+
+TEST_F(ShopManagerTest, TheRewardStopsAtTheLargestCoinCount) {
+    SeedRecord(INT_MAX - 50);
+    OpenShop();
+    Shop().OnWatchAdGetCoinCompleted();
+    EXPECT_EQ(Stored().CoinCount, INT_MAX);
+}
+
+TEST_F(ShopManagerTest, TheBackButtonLoadsTheStartUpScene) {
+    OpenShop();
+    Tap("BackButton");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    EXPECT_FALSE(ShopManager::init);
+}
+
+TEST_F(ShopManagerTest, AShopWithoutCatalogueOrContainerStaysEmptyAndSays) {
+    GameObject::Create("Shop")->AddComponent<ShopManager>();
+    EXPECT_TRUE(h.log.Contains("shop: the scene has no skin catalogue"));
+    EXPECT_TRUE(h.log.Contains("shop: no list container"));
+    ASSERT_TRUE(ShopManager::init);
+    EXPECT_EQ(ShopManager::init->Data, GameData::Main);
+    ShopManager::init->SelectSlot(0);
+    ShopManager::init->BuySlot(0, 0);
+    EXPECT_TRUE(h.log.Contains("shop: there is no skin 0 to buy"));
+}
+
+}  // namespace
