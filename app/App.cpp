@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/services/DesktopAds.h"
 #include "platform/services/DesktopAndroidBridge.h"
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/DesktopUrlOpener.h"
@@ -29,17 +30,20 @@ struct DesktopServices {
         Service<GameServices>::Install(&gameServices);
         Service<UrlOpener>::Install(&urlOpener);
         Service<AudioDevice>::Install(&audio);
+        Service<AdsService>::Install(&ads);
     }
     ~DesktopServices() {
         Service<AndroidBridge>::Install(nullptr);
         Service<GameServices>::Install(nullptr);
         Service<UrlOpener>::Install(nullptr);
         Service<AudioDevice>::Install(nullptr);
+        Service<AdsService>::Install(nullptr);
     }
     DesktopAndroidBridge android;
     DesktopGameServices gameServices;
     DesktopUrlOpener urlOpener;
     RecordingAudioDevice audio;  // headless: what would have played is only remembered
+    DesktopAds ads;
 };
 
 int FrameCount(const CommandLine& options) {
@@ -56,6 +60,7 @@ int RunHeadless(const CommandLine& options) {
     Random::InitState(options.seed);
 
     Engine engine;
+    services.ads.AttachTo(engine);
     engine.scenes().SetSceneList(BuildSceneList());
     if (options.scene >= SceneManager::sceneCountInBuildSettings()) {
         std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d)\n",

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/storage/Json.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/ContentFolder.h"
 
 namespace {
 
@@ -159,19 +159,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path SkinCatalogueFile() {
-    if (const char* content = std::getenv("TAVORO_CONTENT_DIR")) {
-        return std::filesystem::path(content) / kFileName;
-    }
-    if (const char* source = std::getenv("TAVORO_SOURCE_DIR")) {
-        return std::filesystem::path(source) / "content" / kFileName;
-    }
-    std::error_code error;
-    for (auto dir = std::filesystem::current_path(error); !dir.empty(); dir = dir.parent_path()) {
-        const auto candidate = dir / "content" / kFileName;
-        if (std::filesystem::exists(candidate, error)) return candidate;
-        if (dir == dir.root_path()) break;
-    }
-    return std::filesystem::path("content") / kFileName;
+    return ContentPath(kFileName);
 }
 
 std::optional<std::vector<SkinDefinition>> ParseSkinDefinitions(

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "games/bakiak/Player.h"
+#include "scenes/ContentFolder.h"
 
 namespace Tavoro::Bakiak {
 
@@ -218,18 +218,7 @@ void ValidateLevel(const LevelData& level, float roadWidth, std::vector<std::str
 }  // namespace
 
 std::filesystem::path LevelFolder() {
-    const std::filesystem::path inContent = std::filesystem::path("levels") / "bakiak";
-    if (const char* content = std::getenv("TAVORO_CONTENT_DIR")) return content / inContent;
-    if (const char* source = std::getenv("TAVORO_SOURCE_DIR")) {
-        return std::filesystem::path(source) / "content" / inContent;
-    }
-    std::error_code error;
-    for (auto dir = std::filesystem::current_path(error); !dir.empty(); dir = dir.parent_path()) {
-        const auto candidate = dir / "content" / inContent;
-        if (std::filesystem::exists(candidate / kIndexFile, error)) return candidate;
-        if (dir == dir.root_path()) break;
-    }
-    return std::filesystem::path("content") / inContent;
+    return ContentPath(std::filesystem::path("levels") / "bakiak" / kIndexFile).parent_path();
 }
 
 std::optional<LevelData> ParseLevel(const Json& json, const std::string& where,
