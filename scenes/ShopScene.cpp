@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/InterfaceBuilder.h"
 #include "scenes/SkinCatalogue.h"
 #include "scenes/SoundPlayerObject.h"
 #include "services/AdManager.h"
@@ -34,71 +35,7 @@ const Color kUseGreen = Color::FromHex(0x4C956CFFu);
 const Color kBuyOrange = Color::FromHex(0xF08A24FFu);
 const Color kLabelWhite = Color::white();
 
-// Where an element stands: one anchor point in its parent, its pivot, the pivot's offset from
-// the anchor and its size, all in canvas units.
-struct Placement {
-    Vector2 anchor;
-    Vector2 pivot;
-    Vector2 position;
-    Vector2 size;
-};
-
 const Vector2 kCentre(0.5f, 0.5f);
-
-RectTransform* MakeElement(const std::string& name, Transform* parent, const Placement& place) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform* rect = RectTransform::Require(*object);
-    rect->SetAnchors(place.anchor, place.anchor);
-    rect->SetPivot(place.pivot);
-    rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position);
-    return rect;
-}
-
-// Covers the whole of its parent.
-RectTransform* MakeStretched(const std::string& name, Transform* parent) {
-    RectTransform* rect = MakeElement(name, parent, {kCentre, kCentre, {0, 0}, {0, 0}});
-    rect->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    return rect;
-}
-
-Image* MakeImage(const std::string& name, Transform* parent, const Placement& place,
-                 const Color& color) {
-    Image* image = MakeElement(name, parent, place)->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    return image;
-}
-
-Text* AddLabel(GameObject* object, const std::string& text, int fontSize, const Color& color,
-               TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* label = object->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(alignment);
-    // Labels sit on buttons and slots, which must get the press.
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Text* MakeText(const std::string& name, Transform* parent, const Placement& place,
-               const std::string& text, int fontSize, const Color& color,
-               TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return AddLabel(MakeElement(name, parent, place)->gameObject(), text, fontSize, color,
-                    alignment);
-}
-
-// A filled text that stretches over its parent.
-Text* MakeCaption(const std::string& name, Transform* parent, const std::string& text, int fontSize,
-                  const Color& color) {
-    return AddLabel(MakeStretched(name, parent)->gameObject(), text, fontSize, color);
-}
-
-Button* MakeButton(const std::string& name, Transform* parent, const Placement& place,
-                   const Color& color) {
-    Image* face = MakeImage(name, parent, place, color);
-    return face->gameObject()->AddComponent<Button>();
-}
 
 Image* MakeCoinIcon(const std::string& name, Transform* parent, const Placement& place) {
     Image* icon = MakeImage(name, parent, place, kCoinGold);
@@ -147,13 +84,6 @@ Template SlotTemplate() {
         BuildLockedGroup(slot->transform());
         return slot;
     });
-}
-
-Transform* BuildCanvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>();
-    return RectTransform::Require(*canvas)->transform();
 }
 
 Button* BuildTopBar(Transform* canvas, Ref<Text>& coinCounter) {
