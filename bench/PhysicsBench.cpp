@@ -1,0 +1,144 @@
+// A thousand physics steps of a road world, through the engine (Bullet, transform sync and
+// event delivery) and on bare Bullet, and how the two compare.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BareBulletScene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+
+constexpr int kRoadPieces = 200;
+constexpr int kBodies = 50;
+constexpr int kSteps = 1000;
+constexpr int kRoadsLayer = 8;
+const Vector3 kPieceSize(4.0f, 0.5f, 2.0f);
+const Vector3 kBoxSize(0.8f, 0.8f, 0.8f);
+constexpr float kBallRadius = 0.4f;
+
+long long eventsHeard = 0;
+
+// What the game's bodies do with contacts at the least: notice them.
+class ContactCounter : public Component {
+public:
+    void OnCollisionEnter(const Collision&) override { ++eventsHeard; }
+    void OnCollisionStay(const Collision&) override { ++eventsHeard; }
+    void OnCollisionExit(const Collision&) override { ++eventsHeard; }
+};
+
+// Road pieces end to end along +Z with their tops at y = 0. Bodies alternate: boxes resting,
+// boxes sliding forward until friction stops them, and balls rolling down the road.
+struct Layout {
+    static Vector3 PieceCenter(int i) { return Vector3(0, -0.5f * kPieceSize.y, kPieceSize.z * i); }
+    static bool IsBall(int i) { return i % 2 == 1; }
+    static Vector3 BodyCenter(int i) {
+        const float half = IsBall(i) ? kBallRadius : 0.5f * kBoxSize.y;
+        return Vector3(1.2f * (i % 3) - 1.2f, half, 6.0f * i);
+    }
+    static Vector3 BodyVelocity(int i) {
+        if (IsBall(i)) return Vector3(0, 0, 3);
+        return i % 4 == 0 ? Vector3::zero() : Vector3(0, 0, 2);
+    }
+};
+
+void BuildEngineWorld() {
+    LayerMask::SetLayerName(kRoadsLayer, "Roads");
+    for (int i = 0; i < kRoadPieces; ++i) {
+        GameObject* piece = GameObject::Create("road");
+        piece->SetLayer(kRoadsLayer);
+        piece->transform()->SetPosition(Layout::PieceCenter(i));
+        piece->AddComponent<BoxCollider>()->SetSize(kPieceSize);
+    }
+    for (int i = 0; i < kBodies; ++i) {
+        GameObject* body = GameObject::Create("body");
+        body->transform()->SetPosition(Layout::BodyCenter(i));
+        if (Layout::IsBall(i)) {
+            body->AddComponent<SphereCollider>()->SetRadius(kBallRadius);
+        } else {
+            body->AddComponent<BoxCollider>()->SetSize(kBoxSize);
+        }
+        body->AddComponent<Rigidbody>()->SetVelocity(Layout::BodyVelocity(i));
+        body->AddComponent<ContactCounter>();
+    }
+}
+
+void BuildBareWorld(BareBulletScene& scene) {
+    for (int i = 0; i < kRoadPieces; ++i) scene.AddStaticBox(Layout::PieceCenter(i), kPieceSize);
+    for (int i = 0; i < kBodies; ++i) {
+        if (Layout::IsBall(i)) {
+            scene.AddSphere(Layout::BodyCenter(i), kBallRadius, 1.0f, Layout::BodyVelocity(i));
+        } else {
+            scene.AddBox(Layout::BodyCenter(i), kBoxSize, 1.0f, Layout::BodyVelocity(i));
+        }
+    }
+}
+
+using Clock = std::chrono::steady_clock;
+
+// One run of the steps through the engine, timed from after the world is built.
+double EngineRunSeconds() {
+    std::optional<Engine> engine;
+    engine.emplace();
+    HeadlessBackend backend(*engine, 0.02f);
+    BuildEngineWorld();
+    const auto start = Clock::now();
+    backend.RunFrames(kSteps);
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    engine.reset();
+    return elapsed.count();
+}
+
+double BareRunSeconds() {
+    BareBulletScene scene;
+    BuildBareWorld(scene);
+    const auto start = Clock::now();
+    for (int i = 0; i < kSteps; ++i) scene.Step(0.02f);
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    benchmark::DoNotOptimize(scene.Position(0));
+    return elapsed.count();
+}
+
+void BM_EngineStep1000(benchmark::State& state) {
+    eventsHeard = 0;
+    for (auto _ : state) state.SetIterationTime(EngineRunSeconds());
+    state.counters["events_per_step"] =
+        static_cast<double>(eventsHeard) / static_cast<double>(state.iterations() * kSteps);
+}
+BENCHMARK(BM_EngineStep1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareBulletStep1000(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(BareRunSeconds());
+}
+BENCHMARK(BM_BareBulletStep1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Both in each iteration, so the ratio compares runs made under the same conditions.
+void BM_EngineOverBareBullet(benchmark::State& state) {
+    double engineSeconds = 0.0;
+    double bareSeconds = 0.0;
+    for (auto _ : state) {
+        const double e = EngineRunSeconds();
+        const double b = BareRunSeconds();
+        engineSeconds += e;
+        bareSeconds += b;
+        state.SetIterationTime(e + b);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = 1000.0 * engineSeconds / n;
+    state.counters["bullet_ms"] = 1000.0 * bareSeconds / n;
+    state.counters["ratio"] = engineSeconds / bareSeconds;
+}
+BENCHMARK(BM_EngineOverBareBullet)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

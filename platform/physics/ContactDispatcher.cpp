@@ -1,0 +1,132 @@
+#include "platform/physics/ContactDispatcher.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+bool Live(ObjectHandle collider) {
+    const auto* c = static_cast<const Collider*>(Object::Resolve(collider));
+    return c && c->isActiveAndEnabled();
+}
+
+bool Receiving(ObjectHandle object) {
+    const auto* o = static_cast<const GameObject*>(Object::Resolve(object));
+    return o && o->activeInHierarchy();
+}
+
+Rigidbody* BodyOf(ObjectHandle body) {
+    return static_cast<Rigidbody*>(Object::Resolve(body));
+}
+
+void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
+          const Collision& collision) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            trigger ? c.OnTriggerEnter(other) : c.OnCollisionEnter(collision);
+            break;
+        case ContactPhase::Stay:
+            c.OnCollisionStay(collision);
+            break;
+        case ContactPhase::Exit:
+            trigger ? c.OnTriggerExit(other) : c.OnCollisionExit(collision);
+            break;
+    }
+}
+
+}  // namespace
+
+void ContactDispatcher::Dispatch(const std::vector<PairContact>& events,
+                                 const std::vector<ContactSample>& samples) {
+    dispatching_ = true;
+    for (const PairContact& event : events) {
+        DeliverEvent(event, &samples);
+        Drain();
+    }
+    dispatching_ = false;
+}
+
+void ContactDispatcher::DeliverPending() {
+    if (!dispatching_) Drain();
+}
+
+void ContactDispatcher::Drain() {
+    if (draining_) return;
+    draining_ = true;
+    // A callback may queue more exits; they join the end of this pass.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const PairContact exit = pending_[i];
+        DeliverEvent(exit, nullptr);
+    }
+    pending_.clear();
+    draining_ = false;
+}
+
+void ContactDispatcher::DeliverEvent(const PairContact& event,
+                                     const std::vector<ContactSample>* samples) {
+    if (event.pair.trigger && event.phase == ContactPhase::Stay) return;
+    // An exit is news about a collider that may already be gone.
+    if (event.phase != ContactPhase::Exit &&
+        (!Live(event.pair.first) || !Live(event.pair.second))) {
+        return;
+    }
+    checkedAt_ = pairs_.forgotten();
+    Deliver(event, true, samples);
+    Deliver(event, false, samples);
+}
+
+void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
+                                const std::vector<ContactSample>* samples) {
+    if (event.phase == ContactPhase::Exit &&
+        !(toFirst ? event.pair.firstAnnounced : event.pair.secondAnnounced)) {
+        return;
+    }
+    Collider& self = toFirst ? *event.first : *event.second;
+    if (!StillDeliverable(self.gameObject()->Handle(), event)) return;
+    Rigidbody* body = BodyOf(toFirst ? event.pair.firstBody : event.pair.secondBody);
+    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
+    if (!event.pair.trigger) FillCollision(event, toFirst, samples);
+    DeliverTo(*self.gameObject(), event, toFirst);
+    if (bodyObject && bodyObject != self.gameObject()) DeliverTo(*bodyObject, event, toFirst);
+}
+
+void ContactDispatcher::DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst) {
+    const ObjectHandle handle = receiver.Handle();
+    Collider& other = toFirst ? *event.second : *event.first;
+    // Components added by a callback do not hear the event that made them.
+    const std::size_t count = receiver.Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!StillDeliverable(handle, event)) return;
+        Component& c = *receiver.Components()[i];
+        if (!c.IsDestroyed()) Call(c, event.phase, event.pair.trigger, other, collision_);
+    }
+}
+
+bool ContactDispatcher::StillDeliverable(ObjectHandle receiver, const PairContact& event) const {
+    // Nothing was forgotten since the event was found live, so it still is; an exit can go to
+    // an object that was already leaving, so it is always checked.
+    if (event.phase != ContactPhase::Exit && pairs_.forgotten() == checkedAt_) return true;
+    if (!Receiving(receiver)) return false;
+    return event.phase == ContactPhase::Exit || (Live(event.pair.first) && Live(event.pair.second));
+}
+
+void ContactDispatcher::FillCollision(const PairContact& event, bool toFirst,
+                                      const std::vector<ContactSample>* samples) {
+    Collider& self = toFirst ? *event.first : *event.second;
+    Collider& other = toFirst ? *event.second : *event.first;
+    collision_.collider = &other;
+    collision_.rigidbody = BodyOf(toFirst ? event.pair.secondBody : event.pair.firstBody);
+    collision_.transform =
+        collision_.rigidbody ? collision_.rigidbody->transform() : other.transform();
+    collision_.gameObject = other.gameObject();
+    collision_.relativeVelocity = toFirst ? event.relativeVelocity : -event.relativeVelocity;
+    collision_.contacts.clear();
+    if (!samples) return;
+    for (std::uint32_t k = event.contactBegin; k < event.contactEnd; ++k) {
+        const ContactSample& s = (*samples)[k];
+        collision_.contacts.push_back(
+            {s.point, toFirst ? s.normal : -s.normal, &self, &other, s.separation});
+    }
+}

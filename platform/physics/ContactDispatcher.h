@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/ContactPairs.h"
+
+class GameObject;
+
+// Hands contact and trigger events to every component of the objects involved: the collider's
+// own object and, when different, the object of the body it moves with. Disabled components
+// hear them too, so a behaviour can be switched on by a touch. Before each call both colliders
+// and the receiving object must still be live, since an earlier callback may have destroyed or
+// deactivated any of them. A collider that leaves the world (destroyed, disabled, deactivated)
+// ends its pairs at once; exits caused by a callback wait until that callback's event is done.
+class ContactDispatcher {
+public:
+    explicit ContactDispatcher(ContactPairs& pairs) : pairs_(pairs) {}
+
+    // Delivers a step's events in order.
+    void Dispatch(const std::vector<PairContact>& events,
+                  const std::vector<ContactSample>& samples);
+    // Where the exits of a collider leaving the world go before DeliverPending.
+    std::vector<PairContact>& pending() { return pending_; }
+    // Delivers the pending exits now, unless events are being dispatched: then after the
+    // current one.
+    void DeliverPending();
+
+private:
+    void Drain();
+    void DeliverEvent(const PairContact& event, const std::vector<ContactSample>* samples);
+    void Deliver(const PairContact& event, bool toFirst, const std::vector<ContactSample>* samples);
+    void DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst);
+    bool StillDeliverable(ObjectHandle receiver, const PairContact& event) const;
+    void FillCollision(const PairContact& event, bool toFirst,
+                       const std::vector<ContactSample>* samples);
+
+    ContactPairs& pairs_;
+    std::vector<PairContact> pending_;
+    Collision collision_;  // reused from event to event; delivery never nests
+    // pairs_.forgotten() when the current event was last found live: checking again is needed
+    // only once it has moved.
+    std::uint64_t checkedAt_ = 0;
+    bool dispatching_ = false;
+    bool draining_ = false;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Vector3.h"
+
+class Collider;
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+// Two colliders touching, the one made first (lower serial) first.
+struct TouchingPair {
+    std::uint64_t firstSerial = 0;
+    std::uint64_t secondSerial = 0;
+    ObjectHandle first;
+    ObjectHandle second;
+    ObjectHandle firstBody;  // the bodies the colliders moved with in the step; null if static
+    ObjectHandle secondBody;
+    bool trigger = false;  // either of the two is a trigger
+    // Whether each side has been told the pair began; only a side told of the start hears the end.
+    bool firstAnnounced = false;
+    bool secondAnnounced = false;
+};
+
+// One contact point of a pair, its normal pointing toward the pair's first collider.
+struct ContactSample {
+    Vector3 point;
+    Vector3 normal;
+    float separation = 0.0f;
+};
+
+// One contact point read from Bullet after a step.
+struct GatheredContact {
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    std::uint64_t firstSerial = 0;
+    std::uint64_t secondSerial = 0;
+    ObjectHandle firstBody;
+    ObjectHandle secondBody;
+    bool trigger = false;
+    Vector3 relativeVelocity;  // the second's velocity minus the first's
+    ContactSample sample;
+    std::uint32_t order = 0;  // its place in Bullet's manifolds, which break ties
+};
+
+// An event for a pair. The collider pointers stay valid for the frame the event was made in,
+// even when a collider is destroyed meanwhile; the handles tell whether it still lives.
+struct PairContact {
+    ContactPhase phase = ContactPhase::Stay;
+    TouchingPair pair;
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    Vector3 relativeVelocity;
+    std::uint32_t contactBegin = 0;  // its contact points in the step's samples
+    std::uint32_t contactEnd = 0;
+};
+
+// The set of touching pairs, step to step. Each step's contacts, gathered into one entry per
+// pair, are compared with the last step's set: a new pair begins, a pair in both stays, a pair
+// gone ends. Pairs are ordered by the colliders' serials, never by address, so events come in
+// the same order in every run.
+class ContactPairs {
+public:
+    // Groups this step's contacts by pair (reordering them), appends the step's events in pair
+    // order and the contact points they index, and makes the grouped pairs the touching set.
+    void Advance(std::vector<GatheredContact>& contacts, std::vector<PairContact>& events,
+                 std::vector<ContactSample>& samples);
+    // The collider with this serial left the world: its pairs end now. Appends their exit
+    // events, which carry gone even if it is being destroyed.
+    void Forget(std::uint64_t serial, Collider& gone, std::vector<PairContact>& exits);
+    void MarkAnnounced(const TouchingPair& pair, bool firstSide);
+    void Clear() { touching_.clear(); }
+    // Counts the colliders forgotten. Every way a collider, or an object that hears its events,
+    // stops taking part (destroyed, disabled, deactivated) forgets a collider, so while this
+    // stands still, what was live is still live.
+    std::uint64_t forgotten() const { return forgotten_; }
+
+private:
+    void AppendExit(const TouchingPair& pair, std::vector<PairContact>& events) const;
+
+    std::vector<TouchingPair> touching_;  // sorted by serials
+    std::vector<TouchingPair> next_;
+    std::uint64_t forgotten_ = 0;
+};

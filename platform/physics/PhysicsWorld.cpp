@@ -1,0 +1,497 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+std::unique_ptr<PhysicsWorld> current;
+
+// Surfaces closer than this count as touching: Bullet keeps contact points a little before
+// and after the surfaces meet.
+constexpr float kContactOffset = 0.01f;
+
+constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
+
+// Every Bullet object carries the handle of the component it stands for, and every shape the
+// handle of its collider, so a contact or a ray hit leads back to live objects only.
+template <class BulletThing>
+void StoreHandle(BulletThing& thing, ObjectHandle handle) {
+    thing.setUserIndex(static_cast<int>(handle.index));
+    thing.setUserIndex2(static_cast<int>(handle.generation));
+}
+
+ObjectHandle HandleOf(const btCollisionShape& shape) {
+    return {static_cast<std::uint32_t>(shape.getUserIndex()),
+            static_cast<std::uint32_t>(shape.getUserIndex2())};
+}
+
+// A Bullet object's third user index holds the serial of its body, 0 when static. Objects of
+// one body never meet, static objects never meet each other (no events come from such pairs),
+// and a body with no solid shape meets nothing.
+struct BodyPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+        if (objectA->getUserIndex3() == objectB->getUserIndex3()) return false;
+        return objectA->getCollisionShape()->getShapeType() != EMPTY_SHAPE_PROXYTYPE &&
+               objectB->getCollisionShape()->getShapeType() != EMPTY_SHAPE_PROXYTYPE;
+    }
+};
+
+struct BodyWaker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!object->isStaticOrKinematicObject()) object->activate();
+        return true;
+    }
+};
+
+// Each shape points at its collider's material; a new contact point takes the average.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                      const btCollisionObjectWrapper* b, int, int) {
+    const auto* ma = static_cast<const PhysicsMaterial*>(a->getCollisionShape()->getUserPointer());
+    const auto* mb = static_cast<const PhysicsMaterial*>(b->getCollisionShape()->getUserPointer());
+    if (!ma || !mb) return false;
+    point.m_combinedFriction = 0.5f * (ma->friction + mb->friction);
+    point.m_combinedRestitution = 0.5f * (ma->bounciness + mb->bounciness);
+    return true;
+}
+
+Vector3 AbsoluteScale(const Transform& t) {
+    const Vector3 s = t.lossyScale();
+    return Vector3(std::abs(s.x), std::abs(s.y), std::abs(s.z));
+}
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// The collider's centre and rotation in its body's frame, composed from the local transforms
+// in between, so the result does not wobble with float rounding as the body moves.
+void PartOffset(const Collider& collider, const Rigidbody& body, Vector3& position,
+                Quaternion& rotation) {
+    Vector3 p = collider.center();
+    Quaternion q = Quaternion::identity();
+    const Transform* bodyTransform = body.transform();
+    for (const Transform* t = collider.transform(); t && t != bodyTransform; t = t->parent()) {
+        p = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), p);
+        q = t->localRotation() * q;
+    }
+    position = Vector3::Scale(bodyTransform->lossyScale(), p);
+    rotation = q;
+}
+
+btTransform WorldPose(const Collider& collider) {
+    const Transform* t = collider.transform();
+    return ToBullet(t->TransformPoint(collider.center()), t->rotation());
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!current) {
+        current.reset(new PhysicsWorld());
+        Engine& engine = Engine::Current();
+        engine.SetPhysicsStep([](float dt) {
+            if (current) current->Step(dt);
+        });
+        engine.AddShutdown([] { current.reset(); });
+    }
+    return *current;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    return current.get();
+}
+
+PhysicsWorld::PhysicsWorld()
+    : filter_(std::make_unique<BodyPairFilter>()), scene_(std::make_unique<BulletScene>()) {
+    scene_->world().getPairCache()->setOverlapFilterCallback(filter_.get());
+    gContactAddedCallback = CombineMaterials;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outlive the world at shutdown: take their Bullet objects out of it first.
+    for (ObjectHandle handle : colliders_) {
+        auto* collider = static_cast<Collider*>(Object::Resolve(handle));
+        if (!collider) continue;
+        if (collider->object_) scene_->world().removeCollisionObject(collider->object_.get());
+        collider->object_.reset();
+        collider->attached_ = false;
+        collider->home_ = nullptr;
+    }
+    for (ObjectHandle handle : bodies_) {
+        auto* body = static_cast<Rigidbody*>(Object::Resolve(handle));
+        if (!body) continue;
+        if (body->inBullet_) scene_->world().removeRigidBody(body->body_.get());
+        body->UseNoShape();
+        body->inBullet_ = false;
+        body->parts_.clear();
+    }
+    pairs_.Clear();
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.serial_ == 0) collider.serial_ = nextColliderSerial_++;
+    collider.seenChange_ = kNeverSeen;
+    collider.shapeChanged_ = true;
+    collider.homeChanged_ = true;
+    colliders_.push_back(collider.Handle());
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    Detach(collider);
+    collider.home_ = nullptr;
+    std::erase(colliders_, collider.Handle());
+    pairs_.Forget(collider.serial_, collider, dispatcher_.pending());
+    dispatcher_.DeliverPending();
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    if (body.serial_ == 0) body.serial_ = nextBodySerial_++;
+    body.rebuild_ = true;
+    bodies_.push_back(body.Handle());
+    body.ApplyGravity();
+    MarkHomesChanged();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    DetachBody(body);
+    for (ObjectHandle handle : body.parts_) {
+        if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) part->attached_ = false;
+    }
+    body.parts_.clear();
+    std::erase(bodies_, body.Handle());
+    MarkHomesChanged();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    for (ObjectHandle handle : bodies_) {
+        if (auto* body = static_cast<Rigidbody*>(Object::Resolve(handle))) {
+            body->ApplyGravity();
+            body->WakeUp();
+        }
+    }
+}
+
+void PhysicsWorld::MarkHomesChanged() {
+    for (ObjectHandle handle : colliders_) {
+        if (auto* collider = static_cast<Collider*>(Object::Resolve(handle))) {
+            collider->homeChanged_ = true;
+        }
+    }
+}
+
+void PhysicsWorld::Prepare() {
+    // Colliders first: joining or leaving a body marks the body for a rebuild.
+    for (ObjectHandle handle : colliders_) {
+        if (auto* collider = static_cast<Collider*>(Object::Resolve(handle))) {
+            RefreshCollider(*collider);
+        }
+    }
+    for (ObjectHandle handle : bodies_) {
+        if (auto* body = static_cast<Rigidbody*>(Object::Resolve(handle))) RefreshBody(*body);
+    }
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+    const Transform& t = *collider.transform();
+    const bool moved = t.ChangeCount() != collider.seenChange_;
+    if (moved) {
+        collider.seenChange_ = t.ChangeCount();
+        // The move may have been a new parent.
+        collider.homeChanged_ = true;
+        if (!SameBits(AbsoluteScale(t), collider.builtScale_)) collider.shapeChanged_ = true;
+    }
+    if (collider.homeChanged_) {
+        collider.homeChanged_ = false;
+        Rigidbody* home = collider.attachedRigidbody();
+        if (home != collider.home_.Get()) {
+            Detach(collider);
+            collider.home_ = home;
+        }
+    }
+    if (collider.shapeChanged_) {
+        Detach(collider);
+        collider.builtScale_ = AbsoluteScale(t);
+        collider.shape_ = collider.BuildShape(collider.builtScale_);
+        StoreHandle(*collider.shape_, collider.Handle());
+        collider.shape_->setUserPointer(&collider.material_);
+        collider.shapeChanged_ = false;
+    }
+    if (!collider.attached_) {
+        Attach(collider);
+    } else if (moved) {
+        FollowTransform(collider);
+    }
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+    Rigidbody* home = collider.home_.Get();
+    if (home && !collider.isTrigger_) {
+        PartOffset(collider, *home, collider.partPosition_, collider.partRotation_);
+        home->parts_.push_back(collider.Handle());
+        home->rebuild_ = true;
+    } else {
+        AddOwnObject(collider);
+    }
+    collider.attached_ = true;
+}
+
+void PhysicsWorld::AddOwnObject(Collider& collider) {
+    Rigidbody* home = collider.home_.Get();
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(collider.shape_.get());
+    object->setWorldTransform(WorldPose(collider));
+    int flags =
+        btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    StoreHandle(*object, collider.Handle());
+    object->setUserIndex3(home ? home->serial_ : 0);
+    // A static object sleeps, so Bullet skips it against sleeping bodies; a trigger riding on a
+    // body keeps looking, since it moves.
+    object->setActivationState(home ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    scene_->world().addCollisionObject(object.get());
+    WakeBodiesAround(*object);
+    collider.object_ = std::move(object);
+}
+
+void PhysicsWorld::FollowTransform(Collider& collider) {
+    if (btCollisionObject* object = collider.object_.get()) {
+        const bool isStatic = !collider.home_;
+        if (isStatic) WakeBodiesAround(*object);
+        object->setWorldTransform(WorldPose(collider));
+        scene_->world().updateSingleAabb(object);
+        if (isStatic) WakeBodiesAround(*object);
+        return;
+    }
+    Rigidbody* home = collider.home_.Get();
+    if (!home) return;
+    Vector3 position;
+    Quaternion rotation;
+    PartOffset(collider, *home, position, rotation);
+    if (SameBits(position, collider.partPosition_) && SameBits(rotation, collider.partRotation_)) {
+        return;
+    }
+    collider.partPosition_ = position;
+    collider.partRotation_ = rotation;
+    home->rebuild_ = true;
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    if (!collider.attached_) return;
+    collider.attached_ = false;
+    if (btCollisionObject* object = collider.object_.get()) {
+        WakeBodiesAround(*object);
+        scene_->world().removeCollisionObject(object);
+        collider.object_.reset();
+        return;
+    }
+    if (Rigidbody* home = collider.home_.Get()) {
+        std::erase(home->parts_, collider.Handle());
+        DetachBody(*home);
+        home->rebuild_ = true;
+    }
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& body) {
+    const Transform& t = *body.transform();
+    if (body.rebuild_) {
+        RebuildBody(body);
+    } else if (t.ChangeCount() != body.seenChange_) {
+        Teleport(body, t.position(), t.rotation());
+    }
+    ApplyMoves(body);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& body) {
+    DetachBody(body);
+    std::vector<Collider*> parts;
+    for (ObjectHandle handle : body.parts_) {
+        if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) parts.push_back(part);
+    }
+    const bool single = parts.size() == 1 && SameBits(parts[0]->partPosition_, Vector3::zero()) &&
+                        SameBits(parts[0]->partRotation_, Quaternion::identity());
+    if (single) {
+        body.body_->setCollisionShape(parts[0]->shape_.get());
+    } else if (!parts.empty()) {
+        body.compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
+        for (Collider* part : parts) {
+            body.compound_->addChildShape(ToBullet(part->partPosition_, part->partRotation_),
+                                          part->shape_.get());
+        }
+        body.body_->setCollisionShape(body.compound_.get());
+    }
+    body.ApplySettings();
+    StoreHandle(*body.body_, body.Handle());
+    body.body_->setUserIndex3(body.serial_);
+    const Transform& t = *body.transform();
+    const btTransform pose = ToBullet(t.position(), t.rotation());
+    body.body_->setWorldTransform(pose);
+    body.body_->setInterpolationWorldTransform(pose);
+    body.seenChange_ = t.ChangeCount();
+    scene_->world().addRigidBody(body.body_.get());
+    // Bullet puts a body of zero mass to sleep when it joins; a kinematic one must stay awake
+    // to be moved and to notice what it touches.
+    body.body_->forceActivationState(body.isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.body_->setDeactivationTime(0);
+    body.inBullet_ = true;
+    body.rebuild_ = false;
+}
+
+void PhysicsWorld::DetachBody(Rigidbody& body) {
+    if (!body.inBullet_) return;
+    WakeBodiesAround(*body.body_);
+    scene_->world().removeRigidBody(body.body_.get());
+    body.UseNoShape();
+    body.inBullet_ = false;
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body, const Vector3& position, const Quaternion& rotation) {
+    const btTransform pose = ToBullet(position, rotation);
+    body.body_->setWorldTransform(pose);
+    body.body_->setInterpolationWorldTransform(pose);
+    scene_->world().updateSingleAabb(body.body_.get());
+    if (!body.isKinematic_) body.body_->activate(true);
+    body.seenChange_ = body.transform()->ChangeCount();
+}
+
+void PhysicsWorld::ApplyMoves(Rigidbody& body) {
+    if (!body.movePosition_ && !body.moveRotation_) return;
+    btTransform pose = body.body_->getWorldTransform();
+    if (body.movePosition_) pose.setOrigin(ToBullet(*body.movePosition_));
+    if (body.moveRotation_) pose.setRotation(ToBullet(*body.moveRotation_));
+    body.movePosition_.reset();
+    body.moveRotation_.reset();
+    if (body.isKinematic_) {
+        // Only the target changes: Bullet gives the body the speed that covers the distance in
+        // the step, and the step writes the pose into the transform.
+        body.body_->setWorldTransform(pose);
+        scene_->world().updateSingleAabb(body.body_.get());
+        body.writeBack_ = true;
+    } else {
+        Teleport(body, FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    }
+}
+
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    BodyWaker waker;
+    scene_->world().getBroadphase()->aabbTest(low, high, waker);
+}
+
+void PhysicsWorld::Step(float dt) {
+    Prepare();
+    RememberBeforeStep();
+    scene_->Step(dt);
+    WriteBack();
+    Gather();
+    events_.clear();
+    samples_.clear();
+    pairs_.Advance(contacts_, events_, samples_);
+    dispatcher_.Dispatch(events_, samples_);
+}
+
+void PhysicsWorld::RememberBeforeStep() {
+    for (ObjectHandle handle : bodies_) {
+        if (auto* body = static_cast<Rigidbody*>(Object::Resolve(handle))) {
+            body->velocityBeforeStep_ = FromBullet(body->body_->getLinearVelocity());
+            body->activeBeforeStep_ = body->body_->isActive();
+        }
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (ObjectHandle handle : bodies_) {
+        auto* body = static_cast<Rigidbody*>(Object::Resolve(handle));
+        if (!body || !body->inBullet_) continue;
+        // A body that fell asleep in this step still moved in it.
+        const bool moved = body->isKinematic_ ? body->writeBack_
+                                              : body->body_->isActive() || body->activeBeforeStep_;
+        body->writeBack_ = false;
+        if (!moved) continue;
+        Transform& t = *body->transform();
+        const btTransform& pose = body->body_->getWorldTransform();
+        t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        // The physics step wrote these, not game code: the parts stay where they are on the
+        // body. Triggers riding on the body follow in the next Prepare.
+        body->seenChange_ = t.ChangeCount();
+        for (ObjectHandle partHandle : body->parts_) {
+            if (auto* part = static_cast<Collider*>(Object::Resolve(partHandle))) {
+                part->seenChange_ = part->transform()->ChangeCount();
+            }
+        }
+    }
+}
+
+Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+        shape = compound->getChildShape(childIndex);
+    }
+    // A shape's handle was taken from its collider.
+    return static_cast<Collider*>(Object::Resolve(HandleOf(*shape)));
+}
+
+void PhysicsWorld::Gather() {
+    auto velocityBeforeStep = [](const Collider& collider) {
+        const Rigidbody* body = collider.home_.Get();
+        return body ? body->velocityBeforeStep_ : Vector3::zero();
+    };
+    auto bodyOf = [](const Collider& collider) {
+        const Rigidbody* body = collider.home_.Get();
+        return body ? body->Handle() : ObjectHandle{};
+    };
+    contacts_.clear();
+    btDispatcher& dispatcher = *scene_->world().getDispatcher();
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        for (int i = 0; i < manifold.getNumContacts(); ++i) {
+            const btManifoldPoint& point = manifold.getContactPoint(i);
+            if (point.getDistance() >= kContactOffset) continue;
+            Collider* a = ColliderAt(*manifold.getBody0(), point.m_index0);
+            Collider* b = ColliderAt(*manifold.getBody1(), point.m_index1);
+            if (!a || !b) continue;
+            // Bullet's normal points from b toward a.
+            const Vector3 normalTowardA = FromBullet(point.m_normalWorldOnB);
+            const bool aFirst = a->serial_ < b->serial_;
+            GatheredContact contact;
+            contact.first = aFirst ? a : b;
+            contact.second = aFirst ? b : a;
+            contact.firstSerial = contact.first->serial_;
+            contact.secondSerial = contact.second->serial_;
+            contact.firstBody = bodyOf(*contact.first);
+            contact.secondBody = bodyOf(*contact.second);
+            contact.trigger = a->isTrigger_ || b->isTrigger_;
+            contact.relativeVelocity =
+                velocityBeforeStep(*contact.second) - velocityBeforeStep(*contact.first);
+            contact.sample.point = (FromBullet(point.getPositionWorldOnA()) +
+                                    FromBullet(point.getPositionWorldOnB())) *
+                                   0.5f;
+            contact.sample.normal = aFirst ? normalTowardA : -normalTowardA;
+            contact.sample.separation = point.getDistance();
+            contact.order = static_cast<std::uint32_t>(contacts_.size());
+            contacts_.push_back(contact);
+        }
+    }
+}

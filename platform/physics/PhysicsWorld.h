@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+#include "platform/physics/ContactDispatcher.h"
+#include "platform/physics/ContactPairs.h"
+
+class BulletScene;
+class Collider;
+class Rigidbody;
+class btCollisionObject;
+struct btOverlapFilterCallback;
+
+// The physics of the running engine: Bullet's world, the colliders and bodies in it, and the
+// contact and trigger events between them. It is made on first use and registers the engine's
+// physics step; the engine's shutdown tears it down, so the next engine starts empty.
+//
+// Bullet is only changed outside its step. Colliders and bodies are added, removed and rebuilt
+// by Prepare, which runs before every step and every query; a collider that leaves the world is
+// taken out of Bullet at once, which is safe because no game code runs inside Bullet's step.
+class PhysicsWorld {
+public:
+    static constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+
+    static PhysicsWorld& Get();
+    // The running engine's world, or null if nothing has used physics yet. Never makes one.
+    static PhysicsWorld* Existing();
+
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+    // Brings Bullet up to date with what game code did since the last step: colliders and
+    // bodies added, resized or re-parented, and transforms it wrote.
+    void Prepare();
+    // One fixed step: Prepare, Bullet, dynamic poses back into the transforms, then the events.
+    void Step(float dt);
+
+    BulletScene& scene() { return *scene_; }
+    // The collider a Bullet object stands for; childIndex picks the part of a compound body.
+    static Collider* ColliderAt(const btCollisionObject& object, int childIndex);
+
+private:
+    PhysicsWorld();
+
+    void RefreshCollider(Collider& collider);
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void AddOwnObject(Collider& collider);
+    void FollowTransform(Collider& collider);
+    void RefreshBody(Rigidbody& body);
+    void RebuildBody(Rigidbody& body);
+    void DetachBody(Rigidbody& body);
+    void Teleport(Rigidbody& body, const Vector3& position, const Quaternion& rotation);
+    void ApplyMoves(Rigidbody& body);
+    void RememberBeforeStep();
+    void WriteBack();
+    void Gather();
+    void WakeBodiesAround(const btCollisionObject& object);
+    void MarkHomesChanged();
+
+    std::unique_ptr<btOverlapFilterCallback> filter_;  // outlives the scene that calls it
+    std::unique_ptr<BulletScene> scene_;
+    std::vector<ObjectHandle> colliders_;  // in the order they were enabled
+    std::vector<ObjectHandle> bodies_;
+    ContactPairs pairs_;
+    ContactDispatcher dispatcher_{pairs_};
+    std::vector<GatheredContact> contacts_;
+    std::vector<PairContact> events_;
+    std::vector<ContactSample> samples_;
+    Vector3 gravity_ = kDefaultGravity;
+    bool queriesHitTriggers_ = true;
+    std::uint64_t nextColliderSerial_ = 1;
+    int nextBodySerial_ = 1;
+};

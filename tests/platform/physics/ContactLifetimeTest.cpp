@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/platform/physics/PhysicsProbe.h"
+
+namespace {
+
+class ContactLifetimeTest : public ::testing::Test {
+protected:
+    Engine engine;
+    HeadlessBackend backend{engine, 0.02f};
+};
+
+struct Vanishing {
+    const char* name;
+    std::function<void(GameObject& box)> act;
+    bool boxHearsExit;  // whether the box's own object is still there to hear it
+};
+
+class VanishingTest : public ContactLifetimeTest,
+                      public ::testing::WithParamInterface<Vanishing> {};
+
+TEST_P(VanishingTest, EndsTheContactAtOnceAndOnlyOnce) {
+    auto* floorProbe = MakeFloor("floor")->AddComponent<PhysicsProbe>();
+    GameObject* box = MakeBox("box", Vector3(0, 0.5f, 0));
+    auto* boxProbe = box->AddComponent<PhysicsProbe>();
+    backend.RunFrames(5);
+    ASSERT_EQ(floorProbe->Count("CollisionEnter"), 1);
+
+    GetParam().act(*box);
+    EXPECT_EQ(floorProbe->Count("CollisionExit"), 1);
+    EXPECT_EQ(floorProbe->Last("CollisionExit")->other, "box");
+    EXPECT_TRUE(floorProbe->Last("CollisionExit")->contacts.empty());
+    EXPECT_EQ(boxProbe->Count("CollisionExit"), GetParam().boxHearsExit ? 1 : 0);
+
+    const std::size_t heard = floorProbe->heard.size();
+    backend.RunFrames(5);
+    EXPECT_EQ(floorProbe->heard.size(), heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, VanishingTest,
+    ::testing::Values(
+        Vanishing{"ObjectDestroyed", [](GameObject& box) { Destroy(&box); }, false},
+        Vanishing{"ObjectDeactivated", [](GameObject& box) { box.SetActive(false); }, false},
+        Vanishing{"ColliderDestroyed",
+                  [](GameObject& box) { Destroy(box.GetComponent<BoxCollider>()); }, true},
+        Vanishing{"ColliderDisabled",
+                  [](GameObject& box) { box.GetComponent<BoxCollider>()->SetEnabled(false); },
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+int CountWith(const PhysicsProbe& probe, const std::string& kind, const std::string& other) {
+    int n = 0;
+    for (const HeardEvent& e : probe.heard) n += e.kind == kind && e.other == other;
+    return n;
+}
+
+TEST_F(ContactLifetimeTest, DestroyingAndMakingObjectsFromInsideCallbacksIsSafe) {
+    // The ground swallows every victim that lands on it. Made first, it hears of each
+    // landing before the victim does.
+    GameObject* ground = MakeFloor("ground", -2.0f, Vector3(60, 1, 60));
+    auto* groundProbe = ground->AddComponent<PhysicsProbe>();
+    groundProbe->react = [](const std::string& kind, Collider& other) {
+        if (kind == "CollisionEnter" && other.gameObject()->name().starts_with("victim")) {
+            Destroy(other.gameObject());
+        }
+    };
+    // The breaker lands on the shelf in the same step as two others, and destroys the shelf
+    // before anyone else hears of it.
+    GameObject* breaker = MakeBox("breaker", Vector3(-2, 0.5f, 0));
+    auto* breakerProbe = breaker->AddComponent<PhysicsProbe>();
+    auto* breakerSecondProbe = breaker->AddComponent<PhysicsProbe>();
+    GameObject* shelf = MakeFloor("shelf", 0.0f, Vector3(10, 1, 4));
+    // The shelf's probe is freed with the shelf, so it counts what it hears out here.
+    int shelfHeard = 0;
+    shelf->AddComponent<PhysicsProbe>()->react = [&shelfHeard](const std::string&, Collider&) {
+        ++shelfHeard;
+    };
+    breakerProbe->react = [](const std::string& kind, Collider& other) {
+        if (kind == "CollisionEnter" && other.gameObject()->name() == "shelf") {
+            Destroy(other.gameObject());
+        }
+    };
+    std::vector<PhysicsProbe*> bystanders;
+    for (int i = 0; i < 2; ++i) {
+        bystanders.push_back(MakeBox("bystander" + std::to_string(i), Vector3(2.0f * i, 0.5f, 0))
+                                 ->AddComponent<PhysicsProbe>());
+    }
+    for (int i = 0; i < 3; ++i) MakeBox("victim" + std::to_string(i), Vector3(10.0f + 2 * i, 1, 0));
+    // The builder makes a box from inside its callback; the new box lands on it later.
+    GameObject* builder = MakeBox("builder", Vector3(-10, 0, 0));
+    auto* builderProbe = builder->AddComponent<PhysicsProbe>();
+    builderProbe->react = [](const std::string& kind, Collider& other) {
+        if (kind == "CollisionEnter" && other.gameObject()->name() == "ground") {
+            MakeBox("built", Vector3(-10, 2, 0));
+        }
+    };
+
+    backend.RunFrames(150);
+
+    EXPECT_EQ(World::Current().Find("shelf"), nullptr);
+    EXPECT_EQ(CountWith(*breakerProbe, "CollisionEnter", "shelf"), 1);
+    EXPECT_EQ(CountWith(*breakerProbe, "CollisionExit", "shelf"), 1);
+    // Its second component came after the shelf was gone.
+    EXPECT_EQ(CountWith(*breakerSecondProbe, "CollisionEnter", "shelf"), 0);
+    EXPECT_EQ(shelfHeard, 0);
+    for (PhysicsProbe* bystander : bystanders) {
+        EXPECT_EQ(CountWith(*bystander, "CollisionEnter", "shelf"), 0);
+        EXPECT_EQ(CountWith(*bystander, "CollisionEnter", "ground"), 1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string victim = "victim" + std::to_string(i);
+        EXPECT_EQ(World::Current().Find(victim), nullptr);
+        EXPECT_EQ(CountWith(*groundProbe, "CollisionEnter", victim), 1);
+        EXPECT_EQ(CountWith(*groundProbe, "CollisionExit", victim), 1);
+    }
+    EXPECT_EQ(CountWith(*builderProbe, "CollisionEnter", "ground"), 1);
+    EXPECT_EQ(CountWith(*builderProbe, "CollisionEnter", "built"), 1);
+}
+
+}  // namespace
