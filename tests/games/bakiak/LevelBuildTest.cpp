@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Image.h"
 #include "presentation/Stranger.h"
+#include "scenes/bakiak/BakiakScene.h"
 #include "shop/SkinManager.h"
 #include "tests/games/bakiak/BakiakTestScene.h"
 
@@ -55,6 +58,28 @@ TEST_F(LevelBuildTest, WaitingPeopleWearThePlayersSkinATenthOfASecondLater) {
     }
     // The line's own people wear it from the moment they join.
     EXPECT_EQ(outfitOf(Line()->GetBodies().front()->gameObject()), skin.MainObject.name());
+}
+
+TEST_F(LevelBuildTest, ALevelWithoutAFinishLineIsReportedAndStillBuilds) {
+    LevelData level = PlainLevel("Endless", 40);
+    level.finishZ.reset();
+    Load(StaticOnly({level}));
+    EXPECT_TRUE(h.log.Contains("the level has no finish line"));
+    StartRun();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Line()->isPlaying);
+    EXPECT_EQ(Level()->LevelProgressBar->fillAmount(), 0.0f);
+}
+
+TEST_F(LevelBuildTest, TheShippedSceneBuildsWithoutComplaint) {
+    h.engine.scenes().SetSceneList({{"Bakiak", [] { BuildBakiakScene(); }}});
+    ASSERT_TRUE(h.engine.LoadScene(0));
+    h.backend.RunFrame();
+    for (const LogLine& line : h.log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->StaticLevels.size(), 3u);
+    EXPECT_EQ(Level()->RepeatableLevels.size(), 5u);
+    EXPECT_EQ(Level()->CurrentLevel->name(), "Level Static 1");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -55,6 +56,19 @@ TEST_F(RewardsTest, AWinSettlesScoresCoinsAndTheLeaderboard) {
     EXPECT_EQ(stored.BakiakBestScore, 35);
     EXPECT_EQ(stored.BakiakMainScore, 35);
     EXPECT_EQ(h.gameServices.Reports(), (std::vector<FakeGameServices::Report>{{35, "Bakiak"}}));
+    // By now the run-out is over: everyone has turned to face back down the road and dances.
+    RunSeconds(0.2f);
+    for (const Ref<Transform>& body : Line()->GetBodies()) {
+        EXPECT_EQ(body->rotation(), Quaternion::Euler(0, 180, 0));
+        const AnimatorStateInfo state =
+            body->gameObject()->GetComponentInChildren<Animator>()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(state.IsName("Dance1") || state.IsName("Dance2")) << state.name;
+    }
+    Tap("NextLevelButton");
+    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_FALSE(Shown("WinMenu"));
+    EXPECT_EQ(StoredRecord().BakiakLevelIdx, 2);
+    EXPECT_EQ(StoredRecord().BakiakMainScore, 35);
 }
 
 TEST_F(RewardsTest, ACollectedPersonFloatsAPlusFiveAboveWhereItStood) {

@@ -1,0 +1,177 @@
+// What a Bakiak frame costs with a long line on the longest level, what a level build costs,
+// and how many heap allocations a steady frame makes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <random>
+
+#include "core/GameData.h"
+#include "games/bakiak/LevelManager.h"
+#include "games/bakiak/Player.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/services/Service.h"
+#include "platform/storage/PreferencesStore.h"
+#include "scenes/bakiak/BakiakScene.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations{0};
+
+}  // namespace
+
+// Every allocation of the program is counted, so a benchmark can tell how many a frame makes.
+// Neither half is inlined, so the compiler never pairs a new-expression with malloc or free.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using Tavoro::Bakiak::LevelData;
+using Tavoro::Bakiak::LevelManager;
+using Tavoro::Bakiak::LevelSet;
+using Tavoro::Bakiak::Player;
+
+constexpr int kLineLength = 40;
+
+std::filesystem::path BenchFolder() {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tavoro-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The shipped levels, with the longest one first so that a fresh record builds it.
+LevelSet LongestLevelFirst() {
+    LevelSet levels = Tavoro::Bakiak::LoadLevelSet(Tavoro::Bakiak::LevelFolder()).levels;
+    std::vector<LevelData> all = levels.staticLevels;
+    all.insert(all.end(), levels.repeatableLevels.begin(), levels.repeatableLevels.end());
+    const auto longest = std::max_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.finishZ.value_or(0) < b.finishZ.value_or(0);
+    });
+    levels.staticLevels = {*longest};
+    return levels;
+}
+
+// The Bakiak scene running headless at 60 frames a second on the longest level, its log quiet.
+class BakiakBenchScene {
+public:
+    BakiakBenchScene() : folder_(BenchFolder()), backend_(engine_, 1.0f / 60.0f) {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        PreferencesStore::OpenMain(folder_);
+        Service<AudioDevice>::Install(&audio_);
+        GameData::Main.reset();
+        const LevelSet levels = LongestLevelFirst();
+        finishZ_ = levels.staticLevels.front().finishZ.value_or(0);
+        engine_.scenes().SetSceneList({{"Bakiak", [levels] { BuildBakiakScene(levels); }}});
+        engine_.LoadScene(0);
+        GameData::Main->BakiakTutorial = true;
+    }
+    ~BakiakBenchScene() {
+        Service<AudioDevice>::Install(nullptr);
+        GameData::Main.reset();
+        PreferencesStore::CloseMain();
+        Log::SetSink({});
+        std::filesystem::remove_all(folder_);
+    }
+
+    LevelManager& level() const { return *FindObjectOfType<LevelManager>(); }
+    Player& line() const { return *level().MainPlayer; }
+
+    // A fresh build with a running line of forty people.
+    void StartLongLine() {
+        backend_.Release({180, 300});
+        backend_.RunFrame();
+        level().Restart(false);
+        while (static_cast<int>(line().GetBodies().size()) < kLineLength) line().AddBody(false);
+        backend_.Press({180, 300});
+        backend_.RunFrame();
+    }
+    // The run goes on undisturbed: all forty still there, well before the finish.
+    bool Undisturbed() const {
+        return line().isPlaying && static_cast<int>(line().GetBodies().size()) == kLineLength &&
+               line().transform()->position().z < finishZ_ - 5.0f;
+    }
+    void RunFrame() { backend_.RunFrame(); }
+
+private:
+    std::filesystem::path folder_;
+    Engine engine_;
+    HeadlessBackend backend_;
+    RecordingAudioDevice audio_;
+    float finishZ_ = 0.0f;
+};
+
+void BM_BakiakFrameFortyPeople(benchmark::State& state) {
+    BakiakBenchScene scene;
+    scene.StartLongLine();
+    for (auto _ : state) {
+        scene.RunFrame();
+        if (!scene.Undisturbed()) {
+            state.PauseTiming();
+            scene.StartLongLine();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_BakiakFrameFortyPeople)->Unit(benchmark::kMicrosecond);
+
+void BM_BakiakBuildLongestLevel(benchmark::State& state) {
+    BakiakBenchScene scene;
+    for (auto _ : state) {
+        scene.level().Restart(false);
+        state.PauseTiming();
+        // Frees what the previous build left behind, as the end of a frame does.
+        scene.RunFrame();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(World::Current().ObjectCount());
+}
+BENCHMARK(BM_BakiakBuildLongestLevel)->Unit(benchmark::kMillisecond);
+
+// Frames in which nothing joins, leaves or is picked up: the line only runs and steers.
+void BM_BakiakSteadyFrameAllocations(benchmark::State& state) {
+    BakiakBenchScene scene;
+    scene.StartLongLine();
+    std::size_t counted = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        scene.RunFrame();
+        const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+        if (scene.Undisturbed()) {
+            counted += made;
+            ++frames;
+        } else {
+            state.PauseTiming();
+            scene.StartLongLine();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_BakiakSteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
