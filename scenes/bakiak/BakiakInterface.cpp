@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/InterfaceBuilder.h"
 
 namespace Tavoro::Bakiak {
 
@@ -30,24 +31,12 @@ const Vector2 kTopRight(1.0f, 1.0f);
 // An element anchored at one point of its parent, its pivot in its middle.
 RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
                        Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(kMiddle);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
+    return MakeElement(name, parent, {anchor, kMiddle, at, size});
 }
 
 // An element covering its whole parent.
 RectTransform* Stretch(const std::string& name, Transform* parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(Vector2::zero(), Vector2::one());
-    rect->SetPivot(kMiddle);
-    rect->SetSizeDelta(Vector2::zero());
-    rect->SetAnchoredPosition(Vector2::zero());
-    return rect;
+    return MakeStretched(name, parent);
 }
 
 Image* Picture(RectTransform* rect, const Color& color, bool takesPointer) {
@@ -59,24 +48,14 @@ Image* Picture(RectTransform* rect, const Color& color, bool takesPointer) {
 
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
             int fontSize, const std::string& text, const Color& color = Color::black()) {
-    auto* label = Element(name, parent, anchor, at, size)->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
+    return MakeText(name, parent, {anchor, kMiddle, at, size}, text, fontSize, color);
 }
 
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
                    Vector2 size, const Color& color, const std::string& caption) {
-    RectTransform* rect = Element(name, parent, anchor, at, size);
-    Picture(rect, color, true);
-    if (!caption.empty()) {
-        Label("Caption", rect->transform(), kMiddle, Vector2::zero(), size, 20, caption,
-              Color::white());
-    }
-    return rect->gameObject()->AddComponent<Button>();
+    const Placement place{anchor, kMiddle, at, size};
+    if (caption.empty()) return ::MakeButton(name, parent, place, color);
+    return MakeLabelledButton(name, parent, place, color, caption, 20);
 }
 
 // A switch: its child 0 is the "on" picture and child 1 the "off" one.
