@@ -70,7 +70,7 @@ int RunHeadless(const CommandLine& options) {
     engine.LoadScene(options.scene);
     HeadlessBackend backend(engine, options.dt);
     const int frames = FrameCount(options);
-    BakiakBot bot(backend);
+    BakiakBot bot(engine.input());
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) bot.BeforeFrame();
         backend.RunFrame();

@@ -8,8 +8,8 @@
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/MainObstacle.h"
 #include "games/bakiak/Player.h"
-#include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
@@ -166,8 +166,8 @@ void BakiakBot::Steer(const Player& player) {
         Release();
         return;
     }
-    pointer_ = Vector2(x, anchorPointer_.y);
-    backend_.Move(pointer_);
+    position_ = Vector2(x, anchorPointer_.y);
+    pointer_.QueueMove(position_);
 }
 
 float BakiakBot::ChooseLane(const Player& player) const {
@@ -192,18 +192,18 @@ void BakiakBot::TapButton(const char* name) {
     GameObject* button = World::Current().Find(name);
     if (!button) return;
     const Vector2 centre = button->GetComponent<RectTransform>()->ScreenRect().center();
-    backend_.Press(centre);
-    backend_.Release(centre);
+    pointer_.QueuePress(centre);
+    pointer_.QueueRelease(centre);
 }
 
 void BakiakBot::PressAt(Vector2 point) {
-    pointer_ = anchorPointer_ = point;
+    position_ = anchorPointer_ = point;
     holding_ = true;
-    backend_.Press(point);
+    pointer_.QueuePress(point);
 }
 
 void BakiakBot::Release() {
     if (!holding_) return;
     holding_ = false;
-    backend_.Release(pointer_);
+    pointer_.QueueRelease(position_);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Vector2.h"
 
-class HeadlessBackend;
+class InputState;
 
 namespace Tavoro::Bakiak {
 class LevelManager;
@@ -18,7 +18,9 @@ class Player;
 // on the end panels. Each level end is written to the log as one line.
 class BakiakBot {
 public:
-    explicit BakiakBot(HeadlessBackend& backend) : backend_(backend) {}
+    // Queues its pointer events where the backend's own events go, so it works headless and in
+    // the window alike.
+    explicit BakiakBot(InputState& pointer) : pointer_(pointer) {}
 
     // Decides and queues this frame's pointer events; call before each frame.
     void BeforeFrame();
@@ -37,9 +39,9 @@ private:
     void PressAt(Vector2 point);
     void Release();
 
-    HeadlessBackend& backend_;
+    InputState& pointer_;
     bool holding_ = false;
-    Vector2 pointer_;
+    Vector2 position_;
     Vector2 anchorPointer_;
     float anchorLineX_ = 0.0f;
     bool endReported_ = false;

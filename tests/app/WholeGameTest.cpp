@@ -33,7 +33,7 @@ TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
     Harness harness(1.0f / 60.0f, 2024);
     harness.engine.scenes().SetSceneList(BuildSceneList());
     harness.engine.LoadScene(SceneIndex::kStartup);
-    BakiakBot bot(harness.backend);
+    BakiakBot bot(harness.engine.input());
     constexpr int kFrameLimit = 60 * 60 * 20;  // twenty minutes of play
     for (int frame = 0; frame < kFrameLimit && bot.reports().size() < 10; ++frame) {
         bot.BeforeFrame();
