@@ -24,6 +24,11 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              return !v.empty();
          }},
         {"--seed", [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.seed); }},
+        {"--screenshot",
+         [](CommandLine& c, const std::string& v) {
+             c.screenshot = v;
+             return !v.empty();
+         }},
         {"--scene", [](CommandLine& c,
                        const std::string& v) { return ParseNumber(v, c.scene) && c.scene >= 0; }},
         {"--frames",
@@ -73,12 +78,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.frames && options.seconds) {
         return {std::nullopt, "give --frames or --seconds, not both"};
     }
+    if (options.headless && !options.screenshot.empty()) {
+        return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
+    }
     return {options, ""};
 }
 
 const char* UsageText() {
     return "usage: tavoro [--headless] [options]\n"
+           "  (no --headless)   play in a window, the mouse as the finger\n"
            "  --headless        run without a window and print the log\n"
+           "  --screenshot FILE run the frames in a window, then write the last one as a PNG\n"
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
            "  --seed N          seed the random generator (default 1)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"

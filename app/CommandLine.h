@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool autoplay = false;
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;               // empty: the user's data folder
+    std::filesystem::path screenshot;  // empty: no picture
     std::uint32_t seed = 1;
     int scene = 0;
     std::optional<int> frames;
