@@ -1,0 +1,256 @@
+#include "platform/backend/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/backend/SdlDriverAllocations.h"
+#include "platform/backend/gl/GlHeaders.h"
+#include "platform/backend/gl/GlRenderer.h"
+#include "platform/backend/gl/PngWriter.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+constexpr float kDisplayFraction = 0.9f;  // the most of the display's height a window takes
+
+std::string SdlError() {
+    return SDL_GetError();
+}
+
+// The window's size for the orientation, shrunk to fit the display with its shape kept.
+void WindowSizeFor(ScreenOrientation orientation, int& width, int& height) {
+    width = SdlBackend::kPortraitWidth;
+    height = SdlBackend::kPortraitHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+        static_cast<float>(height) > static_cast<float>(usable.h) * kDisplayFraction) {
+        const float shrink =
+            static_cast<float>(usable.h) * kDisplayFraction / static_cast<float>(height);
+        width = static_cast<int>(static_cast<float>(width) * shrink);
+        height = static_cast<int>(static_cast<float>(height) * shrink);
+    }
+    if (orientation == ScreenOrientation::LandscapeLeft) std::swap(width, height);
+}
+
+// SDL falls back to drivers that draw into memory when there is no display: good for a
+// screenshot or a test, useless for playing.
+bool ShowsOnScreen() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+bool NextEvent(SDL_Event& event) {
+    const SdlDriverAllocations driver;
+    return SDL_PollEvent(&event) != 0;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(Engine& engine) : engine_(engine), pointer_(engine.input(), overlays_) {}
+
+SdlBackend::~SdlBackend() {
+    Close();
+}
+
+bool SdlBackend::DisplayAvailable() {
+    const SdlDriverAllocations driver;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool hasDisplay = SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return hasDisplay;
+}
+
+bool SdlBackend::Open(const WindowOptions& options) {
+    Close();
+    const SdlDriverAllocations driver;
+    options_ = options;
+    quit_ = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("window: no display to open a window on: " + SdlError());
+        return false;
+    }
+    videoStarted_ = true;
+    if (options.frames <= 0 && !ShowsOnScreen()) {
+        Log::Error(std::string("window: no display to show the game on (SDL found only its ") +
+                   SDL_GetCurrentVideoDriver() + " driver); set DISPLAY, or run headless");
+        Close();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    orientation_ = Screen::orientation();
+    int width = 0, height = 0;
+    WindowSizeFor(orientation_, width, height);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error("window: cannot open a window: " + SdlError());
+        Close();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        Log::Error("window: no OpenGL 3.3 core context: " + SdlError());
+        Close();
+        return false;
+    }
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->Initialize()) {
+        Close();
+        return false;
+    }
+    vsync_ = options.paceToDisplay && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.paceToDisplay) SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        displayHz_ = mode.refresh_rate;
+    }
+    FollowWindowSize();
+    engine_.SetDraw([this] { Draw(); });
+    lastFrameStart_ = 0;
+    Log::Info("window: " + std::to_string(pixelWidth_) + " x " + std::to_string(pixelHeight_) +
+              " pixels, OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+void SdlBackend::Close() {
+    if (window_ || videoStarted_) engine_.SetDraw(nullptr);
+    const SdlDriverAllocations driver;
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+}
+
+bool SdlBackend::RunFrame(RgbaImage* capture) {
+    if (!window_) return false;
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (!PumpEvents()) return false;
+    FollowOrientation();
+    FollowWindowSize();
+    overlays_.Refresh(Vector2(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)));
+    engine_.RunFrame(NextFrameTime());
+    if (capture) *capture = renderer_->Read();
+    {
+        const SdlDriverAllocations driver;
+        SDL_GL_SwapWindow(window_);
+    }
+    lastFrameSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    if (options_.paceToDisplay && !vsync_) WaitForDisplayRate(frameStart);
+    return true;
+}
+
+bool SdlBackend::PumpEvents() {
+    SDL_Event event;
+    while (NextEvent(event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    pointer_.Press(static_cast<float>(event.button.x),
+                                   static_cast<float>(event.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    pointer_.Release(static_cast<float>(event.button.x),
+                                     static_cast<float>(event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                pointer_.Move(static_cast<float>(event.motion.x),
+                              static_cast<float>(event.motion.y));
+                break;
+            default:
+                break;
+        }
+    }
+    return !quit_;
+}
+
+void SdlBackend::FollowOrientation() {
+    const ScreenOrientation asked = Screen::orientation();
+    if (asked == orientation_) return;
+    orientation_ = asked;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const bool wantsLandscape = asked == ScreenOrientation::LandscapeLeft;
+    if ((width > height) != wantsLandscape) SDL_SetWindowSize(window_, height, width);
+}
+
+void SdlBackend::FollowWindowSize() {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window_, &pixelWidth_, &pixelHeight_);
+    pointer_.SetGeometry(windowWidth, windowHeight, pixelWidth_, pixelHeight_);
+    if (Screen::width() != pixelWidth_ || Screen::height() != pixelHeight_) {
+        Screen::SetSize(pixelWidth_, pixelHeight_);
+    }
+}
+
+float SdlBackend::NextFrameTime() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t previous = std::exchange(lastFrameStart_, now);
+    if (options_.fixedFrameTime > 0.0f) return options_.fixedFrameTime;
+    // The first frame has no frame before it; it counts as one refresh of the display.
+    if (previous == 0) return 1.0f / static_cast<float>(displayHz_);
+    return static_cast<float>(static_cast<double>(now - previous) /
+                              static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+void SdlBackend::WaitForDisplayRate(std::uint64_t frameStart) const {
+    const double period = 1.0 / displayHz_;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+}
+
+void SdlBackend::Draw() {
+    renderer_->Draw(pixelWidth_, pixelHeight_, overlays_);
+}
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+    const bool wantsScreenshot = !options.screenshot.empty();
+    if (wantsScreenshot && options.frames <= 0) {
+        Log::Error("screenshot: say after how many frames to take it");
+        return 1;
+    }
+    SdlBackend backend(engine);
+    if (!backend.Open(options)) return 1;
+    RgbaImage shot;
+    int frame = 0;
+    while (options.frames <= 0 || frame < options.frames) {
+        const bool last = options.frames > 0 && frame + 1 == options.frames;
+        if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
+        ++frame;
+    }
+    if (!wantsScreenshot) return 0;
+    if (frame < options.frames) {
+        Log::Error("screenshot: the window closed after " + std::to_string(frame) +
+                   " frames, before frame " + std::to_string(options.frames) + "; nothing written");
+        return 1;
+    }
+    return PngWriter::Write(options.screenshot, shot) ? 0 : 1;
+}

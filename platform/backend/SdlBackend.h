@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backend/SdlOverlays.h"
+#include "platform/backend/SdlPointerRouter.h"
+#include "platform/backend/gl/RgbaImage.h"
+#include "platform/engine/Screen.h"
+
+class Engine;
+class GlRenderer;
+struct SDL_Window;
+
+struct WindowOptions {
+    std::string title = "tavoro";
+    // Frames to run before returning; 0 runs until the player closes the window.
+    int frames = 0;
+    // Seconds each frame advances the game; 0 takes the real time the frame took.
+    float fixedFrameTime = 0.0f;
+    // Waits for the display's refresh (or sleeps to its rate where the driver cannot wait), so
+    // the game runs at the display's rate rather than as fast as the machine can draw.
+    bool paceToDisplay = true;
+    // When set, the last frame is written here as a PNG picture.
+    std::filesystem::path screenshot;
+};
+
+// The desktop front end: the game in a resizable SDL2 window drawn with OpenGL 3.3, the
+// mouse's left button (and a finger, which SDL reports as that button) as the primary
+// pointer, the test ads and leaderboards drawn over the game. The window takes the
+// orientation the scene asks for, about 405 x 810 in portrait and turned for landscape, and
+// follows it when a scene turns the screen. Closing the window or pressing Escape ends the run.
+class SdlBackend {
+public:
+    static constexpr int kPortraitWidth = 405;
+    static constexpr int kPortraitHeight = 810;
+
+    explicit SdlBackend(Engine& engine);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Whether a window can be opened here at all: false when SDL finds no video driver. Without
+    // a display SDL may still draw off screen, which serves screenshots and tests.
+    static bool DisplayAvailable();
+
+    // Opens the window and hooks the drawing into the engine's frame; false, with a log line,
+    // when there is no display or no OpenGL 3.3. A run without a frame count (play until the
+    // window closes) needs a display a player can see.
+    bool Open(const WindowOptions& options);
+    bool isOpen() const { return window_ != nullptr; }
+
+    // Handles the window's events, runs one engine frame and shows it; when capture is given it
+    // receives the frame as drawn. False once the window has been asked to close; the frame
+    // is not run then.
+    bool RunFrame(RgbaImage* capture = nullptr);
+
+    // The real seconds the last RunFrame took from its start to the frame on screen.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
+    const GlRenderer& renderer() const { return *renderer_; }
+
+private:
+    void Close();
+    bool PumpEvents();
+    void FollowOrientation();
+    void FollowWindowSize();
+    float NextFrameTime();
+    void WaitForDisplayRate(std::uint64_t frameStart) const;
+    void Draw();
+
+    Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    SdlOverlays overlays_;
+    SdlPointerRouter pointer_;
+    WindowOptions options_;
+    ScreenOrientation orientation_ = ScreenOrientation::Portrait;
+    bool videoStarted_ = false;
+    bool quit_ = false;
+    bool vsync_ = false;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    int displayHz_ = 60;
+    std::uint64_t lastFrameStart_ = 0;
+    double lastFrameSeconds_ = 0.0;
+};
+
+// Runs the engine's current scene in a window until the player closes it or the asked number
+// of frames has run, then writes the screenshot if one was asked for. Returns the process exit
+// code: 0, or 1 when the window cannot open or the screenshot cannot be written.
+int RunWindowed(Engine& engine, const WindowOptions& options);

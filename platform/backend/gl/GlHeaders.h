@@ -1,0 +1,6 @@
+#pragma once
+
+// The one place the window's drawing takes OpenGL from. Core 3.3 entry points are called
+// directly: the system's OpenGL library exports them, so no loader is needed.
+#define GL_GLEXT_PROTOTYPES 1
+#include <SDL2/SDL_opengl.h>

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/backend/gl/GlProgram.h"
+#include "platform/backend/gl/GlTextCache.h"
+#include "platform/backend/gl/GlTexture.h"
+#include "platform/backend/gl/UiDraw.h"
+
+// Paints the interface and the overlays over the world in screen pixels, in the order given.
+// Consecutive pieces that read the same picture go to the GPU together.
+class GlInterfacePass {
+public:
+    GlInterfacePass() = default;
+    ~GlInterfacePass();
+    GlInterfacePass(const GlInterfacePass&) = delete;
+    GlInterfacePass& operator=(const GlInterfacePass&) = delete;
+
+    bool Initialize();
+    void Draw(const std::vector<UiDraw>& draws, int screenWidth, int screenHeight);
+    void EndFrame() { text_.EndFrame(); }
+
+    static constexpr int kDefaultSpritePixels = 128;
+    static constexpr int kMinSpritePixels = 16;
+    static constexpr int kMaxSpritePixels = 256;
+
+private:
+    // Reads the texture a piece needs and appends its corners to the batch.
+    void Append(const UiDraw& draw);
+    const GlTexture& SpriteTexture(const UiDraw& draw);
+    void Flush();
+
+    GlProgram program_;
+    GlTextCache text_;
+    GlTexture white_;
+    std::map<std::tuple<std::string, int, int>, GlTexture> sprites_;
+    std::vector<float> batch_;
+    unsigned batchTexture_ = 0;
+    unsigned vertexArray_ = 0;
+    unsigned buffer_ = 0;
+    int screenLocation_ = -1;
+};

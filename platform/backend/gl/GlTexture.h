@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend/gl/RgbaImage.h"
+
+// One picture on the GPU, kept with premultiplied alpha so its soft edges blend without dark
+// or light fringes. Rows are uploaded top row first.
+class GlTexture {
+public:
+    GlTexture() = default;
+    ~GlTexture();
+    GlTexture(GlTexture&& other) noexcept;
+    GlTexture& operator=(GlTexture&& other) noexcept;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    static GlTexture FromImage(const RgbaImage& image);
+    // Rows of rowPixels pixels each (a surface's pitch may pad them), straight alpha.
+    static GlTexture FromPixels(const std::uint8_t* rgba, int width, int height, int rowPixels);
+
+    unsigned id() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void Release();
+
+    unsigned texture_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};

@@ -1,0 +1,175 @@
+#include "platform/backend/gl/GlWorldPass.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/backend/gl/GlHeaders.h"
+#include "platform/backend/gl/PrimitiveMesh.h"
+
+namespace {
+
+// A model matrix and a colour per instance.
+constexpr int kFloatsPerInstance = 20;
+constexpr int kPositionAttribute = 0;
+constexpr int kNormalAttribute = 1;
+constexpr int kModelAttribute = 2;  // four columns: 2 to 5
+constexpr int kColorAttribute = 6;
+
+// Where the light comes from: high up, a little to the left and from behind the usual camera,
+// so the faces a player sees are lit and the tops brightest.
+const Vector3 kTowardLight = Vector3(-0.35f, 0.85f, -0.4f).normalized();
+
+const char* const kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModelView0;
+layout(location = 3) in vec4 aModelView1;
+layout(location = 4) in vec4 aModelView2;
+layout(location = 5) in vec4 aModelView3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uProjection;
+out vec3 vNormal;
+out vec3 vEyePosition;
+out vec4 vColor;
+void main() {
+    mat4 modelView = mat4(aModelView0, aModelView1, aModelView2, aModelView3);
+    vec4 eye = modelView * vec4(aPosition, 1.0);
+    // The cofactor matrix carries normals like the inverse transpose does, and stays finite
+    // for a part squashed flat.
+    mat3 m = mat3(modelView);
+    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+    vEyePosition = eye.xyz;
+    vColor = aColor;
+    gl_Position = uProjection * eye;
+}
+)";
+
+const char* const kFragmentShader = R"(
+precision highp float;
+in vec3 vNormal;
+in vec3 vEyePosition;
+in vec4 vColor;
+uniform vec3 uTowardLight;
+out vec4 fragColor;
+void main() {
+    float len = length(vNormal);
+    vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 0.0, 1.0);
+    // Light the side that faces the eye, whichever way the triangle winds.
+    if (dot(n, -vEyePosition) < 0.0) n = -n;
+    float diffuse = max(dot(n, uTowardLight), 0.0);
+    vec3 lit = vColor.rgb * (0.5 + 0.6 * diffuse);
+    fragColor = vec4(min(lit, vec3(1.0)) * vColor.a, vColor.a);
+}
+)";
+
+void InstanceAttribute(int location, int offsetFloats, int size) {
+    glEnableVertexAttribArray(static_cast<GLuint>(location));
+    glVertexAttribPointer(static_cast<GLuint>(location), size, GL_FLOAT, GL_FALSE,
+                          kFloatsPerInstance * sizeof(float),
+                          reinterpret_cast<const void*>(offsetFloats * sizeof(float)));
+    glVertexAttribDivisor(static_cast<GLuint>(location), 1);
+}
+
+}  // namespace
+
+GlWorldPass::~GlWorldPass() {
+    for (Shape& shape : shapes_) {
+        if (shape.vertexArray) glDeleteVertexArrays(1, &shape.vertexArray);
+        if (shape.vertices) glDeleteBuffers(1, &shape.vertices);
+        if (shape.indices) glDeleteBuffers(1, &shape.indices);
+        if (shape.instances) glDeleteBuffers(1, &shape.instances);
+    }
+}
+
+bool GlWorldPass::Initialize() {
+    if (!program_.Build("world", kVertexShader, kFragmentShader)) return false;
+    projectionLocation_ = program_.Uniform("uProjection");
+    lightLocation_ = program_.Uniform("uTowardLight");
+    for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
+        const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveType>(type));
+        Shape& shape = shapes_[static_cast<std::size_t>(type)];
+        shape.indexCount = static_cast<int>(mesh.indices.size());
+        glGenVertexArrays(1, &shape.vertexArray);
+        glBindVertexArray(shape.vertexArray);
+        glGenBuffers(1, &shape.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &shape.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kPositionAttribute);
+        glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(kNormalAttribute);
+        glVertexAttribPointer(kNormalAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glGenBuffers(1, &shape.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
+        for (int column = 0; column < 4; ++column) {
+            InstanceAttribute(kModelAttribute + column, column * 4, 4);
+        }
+        InstanceAttribute(kColorAttribute, 16, 4);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlWorldPass::Draw(const WorldDrawList& list, const Matrix4& worldToCamera,
+                       const Matrix4& projection) {
+    program_.Use();
+    glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection.m.data());
+    // The view turns directions too; its z flip into OpenGL's eye space comes along.
+    const Vector3 light = worldToCamera.MultiplyDirection(kTowardLight);
+    glUniform3f(lightLocation_, light.x, light.y, light.z);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+    for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
+        DrawInstances(shapes_[static_cast<std::size_t>(type)],
+                      list.Solid(static_cast<PrimitiveType>(type)), worldToCamera);
+    }
+    glDepthMask(GL_FALSE);
+    for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
+        DrawInstances(shapes_[static_cast<std::size_t>(type)],
+                      list.SeeThrough(static_cast<PrimitiveType>(type)), worldToCamera);
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlWorldPass::DrawInstances(const Shape& shape, const std::vector<WorldInstance>& instances,
+                                const Matrix4& worldToCamera) {
+    if (instances.empty()) return;
+    // A shape turns counter-clockwise seen from outside; a transform that mirrors it (the
+    // view's own z flip, or a negative scale) turns it the other way. Each half is drawn with
+    // its own front, so culling always removes the far side.
+    staging_.clear();
+    mirrored_.clear();
+    for (const WorldInstance& instance : instances) {
+        // Joined here once per instance rather than once per corner in the shader.
+        const Matrix4 modelView = worldToCamera * instance.model;
+        std::vector<float>& out = modelView.Determinant3() < 0.0f ? mirrored_ : staging_;
+        out.insert(out.end(), modelView.m.begin(), modelView.m.end());
+        out.insert(out.end(),
+                   {instance.color.r, instance.color.g, instance.color.b, instance.color.a});
+    }
+    glBindVertexArray(shape.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
+    for (const std::vector<float>* group : {&staging_, &mirrored_}) {
+        if (group->empty()) continue;
+        glFrontFace(group == &mirrored_ ? GL_CW : GL_CCW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(group->size() * sizeof(float)),
+                     group->data(), GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(group->size() / kFloatsPerInstance));
+    }
+    glFrontFace(GL_CCW);
+}

@@ -1,0 +1,85 @@
+#include "platform/backend/gl/InterfaceDrawList.h"
+
+#include <cmath>
+
+#include "platform/backend/gl/UiGeometry.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr float kInvisibleAlpha = 1.0f / 255.0f;
+
+// Screen pixels per unit of the element's own rectangle, which is what its font size is in.
+float PixelsPerUnit(const RectTransform& rect) {
+    const Rect local = rect.rect();
+    if (local.height > 0.0f) return rect.ScreenRect().height / local.height;
+    const Vector3 scale = rect.transform()->lossyScale();
+    return std::fabs(scale.y);
+}
+
+}  // namespace
+
+void InterfaceDrawList::Collect(std::vector<UiDraw>& out) {
+    std::vector<Graphic*> graphics;
+    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        for (const Graphic* graphic : graphics) Add(*graphic, out);
+    }
+}
+
+void InterfaceDrawList::Add(const Graphic& graphic, std::vector<UiDraw>& out) {
+    if (!graphic.rectTransform()) return;
+    const Color color = ShownColor(graphic);
+    if (color.a < kInvisibleAlpha) return;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        AddImage(*image, color, out);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        AddText(*text, color, out);
+    }
+}
+
+Color InterfaceDrawList::ShownColor(const Graphic& graphic) {
+    Color color = graphic.color();
+    const Button* pressed = EventSystem::pressedButton();
+    if (pressed && pressed->isPressed() && graphic.transform()->IsChildOf(pressed->transform())) {
+        color = Color(color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade,
+                      color.a);
+    }
+    return color;
+}
+
+void InterfaceDrawList::AddImage(const Image& image, const Color& color, std::vector<UiDraw>& out) {
+    const Rect rect = image.rectTransform()->ScreenRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    UiDraw draw;
+    draw.triangles = image.type() == Image::Type::Filled
+                         ? UiGeometry::Filled(rect, image.fillMethod(), image.fillAmount())
+                         : UiGeometry::Rectangle(rect);
+    if (draw.triangles.empty()) return;
+    draw.color = color;
+    if (const auto& sprite = image.sprite()) {
+        draw.spriteName = sprite->name;
+        draw.spriteWidth = sprite->width;
+        draw.spriteHeight = sprite->height;
+    }
+    out.push_back(std::move(draw));
+}
+
+void InterfaceDrawList::AddText(const Text& text, const Color& color, std::vector<UiDraw>& out) {
+    const RectTransform& rect = *text.rectTransform();
+    const int pixels =
+        static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * PixelsPerUnit(rect)));
+    if (text.text().empty() || pixels <= 0) return;
+    UiDraw draw;
+    draw.color = color;
+    draw.isLabel = true;
+    draw.label = UiLabel{text.text(), pixels, text.alignment(), rect.ScreenRect()};
+    out.push_back(std::move(draw));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Text.h"
+
+// A corner of an interface triangle: screen pixels (origin bottom-left) and where it reads the
+// picture (u to the right, v up, both 0 to 1).
+struct UiVertex {
+    float x;
+    float y;
+    float u;
+    float v;
+};
+
+// A line of text to place inside a box once its rendered size is known.
+struct UiLabel {
+    std::string text;
+    int pixelSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Rect box;  // screen pixels
+};
+
+// One thing the interface pass paints, in order: triangles in a colour, reading a sprite's
+// picture when spriteName is set (plain colour when the name has no picture), or a label.
+struct UiDraw {
+    std::vector<UiVertex> triangles;
+    Color color = Color::white();
+    std::string spriteName;
+    int spriteWidth = 0;
+    int spriteHeight = 0;
+    bool isLabel = false;
+    UiLabel label;
+};

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/gl/InterfaceDrawList.h"
+#include "platform/backend/gl/UiGeometry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class InterfaceDrawListTest : public ::testing::Test {
+protected:
+    InterfaceDrawListTest() {
+        Screen::SetSize(720, 1440);  // twice the reference layout
+        GameObject* root = GameObject::Create("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        root->AddComponent<CanvasScaler>();
+        backend.RunFrame();
+    }
+
+    template <class T>
+    T* Element(const char* name, const Rect& area) {
+        GameObject* object = GameObject::Create(name, canvas->transform());
+        RectTransform* rect = object->AddComponent<RectTransform>();
+        rect->SetAnchors(Vector2::zero(), Vector2::zero());
+        rect->SetPivot(Vector2::zero());
+        rect->SetSizeDelta(area.size());
+        rect->SetAnchoredPosition(area.min());
+        return object->AddComponent<T>();
+    }
+
+    std::vector<UiDraw> Collect() const {
+        std::vector<UiDraw> out;
+        InterfaceDrawList::Collect(out);
+        return out;
+    }
+
+    Engine engine;
+    HeadlessBackend backend{engine, 0.02f};
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(InterfaceDrawListTest, ImagesAndLabelsComeInDrawOrderInScreenPixels) {
+    Image* panel = Element<Image>("panel", Rect(10, 20, 100, 50));
+    panel->SetColor(Color::red());
+    Image* coin = Element<Image>("coin", Rect(0, 0, 32, 32));
+    coin->SetSprite(std::make_shared<const Sprite>(Sprite{"coin", 64, 64}));
+    Text* label = Element<Text>("label", Rect(10, 100, 200, 40));
+    label->SetText("250");
+    label->SetFontSize(20);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    Element<Text>("empty", Rect(0, 0, 10, 10));
+
+    const std::vector<UiDraw> draws = Collect();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0].color, Color::red());
+    EXPECT_TRUE(draws[0].spriteName.empty());
+    EXPECT_FLOAT_EQ(UiGeometry::Area(draws[0].triangles), 200.0f * 100.0f);
+    EXPECT_EQ(draws[1].spriteName, "coin");
+    EXPECT_EQ(draws[1].spriteWidth, 64);
+    ASSERT_TRUE(draws[2].isLabel);
+    EXPECT_EQ(draws[2].label.text, "250");
+    EXPECT_EQ(draws[2].label.pixelSize, 40) << "font sizes are canvas units, scaled to pixels";
+    EXPECT_EQ(draws[2].label.box, Rect(20, 200, 400, 80));
+    EXPECT_EQ(draws[2].label.alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(draws[2].color, Color::black());
+}
+
+TEST_F(InterfaceDrawListTest, FilledImagesShowTheirFractionAndClearOnesNothing) {
+    Image* bar = Element<Image>("bar", Rect(0, 0, 100, 10));
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    Element<Image>("blocker", Rect(0, 0, 360, 720))->SetColor(Color::clear());
+    Image* empty = Element<Image>("empty", Rect(0, 0, 10, 10));
+    empty->SetType(Image::Type::Filled);
+    empty->SetFillAmount(0.0f);
+    const std::vector<UiDraw> draws = Collect();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_FLOAT_EQ(UiGeometry::Area(draws[0].triangles), 0.5f * 200.0f * 20.0f);
+}
+
+TEST_F(InterfaceDrawListTest, AHeldButtonDarkensWhatItShows) {
+    Image* face = Element<Image>("play", Rect(100, 100, 100, 50));
+    face->gameObject()->AddComponent<Button>();
+    GameObject* captionObject = GameObject::Create("caption", face->transform());
+    Text* caption = captionObject->AddComponent<Text>();
+    caption->SetText("Play");
+    caption->SetColor(Color::white());
+    Image* other = Element<Image>("other", Rect(0, 0, 50, 50));
+
+    backend.Press(Vector2(250, 250));
+    backend.RunFrame();
+    std::vector<UiDraw> draws = Collect();
+    ASSERT_EQ(draws.size(), 3u);
+    const float shade = InterfaceDrawList::kPressedShade;
+    EXPECT_EQ(draws[0].color, Color(shade, shade, shade, 1.0f));
+    EXPECT_EQ(draws[1].color, Color(shade, shade, shade, 1.0f));
+    EXPECT_EQ(draws[2].color, other->color());
+
+    backend.Release(Vector2(250, 250));
+    backend.RunFrame();
+    draws = Collect();
+    EXPECT_EQ(draws[0].color, Color::white());
+}
+
+}  // namespace

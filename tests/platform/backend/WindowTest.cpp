@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "platform/backend/SdlBackend.h"
+#include "platform/backend/gl/GlRenderer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/DesktopAds.h"
+#include "platform/services/Service.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/backend/StoredPngReader.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const Color kSky(0.2f, 0.4f, 0.8f);
+
+using Rgb = std::tuple<int, int, int>;
+
+// A pixel of the picture at a screen point (origin bottom-left, as the game counts).
+Rgb PixelAt(const RgbaImage& image, Vector2 screen) {
+    const std::uint8_t* p =
+        image.At(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+    return {p[0], p[1], p[2]};
+}
+
+void ExpectColor(const Rgb& actual, const Color& expected, int tolerance, const char* what) {
+    EXPECT_NEAR(std::get<0>(actual), expected.r * 255.0f, tolerance) << what;
+    EXPECT_NEAR(std::get<1>(actual), expected.g * 255.0f, tolerance) << what;
+    EXPECT_NEAR(std::get<2>(actual), expected.b * 255.0f, tolerance) << what;
+}
+
+RectTransform* Element(const char* name, Transform* parent, const Rect& area) {
+    GameObject* object = GameObject::Create(name, parent);
+    RectTransform* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(Vector2::zero(), Vector2::zero());
+    rect->SetPivot(Vector2::zero());
+    rect->SetSizeDelta(area.size());
+    rect->SetAnchoredPosition(area.min());
+    return rect;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SdlBackend::DisplayAvailable()) {
+            GTEST_SKIP() << "no display to open a window on; run this program under xvfb-run";
+        }
+    }
+
+    // A camera looking at a red cube, a green image in the lower-left corner and a label
+    // across the top.
+    void BuildTinyScene() {
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->transform()->SetPosition({0, 0, -5});
+        cameraObject->AddComponent<Camera>()->backgroundColor = kSky;
+        auto* cube = GameObject::Create("Cube")->AddComponent<MeshRenderer>();
+        cube->color = Color::red();
+        cube->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+
+        GameObject* canvasObject = GameObject::Create("Canvas");
+        canvasObject->AddComponent<Canvas>();
+        canvasObject->AddComponent<CanvasScaler>();
+        image = Element("Image", canvasObject->transform(), Rect(20, 20, 100, 100))
+                    ->gameObject()
+                    ->AddComponent<Image>();
+        image->SetColor(Color::green());
+        label = Element("Label", canvasObject->transform(), Rect(0, 640, 360, 60))
+                    ->gameObject()
+                    ->AddComponent<Text>();
+        label->SetText("Hello, window");
+        label->SetFontSize(32);
+        label->SetAlignment(TextAnchor::MiddleCenter);
+    }
+
+    RgbaImage Screenshot(int frames) {
+        WindowOptions options;
+        options.frames = frames;
+        options.fixedFrameTime = 0.02f;
+        options.paceToDisplay = false;
+        options.screenshot = folder.path() / "shot.png";
+        EXPECT_EQ(RunWindowed(engine, options), 0);
+        std::string problem;
+        const auto read = StoredPngReader::Read(options.screenshot, problem);
+        EXPECT_TRUE(read) << problem;
+        return read ? *read : RgbaImage();
+    }
+
+    TempFolder folder;
+    Engine engine;
+    Image* image = nullptr;
+    Text* label = nullptr;
+};
+
+TEST_F(WindowTest, ATinySceneRendersToAPngShowingTheSkyTheCubeTheImageAndTheText) {
+    BuildTinyScene();
+    const RgbaImage shot = Screenshot(3);
+    ASSERT_GT(shot.width, 0);
+    EXPECT_EQ(shot.width, Screen::width());
+    EXPECT_EQ(shot.height, Screen::height());
+    // About 405 x 810, smaller where the display is short.
+    EXPECT_LE(shot.width, SdlBackend::kPortraitWidth);
+    EXPECT_NEAR(shot.height, 2 * shot.width, 1);
+
+    std::set<Rgb> colours;
+    for (int y = 0; y < shot.height; y += 7) {
+        for (int x = 0; x < shot.width; x += 7) colours.insert(PixelAt(shot, Vector2(x, y)));
+    }
+    EXPECT_GT(colours.size(), 4u) << "the picture is not a single colour";
+
+    const Vector2 centre(shot.width / 2.0f, shot.height / 2.0f);
+    ExpectColor(PixelAt(shot, Vector2(shot.width - 5.0f, 5.0f + shot.height / 4.0f)), kSky, 2,
+                "sky");
+    const auto [r, g, b] = PixelAt(shot, centre);
+    EXPECT_GT(r, 100) << "the lit cube is red";
+    EXPECT_LT(g, 30);
+    EXPECT_LT(b, 30);
+    ExpectColor(PixelAt(shot, image->rectTransform()->ScreenRect().center()), Color::green(), 1,
+                "image");
+
+    const Rect text = label->rectTransform()->ScreenRect();
+    int inked = 0;
+    for (int y = static_cast<int>(text.y); y < static_cast<int>(text.yMax()); ++y) {
+        for (int x = static_cast<int>(text.x); x < static_cast<int>(text.xMax()); ++x) {
+            const auto [tr, tg, tb] = PixelAt(shot, Vector2(x, y));
+            if (tr + tg + tb < 120) ++inked;
+        }
+    }
+    EXPECT_GT(inked, 200) << "the black label shows over the sky";
+}
+
+TEST_F(WindowTest, AnInterstitialAdCoversTheGameInTheScreenshot) {
+    BuildTinyScene();
+    DesktopAds ads;
+    Service<AdsService>::Install(&ads);
+    ads.Advance(DesktopAds::kLoadSeconds);
+    ads.ShowInterstitial();
+    const RgbaImage shot = Screenshot(2);
+    Service<AdsService>::Install(nullptr);
+    ASSERT_GT(shot.width, 0);
+    // Below the centre the cube would show, clear of the ad's lines of text.
+    const auto [r, g, b] = PixelAt(shot, Vector2(shot.width / 2.0f, shot.height * 0.42f));
+    EXPECT_LT(r, 100) << "no red cube through the ad";
+    EXPECT_GT(b, g);
+}
+
+TEST_F(WindowTest, TheWindowTurnsWhenTheSceneAsksForLandscape) {
+    BuildTinyScene();
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.frames = 6;
+    options.paceToDisplay = false;
+    options.fixedFrameTime = 0.02f;
+    ASSERT_TRUE(backend.Open(options));
+    ASSERT_TRUE(backend.RunFrame());
+    const int portraitWidth = Screen::width();
+    const int portraitHeight = Screen::height();
+    EXPECT_LT(portraitWidth, portraitHeight);
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    RgbaImage frame;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(backend.RunFrame(&frame));
+    EXPECT_EQ(Screen::width(), portraitHeight);
+    EXPECT_EQ(Screen::height(), portraitWidth);
+    EXPECT_EQ(frame.width, portraitHeight);
+    EXPECT_GT(backend.renderer().worldInstanceCount(), 0);
+}
+
+TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    BuildTinyScene();
+    WindowOptions options;
+    options.frames = 1;
+    options.paceToDisplay = false;
+    options.screenshot = folder.path() / "no-such-folder" / "shot.png";
+    EXPECT_EQ(RunWindowed(engine, options), 1);
+    options.frames = 0;
+    EXPECT_EQ(RunWindowed(engine, options), 1) << "a screenshot needs a frame count";
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/backend/gl/WorldDrawList.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MaterialPropertyBlock.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(Vector3::Distance(actual, expected), 0.0f, 1e-4f)
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
+
+class WorldDrawListTest : public ::testing::Test {
+protected:
+    Engine engine;
+    WorldDrawList list;
+};
+
+TEST_F(WorldDrawListTest, AMeshIsDrawnAtItsWorldPlacementInItsEffectiveColour) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({1, 0, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    GameObject* box = GameObject::Create("box", parent->transform());
+    box->transform()->SetLocalPosition({0, 1, 0});
+    auto* mesh = box->AddComponent<MeshRenderer>();
+    mesh->color = Color::red();
+    MaterialPropertyBlock block;
+    block.SetColor(Renderer::kColorProperty, Color::blue());
+    mesh->SetPropertyBlock(block);
+
+    list.Collect();
+    ASSERT_EQ(list.Solid(PrimitiveType::Cube).size(), 1u);
+    const WorldInstance& drawn = list.Solid(PrimitiveType::Cube)[0];
+    EXPECT_EQ(drawn.color, Color::blue());
+    ExpectNear(drawn.model.MultiplyPoint(Vector3::zero()), box->transform()->position());
+    ExpectNear(drawn.model.MultiplyPoint({0.5f, 0.5f, 0.5f}),
+               box->transform()->TransformPoint({0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(WorldDrawListTest, HiddenDisabledAndInvisibleMeshesAreLeftOutAndSeeThroughOnesKeptApart) {
+    auto add = [](const char* name, Color color) {
+        auto* mesh = GameObject::Create(name)->AddComponent<MeshRenderer>();
+        mesh->primitive = PrimitiveType::Sphere;
+        mesh->color = color;
+        return mesh;
+    };
+    add("solid", Color::white());
+    add("glass", Color(1, 1, 1, 0.5f));
+    add("invisible", Color(1, 1, 1, 0.0f));
+    add("off", Color::white())->SetEnabled(false);
+    add("inactive", Color::white())->gameObject()->SetActive(false);
+    list.Collect();
+    EXPECT_EQ(list.Solid(PrimitiveType::Sphere).size(), 1u);
+    EXPECT_EQ(list.SeeThrough(PrimitiveType::Sphere).size(), 1u);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST_F(WorldDrawListTest, SkinnedPartsRideOnTheirBonesWithBlendShapesAndTint) {
+    GameObject* character = GameObject::Create("character");
+    GameObject* arm = GameObject::Create("arm", character->transform());
+    arm->transform()->SetLocalPosition({0, 1, 0});
+    arm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    auto* skin = character->AddComponent<SkinnedMeshRenderer>();
+    skin->rootBone = character->transform();
+    skin->bones = {arm->transform()};
+    SkinnedMeshRenderer::Part part;
+    part.boneIndex = 0;
+    part.primitive = PrimitiveType::Capsule;
+    part.localPosition = {0, 0.5f, 0};
+    part.localScale = {1, 2, 1};
+    part.color = Color::green();
+    skin->parts = {part};
+    skin->SetBlendShapes({{"Squash", {1.0f, 0.5f, 1.0f}}});
+    skin->SetBlendShapeWeight(0, 100.0f);
+    MaterialPropertyBlock block;
+    block.SetColor(Renderer::kColorProperty, Color::yellow());
+    skin->SetPropertyBlock(block);
+
+    list.Collect();
+    ASSERT_EQ(list.Solid(PrimitiveType::Capsule).size(), 1u);
+    const WorldInstance& drawn = list.Solid(PrimitiveType::Capsule)[0];
+    EXPECT_EQ(drawn.color, Color::yellow());
+    ExpectNear(drawn.model.MultiplyPoint(Vector3::zero()),
+               arm->transform()->TransformPoint({0, 0.5f, 0}));
+    // The squash halves the part's height: its top (local y 1) lands one unit up the bone.
+    ExpectNear(drawn.model.MultiplyPoint({0, 1, 0}),
+               arm->transform()->TransformPoint({0, 1.5f, 0}));
+}
+
+TEST_F(WorldDrawListTest, ParticlesAreSmallCubesAndLinesAreBeamsBetweenTheirPoints) {
+    auto* sparks = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->startSize = 0.2f;
+    sparks->Emit(3);
+    auto* rope = GameObject::Create("rope")->AddComponent<LineRenderer>();
+    rope->width = 0.1f;
+    rope->SetPositions({{0, 0, 0}, {0, 0, 4}, {2, 0, 4}});
+
+    list.Collect();
+    const auto& cubes = list.Solid(PrimitiveType::Cube);
+    ASSERT_EQ(cubes.size(), 5u);
+    EXPECT_NEAR(cubes[0].model.Column(0).magnitude(), 0.2f, 1e-5f);
+    ExpectNear(cubes[3].model.MultiplyPoint({0, 0, -0.5f}), {0, 0, 0});
+    ExpectNear(cubes[3].model.MultiplyPoint({0, 0, 0.5f}), {0, 0, 4});
+    EXPECT_NEAR(cubes[3].model.Column(0).magnitude(), 0.1f, 1e-5f);
+    ExpectNear(cubes[4].model.MultiplyPoint({0, 0, 0.5f}), {2, 0, 4});
+}
+
+}  // namespace
