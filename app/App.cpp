@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "app/BakiakBot.h"
+#include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -23,13 +25,23 @@ namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
 
+// Opens the store in the data folder the command line names (or the user's), before anything
+// reads the save record.
+std::filesystem::path PrepareDataFolder(const CommandLine& options) {
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    const std::filesystem::path folder = DataFolder::Get();
+    PreferencesStore::OpenMain(folder);
+    return folder;
+}
+
 // The desktop's platform services, installed for as long as the game runs.
 struct DesktopServices {
-    explicit DesktopServices(const std::filesystem::path& dataFolder) : gameServices(dataFolder) {
+    DesktopServices(const std::filesystem::path& dataFolder, std::unique_ptr<AudioDevice> device)
+        : gameServices(dataFolder), audio(std::move(device)) {
         Service<AndroidBridge>::Install(&android);
         Service<GameServices>::Install(&gameServices);
         Service<UrlOpener>::Install(&urlOpener);
-        Service<AudioDevice>::Install(&audio);
+        Service<AudioDevice>::Install(audio.get());
         Service<AdsService>::Install(&ads);
     }
     ~DesktopServices() {
@@ -42,47 +54,82 @@ struct DesktopServices {
     DesktopAndroidBridge android;
     DesktopGameServices gameServices;
     DesktopUrlOpener urlOpener;
-    RecordingAudioDevice audio;  // headless: what would have played is only remembered
+    std::unique_ptr<AudioDevice> audio;
     DesktopAds ads;
 };
 
-int FrameCount(const CommandLine& options) {
+// What both ways of running share: the services, a seeded random generator and the engine with
+// the scene list, its first scene built.
+struct GameSession {
+    GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio)
+        : services(PrepareDataFolder(options), std::move(audio)) {
+        Random::InitState(options.seed);
+        services.ads.AttachTo(engine);
+        engine.scenes().SetSceneList(BuildSceneList());
+    }
+    bool LoadScene(int scene) {
+        if (scene < SceneManager::sceneCountInBuildSettings()) return engine.LoadScene(scene);
+        std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d)\n", scene,
+                     SceneManager::sceneCountInBuildSettings());
+        return false;
+    }
+
+    DesktopServices services;
+    Engine engine;
+};
+
+int FrameCount(const CommandLine& options, int fallback) {
     if (options.frames) return *options.frames;
     if (options.seconds) return static_cast<int>(std::ceil(*options.seconds / options.dt - 1e-4f));
-    return kDefaultHeadlessFrames;
+    return fallback;
+}
+
+void ReportAutoplay(const BakiakBot& bot) {
+    Log::Info("autoplay: " + std::to_string(bot.levelsWon()) + " levels won, " +
+              std::to_string(bot.levelsLost()) + " lost");
 }
 
 int RunHeadless(const CommandLine& options) {
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    const std::filesystem::path dataFolder = DataFolder::Get();
-    PreferencesStore::OpenMain(dataFolder);
-    DesktopServices services(dataFolder);
-    Random::InitState(options.seed);
-
-    Engine engine;
-    services.ads.AttachTo(engine);
-    engine.scenes().SetSceneList(BuildSceneList());
-    if (options.scene >= SceneManager::sceneCountInBuildSettings()) {
-        std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d)\n",
-                     options.scene, SceneManager::sceneCountInBuildSettings());
-        return 2;
-    }
-    engine.LoadScene(options.scene);
-    HeadlessBackend backend(engine, options.dt);
-    const int frames = FrameCount(options);
-    BakiakBot bot(engine.input());
+    // Headless, what would have played is only remembered.
+    GameSession session(options, std::make_unique<RecordingAudioDevice>());
+    if (!session.LoadScene(options.scene)) return 2;
+    HeadlessBackend backend(session.engine, options.dt);
+    BakiakBot bot(session.engine.input());
+    const int frames = FrameCount(options, kDefaultHeadlessFrames);
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) bot.BeforeFrame();
         backend.RunFrame();
     }
-    if (options.autoplay) {
-        Log::Info("autoplay: " + std::to_string(bot.levelsWon()) + " levels won, " +
-                  std::to_string(bot.levelsLost()) + " lost");
-    }
+    if (options.autoplay) ReportAutoplay(bot);
+    const Scene scene = SceneManager::GetActiveScene();
     Log::Info("headless run ended after " + std::to_string(frames) + " frames in scene " +
-              std::to_string(SceneManager::GetActiveScene().buildIndex) + " (" +
-              SceneManager::GetActiveScene().name + ")");
+              std::to_string(scene.buildIndex) + " (" + scene.name + ")");
     return 0;
+}
+
+int RunInWindow(const CommandLine& options) {
+    if (!SdlBackend::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "tavoro: no display can be opened here; play it headless with --headless "
+                     "(see --help)\n");
+        return 1;
+    }
+    GameSession session(options, std::make_unique<MixerAudioDevice>());
+    if (!session.LoadScene(options.scene)) return 2;
+    BakiakBot bot(session.engine.input());
+    WindowOptions window;
+    const bool screenshot = !options.screenshot.empty();
+    window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
+    window.screenshot = options.screenshot;
+    if (screenshot) {
+        // A picture made for the README or a test shows the same frame every time.
+        window.fixedFrameTime = options.dt;
+        window.paceToDisplay = false;
+    }
+    if (options.autoplay) window.beforeFrame = [&bot] { bot.BeforeFrame(); };
+    const int code = RunWindowed(session.engine, window);
+    if (options.autoplay) ReportAutoplay(bot);
+    return code;
 }
 
 }  // namespace
@@ -92,10 +139,5 @@ int RunApp(const CommandLine& options) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
-    if (!options.headless) {
-        std::puts(
-            "tavoro: the game has no window yet; running the first scene headless "
-            "(see --help)");
-    }
-    return RunHeadless(options);
+    return options.headless ? RunHeadless(options) : RunInWindow(options);
 }

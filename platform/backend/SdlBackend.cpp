@@ -243,6 +243,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     int frame = 0;
     while (options.frames <= 0 || frame < options.frames) {
         const bool last = options.frames > 0 && frame + 1 == options.frames;
+        if (options.beforeFrame) options.beforeFrame();
         if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
         ++frame;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ struct WindowOptions {
     bool paceToDisplay = true;
     // When set, the last frame is written here as a PNG picture.
     std::filesystem::path screenshot;
+    // Runs before every frame: the autoplay bot decides its pointer moves here.
+    std::function<void()> beforeFrame;
 };
 
 // The desktop front end: the game in a resizable SDL2 window drawn with OpenGL 3.3, the
