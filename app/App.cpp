@@ -108,7 +108,9 @@ int RunHeadless(const CommandLine& options) {
 }
 
 int RunInWindow(const CommandLine& options) {
-    if (!SdlBackend::DisplayAvailable()) {
+    const bool screenshot = !options.screenshot.empty();
+    const bool interactive = !screenshot && !options.frames && !options.seconds;
+    if (interactive ? !SdlBackend::VisibleDisplayAvailable() : !SdlBackend::DisplayAvailable()) {
         std::fprintf(stderr,
                      "tavoro: no display can be opened here; play it headless with --headless "
                      "(see --help)\n");
@@ -118,7 +120,6 @@ int RunInWindow(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     BakiakBot bot(session.engine.input());
     WindowOptions window;
-    const bool screenshot = !options.screenshot.empty();
     window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     if (screenshot) {

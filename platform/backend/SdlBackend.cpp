@@ -55,12 +55,26 @@ SdlBackend::~SdlBackend() {
     Close();
 }
 
-bool SdlBackend::DisplayAvailable() {
+namespace {
+
+// Starts the video system just long enough to ask it something.
+bool AskVideo(bool needsVisibleDisplay) {
     const SdlDriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool hasDisplay = SDL_GetNumVideoDisplays() > 0;
+    const bool hasDisplay =
+        SDL_GetNumVideoDisplays() > 0 && (!needsVisibleDisplay || ShowsOnScreen());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return hasDisplay;
+}
+
+}  // namespace
+
+bool SdlBackend::DisplayAvailable() {
+    return AskVideo(false);
+}
+
+bool SdlBackend::VisibleDisplayAvailable() {
+    return AskVideo(true);
 }
 
 bool SdlBackend::Open(const WindowOptions& options) {

@@ -48,6 +48,9 @@ public:
     // Whether a window can be opened here at all: false when SDL finds no video driver. Without
     // a display SDL may still draw off screen, which serves screenshots and tests.
     static bool DisplayAvailable();
+    // Whether a window a player can see opens here: false when only the drivers that draw into
+    // memory are left.
+    static bool VisibleDisplayAvailable();
 
     // Opens the window and hooks the drawing into the engine's frame; false, with a log line,
     // when there is no display or no OpenGL 3.3. A run without a frame count (play until the
