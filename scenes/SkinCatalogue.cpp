@@ -190,8 +190,8 @@ SkinManager::Item MakeSkinItem(const SkinDefinition& skin) {
     SkinManager::Item item;
     item.MainObject = MeshTemplate("Outfit " + skin.name, OutfitParts(skin.outfitColor));
     item.BaseMesh = MeshTemplate("Body " + skin.name, BodyParts(skin.bodyColor));
-    item.Thumbnail =
-        std::make_shared<const Sprite>(Sprite{skin.thumbnail, kThumbnailPixels, kThumbnailPixels});
+    item.Thumbnail = std::make_shared<const Sprite>(Sprite{
+        skin.thumbnail, kThumbnailPixels, kThumbnailPixels, skin.outfitColor, skin.bodyColor});
     item.Price = skin.price;
     return item;
 }

@@ -8,6 +8,14 @@
 
 namespace {
 
+// A colour as one number, for keying painted pictures.
+std::uint32_t Packed(const Color& c) {
+    auto channel = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
+}
+
 constexpr int kFloatsPerVertex = 8;  // x, y, u, v, then the premultiplied colour
 
 const char* const kVertexShader = R"(
@@ -94,11 +102,13 @@ void GlInterfacePass::Draw(const std::vector<UiDraw>& draws, int screenWidth, in
 const GlTexture& GlInterfacePass::SpriteTexture(const UiDraw& draw) {
     const int width = SpritePixels(draw.spriteWidth);
     const int height = SpritePixels(draw.spriteHeight);
-    const auto key = std::make_tuple(draw.spriteName, width, height);
+    const auto key = std::make_tuple(draw.spriteName, width, height, Packed(draw.spritePrimary),
+                                     Packed(draw.spriteSecondary));
     auto found = sprites_.find(key);
     if (found == sprites_.end()) {
         // A name without a picture keeps an empty texture, so it is not painted again each frame.
-        const std::optional<RgbaImage> picture = SpriteArt::Paint(draw.spriteName, width, height);
+        const std::optional<RgbaImage> picture = SpriteArt::Paint(
+            draw.spriteName, width, height, draw.spritePrimary, draw.spriteSecondary);
         found = sprites_.emplace(key, picture ? GlTexture::FromImage(*picture) : GlTexture()).first;
     }
     return found->second.id() ? found->second : white_;

@@ -36,7 +36,7 @@ private:
     GlProgram program_;
     GlTextCache text_;
     GlTexture white_;
-    std::map<std::tuple<std::string, int, int>, GlTexture> sprites_;
+    std::map<std::tuple<std::string, int, int, std::uint32_t, std::uint32_t>, GlTexture> sprites_;
     std::vector<float> batch_;
     unsigned batchTexture_ = 0;
     unsigned vertexArray_ = 0;

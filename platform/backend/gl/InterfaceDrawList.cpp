@@ -68,6 +68,8 @@ void InterfaceDrawList::AddImage(const Image& image, const Color& color, std::ve
         draw.spriteName = sprite->name;
         draw.spriteWidth = sprite->width;
         draw.spriteHeight = sprite->height;
+        draw.spritePrimary = sprite->primary;
+        draw.spriteSecondary = sprite->secondary;
     }
     out.push_back(std::move(draw));
 }

@@ -264,15 +264,16 @@ Color HashedColor(const std::string& key, std::uint32_t salt) {
                  base + chroma * rgb[sector][2]);
 }
 
-void PaintSkinThumbnail(Painter& painter, const std::string& key) {
-    const Color outfit = HashedColor(key, 0x5bd1e995u);
+void PaintSkinThumbnail(Painter& painter, const std::string& key, const Color& primary,
+                        const Color& secondary) {
+    const Color outfit = primary.a > 0.0f ? primary : HashedColor(key, 0x5bd1e995u);
+    const Color body = secondary.a > 0.0f ? secondary : Color::FromHex(0xE0AC69FF);
     painter.Fill(Color::FromHex(0xFFFFFF30),
                  [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.55f), 0.45f); });
     painter.Fill(outfit, [&](Vector2 p) {
         return Box(p, Vector2(0.5f, 0.7f), Vector2(0.2f, 0.22f), 0.08f);
     });
-    painter.Fill(Color::FromHex(0xE0AC69FF),
-                 [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.3f), 0.15f); });
+    painter.Fill(body, [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.3f), 0.15f); });
     painter.Fill(outfit, [&](Vector2 p) {
         return std::max(Circle(p, Vector2(0.5f, 0.3f), 0.16f), p.y - 0.24f);
     });
@@ -293,7 +294,8 @@ std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int height) {
+std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int height,
+                                          const Color& primary, const Color& secondary) {
     const std::optional<Picture> picture = PictureFor(name);
     if (!picture || width <= 0 || height <= 0) return std::nullopt;
     const std::string key = Normalized(name);
@@ -321,7 +323,7 @@ std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int 
             PaintVibrate(painter, false);
             break;
         case Picture::SkinThumbnail:
-            PaintSkinThumbnail(painter, key);
+            PaintSkinThumbnail(painter, key, primary, secondary);
             break;
     }
     return painter.Take();

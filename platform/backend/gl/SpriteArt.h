@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/backend/gl/RgbaImage.h"
+#include "platform/engine/Color.h"
 
 // The game ships no picture files: the window paints each sprite from its name. Names are
 // matched loosely (case, dashes, slashes and underscores do not count), so "emoji/happy-2",
@@ -26,5 +27,9 @@ public:
     static std::optional<Picture> PictureFor(std::string_view name);
     // Paints the named picture, white where the image's colour should show through unchanged;
     // none for an unknown name.
-    static std::optional<RgbaImage> Paint(std::string_view name, int width, int height);
+    // A picture drawn from colours (a skin thumbnail) takes primary and secondary when they are
+    // not clear.
+    static std::optional<RgbaImage> Paint(std::string_view name, int width, int height,
+                                          const Color& primary = Color::clear(),
+                                          const Color& secondary = Color::clear());
 };

@@ -32,6 +32,8 @@ struct UiDraw {
     std::string spriteName;
     int spriteWidth = 0;
     int spriteHeight = 0;
+    Color spritePrimary = Color::clear();
+    Color spriteSecondary = Color::clear();
     bool isLabel = false;
     UiLabel label;
 };

@@ -63,3 +63,15 @@ TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
 }
 
 }  // namespace
+
+TEST(SpriteArtTest, ASkinThumbnailWearsTheSkinsOwnColours) {
+    const auto thumbnail = SpriteArt::Paint("skins/batik", 64, 64, Color::blue(), Color::red());
+    ASSERT_TRUE(thumbnail);
+    // The outfit fills the lower middle, the head sits above it.
+    const std::uint8_t* outfit = thumbnail->At(32, 45);
+    EXPECT_GT(outfit[2], 200);
+    EXPECT_LT(outfit[0], 60);
+    const std::uint8_t* face = thumbnail->At(32, 19);
+    EXPECT_GT(face[0], 200);
+    EXPECT_LT(face[2], 60);
+}
