@@ -4,6 +4,8 @@
 
 #include "platform/backend/gl/UiGeometry.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr float kInvisibleAlpha = 1.0f / 255.0f;
+// A world label's font size is in hundredths of a world unit: 48 stands about half a unit tall.
+constexpr float kWorldUnitsPerFontSize = 0.01f;
 
 // Screen pixels per unit of the element's own rectangle, which is what its font size is in.
 float PixelsPerUnit(const RectTransform& rect) {
@@ -26,6 +30,7 @@ float PixelsPerUnit(const RectTransform& rect) {
 }  // namespace
 
 void InterfaceDrawList::Collect(std::vector<UiDraw>& out) {
+    CollectWorldLabels(out);
     std::vector<Graphic*> graphics;
     for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         graphics.clear();
@@ -84,4 +89,29 @@ void InterfaceDrawList::AddText(const Text& text, const Color& color, std::vecto
     draw.isLabel = true;
     draw.label = UiLabel{text.text(), pixels, text.alignment(), rect.ScreenRect()};
     out.push_back(std::move(draw));
+}
+
+void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    for (const Text* text : FindObjectsOfType<Text>()) {
+        if (text->canvas() || !text->enabled() || text->text().empty()) continue;
+        const Color color = text->color();
+        if (color.a < kInvisibleAlpha) continue;
+        const Vector3 world = text->transform()->position();
+        const Vector3 at = camera->WorldToScreenPoint(world);
+        if (at.z <= camera->nearClipPlane) continue;
+        const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
+        const Vector3 top = camera->WorldToScreenPoint(world + Vector3::up() * height);
+        const int pixels = static_cast<int>(std::lround(std::fabs(top.y - at.y)));
+        if (pixels <= 0) continue;
+        const float width = static_cast<float>(pixels) * static_cast<float>(text->text().size());
+        const float boxHeight = static_cast<float>(pixels) * 1.5f;
+        UiDraw draw;
+        draw.color = color;
+        draw.isLabel = true;
+        draw.label = UiLabel{text->text(), pixels, TextAnchor::MiddleCenter,
+                             Rect(at.x - width / 2.0f, at.y - boxHeight / 2.0f, width, boxHeight)};
+        out.push_back(std::move(draw));
+    }
 }

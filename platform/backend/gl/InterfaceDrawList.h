@@ -8,8 +8,9 @@ class Graphic;
 class Image;
 class Text;
 
-// What the interface shows this frame, in draw order: every root canvas in turn, each
-// graphic's image or label over its screen rectangle. A button held down darkens what it
+// What the interface shows this frame, in draw order: first the labels that stand in the world
+// (a counter block's number), as text at their place on screen, then every root canvas in turn,
+// each graphic's image or label over its screen rectangle. A button held down darkens what it
 // shows, so the player sees the press.
 class InterfaceDrawList {
 public:
@@ -24,4 +25,5 @@ private:
     static Color ShownColor(const Graphic& graphic);
     static void AddImage(const Image& image, const Color& color, std::vector<UiDraw>& out);
     static void AddText(const Text& text, const Color& color, std::vector<UiDraw>& out);
+    static void CollectWorldLabels(std::vector<UiDraw>& out);
 };

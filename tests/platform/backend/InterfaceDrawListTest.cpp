@@ -7,6 +7,7 @@
 #include "platform/backend/gl/UiGeometry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -110,6 +111,38 @@ TEST_F(InterfaceDrawListTest, AHeldButtonDarkensWhatItShows) {
     backend.RunFrame();
     draws = Collect();
     EXPECT_EQ(draws[0].color, Color::white());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterfaceDrawListTest, ALabelStandingInTheWorldIsDrawnAtItsPlaceBeforeTheInterface) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    Element<Image>("Panel", Rect(0, 0, 50, 50));
+    GameObject* block = GameObject::Create("CountLabel");
+    block->transform()->SetPosition({1, 0.5f, 10});
+    auto* count = block->AddComponent<Text>();
+    count->SetText("5");
+    count->SetFontSize(48);
+    auto* hidden = GameObject::Create("Hidden")->AddComponent<Text>();
+    hidden->SetText("behind");
+    hidden->transform()->SetPosition({0, 0, -10});
+    backend.RunFrame();
+
+    const std::vector<UiDraw> draws = Collect();
+    ASSERT_GE(draws.size(), 2u);
+    ASSERT_TRUE(draws[0].isLabel);
+    EXPECT_EQ(draws[0].label.text, "5");
+    const Vector3 at = camera->WorldToScreenPoint({1, 0.5f, 10});
+    EXPECT_NEAR(draws[0].label.box.center().x, at.x, 0.5f);
+    EXPECT_NEAR(draws[0].label.box.center().y, at.y, 0.5f);
+    EXPECT_GT(draws[0].label.pixelSize, 0);
+    EXPECT_FALSE(draws[1].isLabel) << "the panel comes after, on top; the label behind the "
+                                      "camera is not drawn";
+    EXPECT_EQ(draws.size(), 2u);
 }
 
 }  // namespace
