@@ -1,7 +1,10 @@
 #include "scenes/HubScene.h"
 
+#include "core/Backsound.h"
 #include "core/MainGameManager.h"
 #include "core/Resize.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
@@ -45,10 +48,20 @@ void BuildHubInterface(const Ref<MainGameManager>& hub) {
     }
 }
 
+// The hub's music, muted while the sound switch is off.
+void BuildMusic() {
+    GameObject* music = GameObject::Create("Music");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = MusicSynth::BackgroundLoop();
+    source->loop = true;
+    music->AddComponent<Backsound>();
+}
+
 }  // namespace
 
 void BuildHubScene() {
     BuildSoundPlayerObject();
+    BuildMusic();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>()->backgroundColor = kHubSky;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/GameData.h"
 #include "core/MainGameManager.h"
 #include "core/Menu.h"
 #include "core/Resize.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -62,6 +64,16 @@ TEST_F(HubTest, EnteringTheHubBringsBackNormalSpeedAndPortrait) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
     EXPECT_LT(Screen::width(), Screen::height());
+}
+
+TEST_F(HubTest, TheHubsMusicPlaysAndFollowsTheSoundSwitch) {
+    GameData::Create(true)->UseSound = false;
+    harness.engine.LoadScene(SceneIndex::kHub);
+    harness.backend.RunFrame();
+    auto* music = World::Current().Find("Music")->GetComponent<AudioSource>();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->mute());
+    EXPECT_TRUE(music->loop);
 }
 
 TEST_F(HubTest, ReferenceResolutionFollowsTheScreensShape) {
