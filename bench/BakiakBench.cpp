@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <random>
 
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
@@ -22,6 +21,7 @@
 #include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/bakiak/BakiakScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -52,14 +52,6 @@ using Tavoro::Bakiak::Player;
 
 constexpr int kLineLength = 40;
 
-std::filesystem::path BenchFolder() {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("tavoro-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // The shipped levels, with the longest one first so that a fresh record builds it.
 LevelSet LongestLevelFirst() {
     LevelSet levels = Tavoro::Bakiak::LoadLevelSet(Tavoro::Bakiak::LevelFolder()).levels;
@@ -75,9 +67,9 @@ LevelSet LongestLevelFirst() {
 // The Bakiak scene running headless at 60 frames a second on the longest level, its log quiet.
 class BakiakBenchScene {
 public:
-    BakiakBenchScene() : folder_(BenchFolder()), backend_(engine_, 1.0f / 60.0f) {
+    BakiakBenchScene() : backend_(engine_, 1.0f / 60.0f) {
         Log::SetSink([](LogLevel, std::string_view) {});
-        PreferencesStore::OpenMain(folder_);
+        PreferencesStore::OpenMain(folder_.path());
         Service<AudioDevice>::Install(&audio_);
         GameData::Main.reset();
         const LevelSet levels = LongestLevelFirst();
@@ -91,7 +83,6 @@ public:
         GameData::Main.reset();
         PreferencesStore::CloseMain();
         Log::SetSink({});
-        std::filesystem::remove_all(folder_);
     }
 
     LevelManager& level() const { return *FindObjectOfType<LevelManager>(); }
@@ -114,7 +105,7 @@ public:
     void RunFrame() { backend_.RunFrame(); }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     Engine engine_;
     HeadlessBackend backend_;
     RecordingAudioDevice audio_;

@@ -4,21 +4,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <vector>
 
 #include "core/GameData.h"
 #include "platform/storage/PreferencesStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
-
-std::filesystem::path BenchFolder() {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("tavoro-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // A record as a player has it some weeks in.
 void FillRecord(GameData& d) {
@@ -32,8 +24,8 @@ void FillRecord(GameData& d) {
 // Each save is timed on its own, so the counters give the median and the 95th percentile of
 // single saves rather than of averages.
 void BM_GameDataSave(benchmark::State& state) {
-    const auto folder = BenchFolder();
-    PreferencesStore::OpenMain(folder);
+    const TempFolder folder;
+    PreferencesStore::OpenMain(folder.path());
     FillRecord(*GameData::Create(true));
     std::vector<double> micros;
     for (auto _ : state) {
@@ -49,13 +41,12 @@ void BM_GameDataSave(benchmark::State& state) {
     state.counters["p95_us"] =
         micros[static_cast<size_t>(0.95 * static_cast<double>(micros.size() - 1))];
     PreferencesStore::CloseMain();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_GameDataSave)->Unit(benchmark::kMicrosecond);
 
 void BM_GameDataSaveLoadRoundTrip(benchmark::State& state) {
-    const auto folder = BenchFolder();
-    PreferencesStore::OpenMain(folder);
+    const TempFolder folder;
+    PreferencesStore::OpenMain(folder.path());
     FillRecord(*GameData::Create(true));
     for (auto _ : state) {
         GameData::Save();
@@ -64,7 +55,6 @@ void BM_GameDataSaveLoadRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(GameData::Main->CoinCount);
     }
     PreferencesStore::CloseMain();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_GameDataSaveLoadRoundTrip)->Unit(benchmark::kMicrosecond);
 
