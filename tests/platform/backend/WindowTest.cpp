@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "tests/platform/backend/StoredPngReader.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiBuilder.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ void ExpectColor(const Rgb& actual, const Color& expected, int tolerance, const 
     EXPECT_NEAR(std::get<0>(actual), expected.r * 255.0f, tolerance) << what;
     EXPECT_NEAR(std::get<1>(actual), expected.g * 255.0f, tolerance) << what;
     EXPECT_NEAR(std::get<2>(actual), expected.b * 255.0f, tolerance) << what;
-}
-
-RectTransform* Element(const char* name, Transform* parent, const Rect& area) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(Vector2::zero(), Vector2::zero());
-    rect->SetPivot(Vector2::zero());
-    rect->SetSizeDelta(area.size());
-    rect->SetAnchoredPosition(area.min());
-    return rect;
 }
 
 class WindowTest : public ::testing::Test {
@@ -72,11 +63,11 @@ protected:
         GameObject* canvasObject = GameObject::Create("Canvas");
         canvasObject->AddComponent<Canvas>();
         canvasObject->AddComponent<CanvasScaler>();
-        image = Element("Image", canvasObject->transform(), Rect(20, 20, 100, 100))
+        image = UiBuilder::MakeElement("Image", canvasObject->transform(), Rect(20, 20, 100, 100))
                     ->gameObject()
                     ->AddComponent<Image>();
         image->SetColor(Color::green());
-        label = Element("Label", canvasObject->transform(), Rect(0, 640, 360, 60))
+        label = UiBuilder::MakeElement("Label", canvasObject->transform(), Rect(0, 640, 360, 60))
                     ->gameObject()
                     ->AddComponent<Text>();
         label->SetText("Hello, window");

@@ -11,7 +11,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/ui/UiBuilder.h"
+#include "tests/support/UiBuilder.h"
 
 using namespace UiBuilder;
 

@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/CanvasScaler.h"
-#include "tests/platform/ui/UiBuilder.h"
+#include "tests/support/UiBuilder.h"
 
 namespace {
 

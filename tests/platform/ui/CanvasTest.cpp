@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/ui/UiBuilder.h"
+#include "tests/support/UiBuilder.h"
 
 using namespace UiBuilder;
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Template.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/ui/UiBuilder.h"
+#include "tests/support/UiBuilder.h"
 
 using namespace UiBuilder;
 

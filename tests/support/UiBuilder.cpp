@@ -1,4 +1,4 @@
-#include "tests/platform/ui/UiBuilder.h"
+#include "tests/support/UiBuilder.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
