@@ -29,9 +29,10 @@ void MainObstacle::Awake() {
 }
 
 void MainObstacle::UpdateCount() {
+    Shown = static_cast<int>(DamageCount);
     Text* label = GetComponentInChildren<Text>();
     if (!label) return;
-    label->SetText(std::to_string(static_cast<int>(DamageCount)));
+    label->SetText(std::to_string(Shown));
 }
 
 void MainObstacle::UpdateVisual() {

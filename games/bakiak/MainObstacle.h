@@ -28,12 +28,15 @@ public:
     void Awake() override;
     // The count label shows the remaining count, truncated toward zero.
     void UpdateCount();
+    // The number the label shows now: the people the block still takes.
+    int ShownCount() const { return Shown; }
     // Squash, label height and colour follow the remaining count.
     void UpdateVisual();
 
 private:
     Ref<SkinnedMeshRenderer> Skin;
     MaterialPropertyBlock b;
+    int Shown = 0;
 };
 
 }  // namespace Tavoro::Bakiak

@@ -1,5 +1,7 @@
 #include "games/bakiak/Player.h"
 
+#include <algorithm>
+
 #include "core/SoundPlayer.h"
 #include "core/Vibration.h"
 #include "games/bakiak/LevelManager.h"
@@ -32,6 +34,9 @@ constexpr float kSlowDownRate = 0.5f;
 // The count of an obstacle falls by this much per second of push, and a person leaves this
 // often per second.
 constexpr float kPushRate = 3.0f;
+// Twenty steps of a 60th of a second add up to a hair under a third of a second in float: the
+// countdown counts as run out within this much of zero, so a person leaves on the frame due.
+constexpr float kTickSlack = 1e-4f;
 
 Animator* AnimatorOf(Transform* body) {
     return body->gameObject()->GetComponentInChildren<Animator>(true);
@@ -152,10 +157,16 @@ void Player::PushMainObstacle() {
         return;
     }
     MainObstacleTick -= kPushRate * Time::deltaTime();
-    obstacle->DamageCount -= kPushRate * Time::smoothDeltaTime();
+    // Between two people the block sinks smoothly, but never below the number it shows next:
+    // each person taken is exactly one off the number, so a block labelled N costs N people
+    // whatever the frame rate.
+    const float next = static_cast<float>(obstacle->ShownCount() - 1);
+    obstacle->DamageCount =
+        std::max(obstacle->DamageCount - kPushRate * Time::smoothDeltaTime(), next);
     obstacle->UpdateVisual();
-    if (MainObstacleTick > 0.0f) return;
+    if (MainObstacleTick > kTickSlack) return;
     MainObstacleTick = 1.0f;
+    obstacle->DamageCount = next;
     obstacle->UpdateCount();
     if (obstacle->DamageCount <= 0.0f) {
         Destroy(obstacle->gameObject());

@@ -25,6 +25,7 @@ LevelData OneBlock(int count, float width = 5.0f, float x = 0.0f) {
 
 class ObstacleTest : public BakiakSceneTest {
 protected:
+    explicit ObstacleTest(float frameTime = 0.02f) : BakiakSceneTest(frameTime) {}
     MainObstacle* Block() const { return FindObjectOfType<MainObstacle>(); }
     SkinnedMeshRenderer* Skin() const {
         return Block()->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
@@ -92,7 +93,7 @@ TEST_F(ObstacleTest, ALineOfEightPaysFiveForABlockOfFive) {
     EXPECT_EQ(Block(), nullptr);
     EXPECT_NEAR(Time::timeAsDouble() - began, 5.0 / 3.0, 0.1);
     const int lost = 8 - People();
-    EXPECT_TRUE(lost == 5 || lost == 6) << lost;
+    EXPECT_EQ(lost, 5);
     EXPECT_TRUE(Line()->isPlaying);
     h.backend.RunFrame();
     EXPECT_TRUE(Line()
@@ -114,7 +115,8 @@ TEST_F(ObstacleTest, ALineOfTwoRunsOutAgainstABlockOfFive) {
     ASSERT_TRUE(RunUntil([&] { return People() == 0; }, 2.0f));
     EXPECT_NEAR(Time::timeAsDouble() - began, 2.0 / 3.0, 0.05);
     ASSERT_NE(Block(), nullptr);
-    EXPECT_NEAR(Block()->DamageCount, 3.0f, 0.1f);
+    EXPECT_EQ(Block()->DamageCount, 3.0f);
+    EXPECT_EQ(Count(), "3");
     EXPECT_FALSE(Line()->isPlaying);
     EXPECT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 2.5f));
 }
@@ -135,6 +137,30 @@ TEST_F(ObstacleTest, SteeringWaitsWhileTheLinePushes) {
     // Steering picks up from the drag's old anchor.
     EXPECT_NEAR(Line()->transform()->position().x, 1.0f, 1e-4f);
 }
+
+// The number on a block is what it costs, whatever the frame rate.
+class BlockCostTest : public ObstacleTest, public ::testing::WithParamInterface<float> {
+protected:
+    BlockCostTest() : ObstacleTest(GetParam()) {}
+};
+
+TEST_P(BlockCostTest, ABlockLabelledNTakesExactlyNPeople) {
+    for (int count : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(count);
+        Load(StaticOnly({OneBlock(count)}));
+        Grow(count + 3);
+        StartRun();
+        ASSERT_TRUE(RunUntil([&] { return Pushing(); }, 4.0f));
+        ASSERT_TRUE(RunUntil([&] { return !Block(); }, 5.0f));
+        EXPECT_EQ(People(), 3);
+        EXPECT_TRUE(Line()->isPlaying);
+        Release(pointer);
+        h.backend.RunFrame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, BlockCostTest,
+                         ::testing::Values(1.0f / 50, 1.0f / 60, 1.0f / 120, 1.0f / 144));
 
 TEST(GroundTest, StaysUnderItsTargetAtTheStartingOffset) {
     Engine engine;
