@@ -86,6 +86,7 @@ void LevelManager::Update() {
 
 void LevelManager::Generate(bool NewLevel) {
     CollectedCoin = 0;
+    RepairLevelNumber();
     ShowLevelAndCoins();
     SetLevelProgress(0.0f);
     if (CurrentLevel) Destroy(CurrentLevel.Get());
@@ -113,14 +114,18 @@ void LevelManager::Restart(bool NewGame) {
     GameData::Save();
 }
 
+// Before the labels show it, so they name the level that is built.
+void LevelManager::RepairLevelNumber() {
+    GameData& data = *GameData::Main;
+    if (data.BakiakLevelIdx >= 1) return;
+    Log::Info("Bakiak: stored level " + std::to_string(data.BakiakLevelIdx) +
+              " is no level number; starting again from level 1");
+    data.BakiakLevelIdx = 1;
+}
+
 const Template* LevelManager::ChooseLevel(bool NewLevel) {
     if (DebugLevel) return &DebugLevel;
     GameData& data = *GameData::Main;
-    if (data.BakiakLevelIdx < 1) {
-        Log::Info("Bakiak: stored level " + std::to_string(data.BakiakLevelIdx) +
-                  " is no level number; starting again from level 1");
-        data.BakiakLevelIdx = 1;
-    }
     const int staticCount = static_cast<int>(StaticLevels.size());
     if (data.BakiakLevelIdx <= staticCount) return &StaticLevels[data.BakiakLevelIdx - 1];
     return ChooseRepeatableLevel(NewLevel);
@@ -200,7 +205,7 @@ Routine LevelManager::UpdateStrangers() {
 }
 
 void LevelManager::ShowLevelAndCoins() {
-    ShowNumber(LevelText, std::to_string(GameData::Main->BakiakLevelIdx));
+    ShowNumber(LevelText, "Level " + std::to_string(GameData::Main->BakiakLevelIdx));
     ShowNumber(CoinText, std::to_string(GameData::Main->CoinCount));
 }
 
@@ -251,8 +256,9 @@ void LevelManager::StopTutorial() {
     SetShown(TutorialMenu, false);
 }
 
+// A pause pressed while time is still coming back takes it down again.
 void LevelManager::Pause() {
-    if (Paused) return;
+    if (Paused && !Resuming) return;
     Paused = true;
     Resuming = false;
 }

@@ -96,6 +96,7 @@ public:
 private:
     // The level template for this build, updating the save record's last and played levels.
     const Template* ChooseLevel(bool NewLevel);
+    void RepairLevelNumber();
     const Template* ChooseRepeatableLevel(bool NewLevel);
     int DrawRandomRepeatable();
     void ReplacePlaceholders();

@@ -87,8 +87,11 @@ void Player::Update() {
     KeepOnRoad();
 }
 
+// A press that landed on a panel (the quick click on "Next level" that built this line, whose
+// press and release came in one frame and hid the panel) belongs to the panel, not the road.
 void Player::WaitForFirstTouch() {
     if (!Input::PointerDown() || IsPointerOverUIElement()) return;
+    if (EventSystem::pressWentToInterface()) return;
     isPlaying = true;
     if (LManager) {
         if (LManager->InGameMenu) LManager->InGameMenu->SetActive(true);

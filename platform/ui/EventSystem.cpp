@@ -16,6 +16,7 @@ namespace {
 struct State {
     bool running = false;
     Ref<Button> pressed;
+    bool pressOverInterface = false;
 };
 
 State& Current() {
@@ -68,6 +69,10 @@ Button* EventSystem::pressedButton() {
     return Current().pressed.Get();
 }
 
+bool EventSystem::pressWentToInterface() {
+    return Input::PointerDown() && Current().pressOverInterface;
+}
+
 void EventSystem::EnsureRunning() {
     State& state = Current();
     if (state.running) return;
@@ -85,6 +90,7 @@ void EventSystem::RunAfterInput() {
 void EventSystem::HandlePointer() {
     State& state = Current();
     const Vector2 point = Input::PointerPosition();
+    state.pressOverInterface = Input::PointerDown() && IsPointerOverGameObject(point);
     if (Input::PointerDown()) {
         Button* target = ButtonAt(point);
         state.pressed = target && target->interactable() ? target : nullptr;

@@ -24,6 +24,10 @@ public:
     static Button* ButtonAt(Vector2 screenPoint);
     // The button the pointer went down on, until the pointer goes up; nullptr otherwise.
     static Button* pressedButton();
+    // Whether this frame's press went down over the interface as it stood then, before a click
+    // of the same frame changed it: a quick click whose press and release share a frame may
+    // have hidden the very panel it landed on.
+    static bool pressWentToInterface();
 
     // Registers the per-frame pass with the current engine, once; the engine's shutdown
     // forgets it, so the next engine starts clean.

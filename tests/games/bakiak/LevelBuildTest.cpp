@@ -71,6 +71,46 @@ TEST_F(LevelBuildTest, ALevelWithoutAFinishLineIsReportedAndStillBuilds) {
     EXPECT_EQ(Level()->LevelProgressBar->fillAmount(), 0.0f);
 }
 
+TEST_F(LevelBuildTest, ARecordBelowLevelOneBuildsAndLabelsLevelOne) {
+    for (int stored : {0, -3}) {
+        StoreRecord([stored](GameData& d) { d.BakiakLevelIdx = stored; });
+        Load(StaticOnly({PlainLevel("First", 40), PlainLevel("Second", 40)}));
+        EXPECT_EQ(Level()->CurrentLevel->name(), "Level First");
+        EXPECT_EQ(TextUnder("MainMenu", "LevelLabel"), "Level 1") << stored;
+        EXPECT_EQ(TextUnder("InGameMenu", "LevelLabel"), "Level 1") << stored;
+    }
+}
+
+// After the next-level or retry control the new level waits on its opening panel, as after a
+// scene load, until the player touches the road again.
+TEST_F(LevelBuildTest, ANewLevelWaitsForAFreshTouch) {
+    Load(StaticOnly({PlainLevel("Short", 12), PlainLevel("Next", 40)}));
+    for (const char* control : {"NextLevelButton", "RetryButton"}) {
+        SCOPED_TRACE(control);
+        StartRun();
+        if (std::string(control) == "RetryButton") {
+            Line()->RemoveBody();
+            ASSERT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 4.0f));
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return Shown("WinMenu"); }, 8.0f));
+        }
+        // A quick click goes down and up within one frame.
+        const Vector2 at = ScreenCentreOf(control);
+        Release(pointer);
+        h.backend.RunFrame();
+        Press(at);
+        Release(at);
+        RunSeconds(1.0f);
+        EXPECT_FALSE(Line()->isPlaying);
+        EXPECT_EQ(Line()->transform()->position(), Vector3::zero());
+        EXPECT_TRUE(Shown("MainMenu"));
+        StartRun();
+        EXPECT_TRUE(Line()->isPlaying);
+        Release(pointer);
+        h.backend.RunFrame();
+    }
+}
+
 TEST_F(LevelBuildTest, TheShippedSceneBuildsWithoutComplaint) {
     h.engine.scenes().SetSceneList({{"Bakiak", [] { BuildBakiakScene(); }}});
     ASSERT_TRUE(h.engine.LoadScene(0));

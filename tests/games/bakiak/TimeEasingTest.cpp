@@ -75,5 +75,37 @@ TEST_F(TimeEasingTest, ThePauseButtonHoldsTimeAndResumeBringsItBack) {
     EXPECT_TRUE(Level()->Paused);
 }
 
+// A pause pressed while the game is still speeding up again eases time back down, at every
+// frame rate, so the pause panel never shows over a game that is running.
+class PauseWhileResumingTest : public BakiakSceneTest, public ::testing::WithParamInterface<float> {
+protected:
+    PauseWhileResumingTest() : BakiakSceneTest(GetParam()) {}
+};
+
+TEST_P(PauseWhileResumingTest, APauseDuringTheResumeSlowsTimeAgain) {
+    Load(StaticOnly({PlainLevel("Ease", 400)}));
+    StartRun();
+    Tap("PauseButton");
+    RunSeconds(3.0f);
+    Tap("ResumeButton");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Level()->Resuming);
+    Tap("PauseButton");
+    EXPECT_TRUE(Shown("PauseMenu"));
+    EXPECT_FALSE(Level()->Resuming);
+    float before = Time::timeScale();
+    for (int i = 0; i < 10; ++i) {
+        h.backend.RunFrame();
+        EXPECT_LT(Time::timeScale(), before);
+        before = Time::timeScale();
+    }
+    RunSeconds(4.0f);
+    EXPECT_LT(Time::timeScale(), 0.05f);
+    EXPECT_TRUE(Level()->Paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PauseWhileResumingTest,
+                         ::testing::Values(1.0f / 50, 1.0f / 60, 1.0f / 120, 1.0f / 144));
+
 }  // namespace
 }  // namespace Tavoro::Bakiak

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -76,6 +77,29 @@ TEST_F(ButtonTest, PressAndReleaseBetweenTwoFramesClickOnce) {
     backend.Release(kOnPlay);
     backend.RunFrames(2);
     EXPECT_EQ(playClicks, 1);
+}
+
+// Notes in every frame whether that frame's press went to the interface.
+class PressWatcher : public Component {
+public:
+    void Update() override { seen.push_back(EventSystem::pressWentToInterface()); }
+    std::vector<bool> seen;
+};
+
+// A click that hides its own button still tells the rest of the frame where the press went.
+TEST_F(ButtonTest, APressOnAButtonItsClickHidStillWentToTheInterface) {
+    const Ref<GameObject> panel = play->gameObject();
+    play->onClick.AddPersistentListener([panel] { panel->SetActive(false); });
+    auto* watcher = GameObject::Create("watcher")->AddComponent<PressWatcher>();
+    backend.RunFrame();
+    backend.Press(kOnPlay);
+    backend.Release(kOnPlay);
+    backend.RunFrame();
+    backend.Tap(kOnNothing);
+    backend.RunFrame();
+    EXPECT_EQ(playClicks, 1);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(kOnPlay));
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true, false, false, false}));
 }
 
 TEST_F(ButtonTest, ClickReachesComponentsInTheSameFrame) {
