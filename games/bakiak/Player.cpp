@@ -1,11 +1,13 @@
 #include "games/bakiak/Player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/SoundPlayer.h"
 #include "core/Vibration.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/MainObstacle.h"
+#include "games/bakiak/PushedBlock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -72,6 +74,7 @@ void Player::Awake() {
     AddBody(false);
     if (GameObject* finish = World::Current().FindWithTag(kFinishLineTag)) {
         EndLevelPos = finish->transform()->position().z;
+        MeasureFinishReach(*finish);
     } else {
         Log::Error("Bakiak: the level has no finish line; the run has nowhere to end");
     }
@@ -132,9 +135,8 @@ void Player::Run() {
         MouseStartSPos = PointerViewportPosition();
         MouseStartWPos = transform()->position();
     }
-    if (LManager && LManager->LevelProgressBar && EndLevelPos != 0.0f) {
-        LManager->LevelProgressBar->SetFillAmount(transform()->position().z / EndLevelPos);
-    }
+    if (LManager && FinishReachZ > 0.0f)
+        LManager->SetLevelProgress(transform()->position().z / FinishReachZ);
     Steer();
     if (PushingMainObstacle) PushMainObstacle();
 }
@@ -147,7 +149,7 @@ void Player::Steer() {
     if (!HoldingMouse || PushingMainObstacle) return;
     const Vector3 drag = (PointerViewportPosition() - MouseStartSPos) * ControlSensitivity;
     Vector3 position = transform()->position();
-    position.x = MouseStartWPos.x + drag.x * RoadWidth;
+    position.x = KeepOffBlockSides(MouseStartWPos.x + drag.x * RoadWidth);
     transform()->SetPosition(position);
 }
 
@@ -179,6 +181,19 @@ void Player::PushMainObstacle() {
     RemoveBody();
 }
 
+// The line's origin stands this far behind its front, and its front touches the finish at
+// the finish volume's near face: there the run ends, so there the progress bar is full.
+void Player::MeasureFinishReach(const GameObject& finish) {
+    const auto* own = GetComponent<BoxCollider>();
+    const auto* volume = finish.GetComponent<BoxCollider>();
+    FinishReachZ = EndLevelPos;
+    if (!own || !volume) return;
+    float back, front, lineBack, lineFront;
+    PushedBlock::SpanAlong(*volume, back, front);
+    PushedBlock::SpanAlong(*own, lineBack, lineFront);
+    FinishReachZ = back - (lineFront - transform()->position().z);
+}
+
 void Player::KeepOnRoad() {
     const float half = RoadWidth / 2.0f;
     Vector3 position = transform()->position();
@@ -203,6 +218,7 @@ void Player::OnTriggerEnter(Collider& other) {
     }
     if (t->CompareTag(kFinishLineTag)) {
         isPlaying = false;
+        if (LManager) LManager->SetLevelProgress(1.0f);
         if (LManager) LManager->SetWin();
         Transform* front = FrontBody();
         SpawnEffect(FinishReachedFX, front ? front->position() : transform()->position());
@@ -218,7 +234,7 @@ void Player::OnTriggerEnter(Collider& other) {
 
 void Player::OnCollisionEnter(const Collision& collision) {
     if (!isPlaying || !collision.transform->CompareTag(kMainObstacleTag)) return;
-    StartPushing(collision.gameObject->GetComponent<MainObstacle>());
+    MeetBlock(collision);
 }
 
 // A block still touching the line when the one being pushed is used up takes its place, so
@@ -227,7 +243,49 @@ void Player::OnCollisionStay(const Collision& collision) {
     if (!isPlaying || PushingMainObstacle || !collision.transform->CompareTag(kMainObstacleTag)) {
         return;
     }
-    StartPushing(collision.gameObject->GetComponent<MainObstacle>());
+    MeetBlock(collision);
+}
+
+// Only a block met head-on is pushed; one brushed from the side becomes a wall the line
+// cannot be steered through.
+void Player::MeetBlock(const Collision& collision) {
+    auto* obstacle = collision.gameObject->GetComponent<MainObstacle>();
+    const auto* own = GetComponent<BoxCollider>();
+    const auto* block = dynamic_cast<const BoxCollider*>(collision.collider);
+    if (!obstacle || !own || !block || PushedBlock::MeetsHeadOn(*own, *block)) {
+        StartPushing(obstacle);
+        return;
+    }
+    const bool known = std::any_of(SideBlocks.begin(), SideBlocks.end(),
+                                   [&](const Ref<BoxCollider>& b) { return b.Get() == block; });
+    if (!known) SideBlocks.emplace_back(const_cast<BoxCollider*>(block));
+}
+
+// Keeps the line off the sides of the blocks it has brushed, for as long as a block stands
+// beside it; a block the line has left behind or that is gone is forgotten.
+float Player::KeepOffBlockSides(float x) {
+    const auto* own = GetComponent<BoxCollider>();
+    if (!own) return x;
+    float back, front;
+    PushedBlock::SpanAlong(*own, back, front);
+    const float half = 0.5f * own->size().x * std::fabs(transform()->lossyScale().x);
+    const float now = transform()->position().x;
+    std::erase_if(SideBlocks, [&](const Ref<BoxCollider>& block) {
+        if (!block || !block->isActiveAndEnabled()) return true;
+        float blockBack, blockFront;
+        PushedBlock::SpanAlong(*block, blockBack, blockFront);
+        return blockFront < back || blockBack > front;
+    });
+    for (const Ref<BoxCollider>& block : SideBlocks) {
+        float left, right;
+        PushedBlock::SpanAcross(*block, left, right);
+        if (now <= (left + right) / 2.0f) {
+            x = std::min(x, left - half);
+        } else {
+            x = std::max(x, right + half);
+        }
+    }
+    return x;
 }
 
 // Only the end of the contact with the block being pushed ends the push.

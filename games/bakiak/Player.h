@@ -8,7 +8,9 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
 
+class BoxCollider;
 class Camera;
+class GameObject;
 class Transform;
 
 namespace Tavoro::Bakiak {
@@ -69,7 +71,10 @@ private:
     // Runs the obstacle's count down and takes a person off every third of a second.
     void PushMainObstacle();
     void KeepOnRoad();
+    void MeasureFinishReach(const GameObject& finish);
 
+    void MeetBlock(const Collision& collision);
+    float KeepOffBlockSides(float x);
     void StartPushing(MainObstacle* obstacle);
     void StopPushing();
     void TurnAroundAndDance();
@@ -85,12 +90,16 @@ private:
     float RoadWidth = kRoadWidth;
     float MainObstacleTick = 1.0f;
     float EndLevelPos = 0.0f;
+    // Where the line's origin is when its front meets the finish.
+    float FinishReachZ = 0.0f;
     bool PushingMainObstacle = false;
     bool HoldingMouse = false;
     Vector3 MouseStartSPos;
     Vector3 MouseStartWPos;
     std::vector<Ref<Transform>> Bodies;
     Ref<MainObstacle> CollidedMainObstacle;
+    // Blocks the line has brushed from the side and still stands beside.
+    std::vector<Ref<BoxCollider>> SideBlocks;
     Ref<Camera> Cam;
     Ref<LevelManager> LManager;
 };

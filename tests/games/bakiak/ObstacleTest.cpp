@@ -162,6 +162,39 @@ TEST_P(BlockCostTest, ABlockLabelledNTakesExactlyNPeople) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, BlockCostTest,
                          ::testing::Values(1.0f / 50, 1.0f / 60, 1.0f / 120, 1.0f / 144));
 
+// A block the line brushes from the side is no block it pushes: it stays where it stands,
+// costs nobody, and the line can steer away again (only the side of it is a wall).
+class SideTouchTest : public ObstacleTest, public ::testing::WithParamInterface<float> {
+protected:
+    SideTouchTest() : ObstacleTest(GetParam()) {}
+};
+
+TEST_P(SideTouchTest, ABlockTouchedFromTheSideStaysAndCostsNothing) {
+    Load(StaticOnly({OneBlock(3, 1.0f, 2.0f)}));
+    Grow(8);
+    const Vector2 start = StartRun();
+    // The line's front runs one unit ahead of its origin: at 16 the block stands beside it.
+    ASSERT_TRUE(RunUntil([&] { return Line()->transform()->position().z >= 15.0f; }, 5.0f));
+    const float width = static_cast<float>(Screen::width());
+    for (float fraction = 0.05f; fraction <= 0.4f; fraction += 0.05f) {
+        Move(start + Vector2(fraction * width, 0));
+        h.backend.RunFrame();
+    }
+    RunSeconds(0.2f);
+    ASSERT_NE(Block(), nullptr);
+    EXPECT_NEAR(Block()->transform()->position().z, kBlockZ, 1e-4f);
+    EXPECT_FALSE(Pushing());
+    EXPECT_EQ(People(), 8);
+    EXPECT_LE(Line()->transform()->position().x, 1.0f + 1e-4f);
+    Move(start + Vector2(-0.2f * width, 0));
+    h.backend.RunFrame();
+    EXPECT_NEAR(Line()->transform()->position().x, -1.0f, 1e-4f);
+    EXPECT_EQ(Block()->ShownCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SideTouchTest,
+                         ::testing::Values(1.0f / 50, 1.0f / 60, 1.0f / 120, 1.0f / 144));
+
 TEST(GroundTest, StaysUnderItsTargetAtTheStartingOffset) {
     Engine engine;
     HeadlessBackend backend{engine, 0.02f};

@@ -1,4 +1,5 @@
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "tests/games/bakiak/BakiakTestScene.h"
 
@@ -81,9 +82,35 @@ TEST_F(SteeringTest, TheLineRunsForwardAndTheBarShowsHowFar) {
     RunSeconds(2.0f);
     const float run = Line()->transform()->position().z - z;
     EXPECT_NEAR(run, 2.0f * 6.0f * Line()->GetMoveSpeedMultiplier(), 0.2f);
-    EXPECT_NEAR(Level()->LevelProgressBar->fillAmount(), Line()->transform()->position().z / 200,
-                1e-4f);
+    const float fill = Level()->LevelProgressBar->fillAmount();
+    EXPECT_GT(fill, Line()->transform()->position().z / 200);
+    EXPECT_LT(fill, Line()->transform()->position().z / 190);
 }
+
+// The bar counts the way to where the line's front meets the finish, and is full there.
+class ProgressTest : public BakiakSceneTest, public ::testing::WithParamInterface<float> {
+protected:
+    ProgressTest() : BakiakSceneTest(GetParam()) {}
+};
+
+TEST_P(ProgressTest, TheBarIsFullWhenTheLineReachesTheFinish) {
+    Load(StaticOnly({PlainLevel("Progress", 30)}));
+    StartRun();
+    float last = 0.0f;
+    while (Line()->isPlaying) {
+        h.backend.RunFrame();
+        const float fill = Level()->LevelProgressBar->fillAmount();
+        EXPECT_GE(fill, last);
+        last = fill;
+        ASSERT_LT(Time::time(), 10.0f);
+    }
+    EXPECT_EQ(Level()->LevelProgressBar->fillAmount(), 1.0f);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Shown("WinMenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ProgressTest,
+                         ::testing::Values(1.0f / 50, 1.0f / 60, 1.0f / 120, 1.0f / 144));
 
 }  // namespace
 }  // namespace Tavoro::Bakiak
