@@ -57,9 +57,8 @@ void SettingsController::Home() {
 void SettingsController::Leaderboard() {
     GameServices* services = Service<GameServices>::Get();
     if (!services) return;
-    if (services->IsInitialized()) {
-        services->ShowLeaderboards();
-    } else {
-        services->Initialize();
-    }
+    // Signing in and showing come from the one press: a sign-in that finishes at once shows the
+    // boards now, one that takes longer shows them at the next press.
+    if (!services->IsInitialized()) services->Initialize();
+    if (services->IsInitialized()) services->ShowLeaderboards();
 }

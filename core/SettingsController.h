@@ -33,7 +33,7 @@ protected:
     };
     explicit SettingsController(Options options) : options_(options) {}
 
-    // Shows the leaderboards, or signs in first; games without leaderboards keep it hidden.
+    // Signs in if need be and shows the leaderboards; games without leaderboards keep it hidden.
     void Leaderboard();
 
 private:

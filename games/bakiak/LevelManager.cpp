@@ -365,9 +365,7 @@ Routine LevelManager::iSetWin() {
     ShowEndTexts();
     if (MainPlayer) MainPlayer->isPlaying = false;
     QelManager::AdManager::showInterstitials();
-    if (auto* services = Service<GameServices>::Get()) {
-        services->ReportScore(data.BakiakBestScore, kLeaderboard);
-    }
+    ReportBest();
     ShowOnly(WinMenu);
     GameData::Save();
     WinShowRoutine = Coroutine{};
@@ -382,11 +380,31 @@ Routine LevelManager::iSetGameOver() {
     data.BakiakMainScore = 0;
     ShowEndTexts();
     QelManager::AdManager::showInterstitials();
+    // The panel may show a new best; the board shows the same.
+    ReportBest();
     ShowOnly(GameOverMenu);
     GameData::Save();
     GameOverShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Lose);
     if (MainPlayer) MainPlayer->isPlaying = false;
+}
+
+void LevelManager::ReportBest() {
+    if (auto* services = Service<GameServices>::Get()) {
+        services->ReportScore(GameData::Main->BakiakBestScore, kLeaderboard);
+    }
+}
+
+void LevelManager::SaveBeforeLeaving() {
+    for (ItemCollectUI& effect : ItemCollects) {
+        if (effect.ContentType != ItemCollectContentType::Image) continue;
+        if (effect.Item) Destroy(effect.Item->gameObject());
+        LandCoin();
+    }
+    std::erase_if(ItemCollects, [](const ItemCollectUI& effect) {
+        return effect.ContentType == ItemCollectContentType::Image;
+    });
+    GameData::Save();
 }
 
 void LevelManager::ShowEndTexts() {

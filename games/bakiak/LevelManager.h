@@ -92,6 +92,8 @@ public:
     void ShowEmoji(bool isHappy, Transform* TargetHead);
     void SetWin();
     void SetGameOver();
+    // Lands the coins still flying to the counter and saves, for a player leaving the level.
+    void SaveBeforeLeaving();
 
 private:
     // The level template for this build, updating the save record's last and played levels.
@@ -105,6 +107,7 @@ private:
     void EaseTime();
     void FollowEmojiHead();
     void ShowEndTexts();
+    void ReportBest();
     void ShowOnly(const Ref<GameObject>& menu);
 
     Routine iSetWin();

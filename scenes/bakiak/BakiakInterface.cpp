@@ -217,7 +217,8 @@ void WireBakiakInterface(const BakiakInterface& ui, LevelManager* level, GameMan
         if (gm) gm->Leaderboard();
     });
     for (const Ref<Button>& home : ui.homeButtons) {
-        home->onClick.AddPersistentListener([gm] {
+        home->onClick.AddPersistentListener([lm, gm] {
+            if (lm) lm->SaveBeforeLeaving();
             if (gm) gm->Home();
         });
     }

@@ -88,6 +88,26 @@ TEST_F(HubTest, TheHubsMusicPlaysAndFollowsTheSoundSwitch) {
     EXPECT_TRUE(music->loop);
 }
 
+// At a fresh launch nothing has made the shared record when the hub's music starts: the
+// music reads the stored switch itself.
+TEST_F(HubTest, TheHubsMusicHonoursAStoredSoundOffAtAFreshLaunch) {
+    auto stored = GameData::Create(false);
+    stored->UseSound = false;
+    ASSERT_TRUE(stored->SaveData());
+    ASSERT_EQ(GameData::Main, nullptr);
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    for (int frame = 0; frame < 500; ++frame) {
+        if (SceneManager::GetActiveScene().buildIndex == SceneIndex::kHub) break;
+        harness.backend.RunFrame();
+    }
+    ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::kHub);
+    // The hub's first frame.
+    harness.backend.RunFrame();
+    auto* music = World::Current().Find("Music")->GetComponent<AudioSource>();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->mute());
+}
+
 TEST_F(HubTest, ReferenceResolutionFollowsTheScreensShape) {
     struct Case {
         int width, height;

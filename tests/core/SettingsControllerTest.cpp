@@ -121,22 +121,33 @@ TYPED_TEST(SettingsControllerTest, RateOpensTheStorePageAndHomeLoadsTheHub) {
 }
 
 template <class Controller>
-void ExpectLeaderboardSignsInFirst(Harness& harness) {
+void ExpectOnePressSignsInAndShows(Harness& harness) {
     auto* c = GameObject::Create("Settings")->AddComponent<Controller>();
     c->Leaderboard();
     EXPECT_TRUE(harness.gameServices.IsInitialized());
-    EXPECT_EQ(harness.gameServices.ShowLeaderboardsCalls(), 0);
-    c->Leaderboard();
+    EXPECT_EQ(harness.gameServices.InitializeCalls(), 1);
     EXPECT_EQ(harness.gameServices.ShowLeaderboardsCalls(), 1);
+    c->Leaderboard();
+    EXPECT_EQ(harness.gameServices.InitializeCalls(), 1);
+    EXPECT_EQ(harness.gameServices.ShowLeaderboardsCalls(), 2);
 }
 
-TEST(LeaderboardButtonTest, FirstPressSignsInTheNextShows) {
+TEST(LeaderboardButtonTest, OnePressSignsInAndShowsTheBoards) {
     {
         Harness harness;
-        ExpectLeaderboardSignsInFirst<Tavoro::Bakiak::GameManager>(harness);
+        ExpectOnePressSignsInAndShows<Tavoro::Bakiak::GameManager>(harness);
     }
     Harness harness;
-    ExpectLeaderboardSignsInFirst<Tavoro::BalapKarung::GameManager>(harness);
+    ExpectOnePressSignsInAndShows<Tavoro::BalapKarung::GameManager>(harness);
+}
+
+TEST(LeaderboardButtonTest, AFailedSignInShowsNothing) {
+    Harness harness;
+    harness.gameServices.SetSignInSucceeds(false);
+    auto* c = GameObject::Create("Settings")->AddComponent<Tavoro::Bakiak::GameManager>();
+    c->Leaderboard();
+    EXPECT_EQ(harness.gameServices.InitializeCalls(), 1);
+    EXPECT_EQ(harness.gameServices.ShowLeaderboardsCalls(), 0);
 }
 
 // Only Jarum Botol's music follows the switch; the other games leave the music alone.

@@ -85,7 +85,7 @@ TEST_F(RewardsTest, ACollectedPersonFloatsAPlusFiveAboveWhereItStood) {
     EXPECT_EQ(FindAnywhere("ScoreCollect"), nullptr);
 }
 
-TEST_F(RewardsTest, AGameOverClearsTheRunningScoreAndReportsNothing) {
+TEST_F(RewardsTest, AGameOverClearsTheRunningScoreAndReportsTheBest) {
     StoreRecord([](GameData& d) {
         d.BakiakMainScore = 35;
         d.BakiakBestScore = 12;
@@ -101,13 +101,31 @@ TEST_F(RewardsTest, AGameOverClearsTheRunningScoreAndReportsNothing) {
     EXPECT_EQ(Data().BakiakMainScore, 0);
     EXPECT_EQ(StoredRecord().BakiakMainScore, 0);
     EXPECT_GE(StoredRecord().BakiakBestScore, 35);
-    EXPECT_TRUE(h.gameServices.Reports().empty());
+    // The board shows the best the panel showed.
+    EXPECT_EQ(h.gameServices.Reports(), (std::vector<FakeGameServices::Report>{{35, "Bakiak"}}));
     EXPECT_EQ(SoundsPlayed("Lose"), 1);
     // Retry rebuilds the same level with a running score of 0.
     Tap("RetryButton");
     EXPECT_TRUE(Shown("MainMenu"));
     EXPECT_EQ(Level()->CurrentLevel->name(), "Level Lost");
     EXPECT_EQ(StoredRecord().BakiakLevelIdx, 1);
+}
+
+// Coins that landed, and those still flying to the counter, are kept when the player leaves
+// the level by Home from the pause panel.
+TEST_F(RewardsTest, LeavingByHomeKeepsTheCoins) {
+    StoreRecord([](GameData& d) { d.CoinCount = 7; });
+    LevelData level = PlainLevel("Home", 200);
+    level.coins = {{0, 4}, {0, 6}, {0, 20}};
+    Load(StaticOnly({level}));
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return Level()->CollectedCoin == 3; }, 5.0f));
+    ASSERT_EQ(Level()->ItemCollects.size(), 1u);
+    EXPECT_EQ(Data().CoinCount, 9);
+    EXPECT_EQ(StoredRecord().CoinCount, 7);
+    Tap("PauseButton");
+    Tap("PauseHomeButton");
+    EXPECT_EQ(StoredRecord().CoinCount, 10);
 }
 
 TEST_F(RewardsTest, TouchingTheFinishTwiceStartsOneWin) {
