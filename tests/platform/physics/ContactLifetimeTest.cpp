@@ -120,13 +120,13 @@ struct PhaseCase {
     std::vector<std::string> then;
 };
 
-class PhaseExitTest : public ContactLifetimeTest, public ::testing::WithParamInterface<PhaseCase> {
-};
+class PhaseExitTest : public ContactLifetimeTest,
+                      public ::testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(PhaseExitTest, AColliderLeavingInsideGameCodeEndsItsContactAtTheEndOfThePhaseOnce) {
     std::vector<std::string> notes;
     MakeFloor("floor")->AddComponent<PhysicsProbe>()->react = [&notes](const std::string& kind,
-                                                                        Collider& other) {
+                                                                       Collider& other) {
         if (kind == "CollisionExit" && other.gameObject()->name() == "box") notes.push_back("exit");
     };
     GameObject* box = MakeBox("box", Vector3(0, 0.5f, 0));
@@ -156,21 +156,32 @@ TEST_P(PhaseExitTest, AColliderLeavingInsideGameCodeEndsItsContactAtTheEndOfTheP
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, PhaseExitTest,
-    ::testing::Values(
-        PhaseCase{"DestroyedInFixedUpdate", "FixedUpdate", [](GameObject& box) { Destroy(&box); },
-                  {"FixedUpdate", "exit", "Update"}},
-        PhaseCase{"DestroyedInUpdate", "Update", [](GameObject& box) { Destroy(&box); },
-                  {"Update", "exit", "routine"}},
-        PhaseCase{"DeactivatedInUpdate", "Update", [](GameObject& box) { box.SetActive(false); },
-                  {"Update", "exit", "routine"}},
-        PhaseCase{"ColliderDisabledInARoutine", "routine",
-                  [](GameObject& box) { box.GetComponent<BoxCollider>()->SetEnabled(false); },
-                  {"routine", "exit", "LateUpdate"}},
-        PhaseCase{"ColliderDestroyedInLateUpdate", "LateUpdate",
-                  [](GameObject& box) { Destroy(box.GetComponent<BoxCollider>()); },
-                  {"LateUpdate", "exit", "FixedUpdate"}},
-        PhaseCase{"DestroyedFromAnotherOnTriggerEnter", "TriggerEnter",
-                  [](GameObject& box) { Destroy(&box); }, {"exit", "Update"}}),
+    ::testing::Values(PhaseCase{"DestroyedInFixedUpdate",
+                                "FixedUpdate",
+                                [](GameObject& box) { Destroy(&box); },
+                                {"FixedUpdate", "exit", "Update"}},
+                      PhaseCase{"DestroyedInUpdate",
+                                "Update",
+                                [](GameObject& box) { Destroy(&box); },
+                                {"Update", "exit", "routine"}},
+                      PhaseCase{"DeactivatedInUpdate",
+                                "Update",
+                                [](GameObject& box) { box.SetActive(false); },
+                                {"Update", "exit", "routine"}},
+                      PhaseCase{"ColliderDisabledInARoutine",
+                                "routine",
+                                [](GameObject& box) {
+                                    box.GetComponent<BoxCollider>()->SetEnabled(false);
+                                },
+                                {"routine", "exit", "LateUpdate"}},
+                      PhaseCase{"ColliderDestroyedInLateUpdate",
+                                "LateUpdate",
+                                [](GameObject& box) { Destroy(box.GetComponent<BoxCollider>()); },
+                                {"LateUpdate", "exit", "FixedUpdate"}},
+                      PhaseCase{"DestroyedFromAnotherOnTriggerEnter",
+                                "TriggerEnter",
+                                [](GameObject& box) { Destroy(&box); },
+                                {"exit", "Update"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 int CountWith(const PhysicsProbe& probe, const std::string& kind, const std::string& other) {
