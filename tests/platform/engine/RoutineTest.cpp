@@ -90,24 +90,25 @@ struct FrameNote {
     ~FrameNote() { steps.push_back(what); }
 };
 
+// Its post and steps live outside it, since some tests destroy it.
 class Receiver : public Component {
 public:
-    std::vector<std::string> steps;
-    Post post;
+    std::vector<std::string>* steps = nullptr;
+    Post* post = nullptr;
 
     Routine Fetch() {
-        const std::string got = co_await Parcel{post};
-        steps.push_back("got " + got);
+        const std::string got = co_await Parcel{*post};
+        steps->push_back("got " + got);
     }
     Routine Outer() {
-        FrameNote note{steps, "outer gone"};
+        FrameNote note{*steps, "outer gone"};
         co_await Middle();
-        steps.push_back("outer resumed");
+        steps->push_back("outer resumed");
     }
     Routine Middle() {
-        FrameNote note{steps, "middle gone"};
+        FrameNote note{*steps, "middle gone"};
         co_await Fetch();
-        steps.push_back("middle resumed");
+        steps->push_back("middle resumed");
     }
 };
 
@@ -122,9 +123,18 @@ static_assert(!AwaitableInARoutine<std::suspend_always>);
 
 class RoutineTest : public ::testing::Test {
 protected:
+    Receiver* MakeReceiver() {
+        auto* receiver = GameObject::Create("receiver")->AddComponent<Receiver>();
+        receiver->steps = &steps;
+        receiver->post = &post;
+        return receiver;
+    }
+
     Engine engine;
     HeadlessBackend backend{engine, 0.02f};
     Runner* runner = GameObject::Create("runner")->AddComponent<Runner>();
+    std::vector<std::string> steps;
+    Post post;
 };
 
 TEST_F(RoutineTest, FirstStepRunsAtOnce) {
@@ -233,15 +243,15 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectStartsNothing) {
 }
 
 TEST_F(RoutineTest, AWaitOfItsOwnResumesItsRoutineWhenReadyWithItsValue) {
-    auto* receiver = GameObject::Create("receiver")->AddComponent<Receiver>();
+    Receiver* receiver = MakeReceiver();
     receiver->StartCoroutine(receiver->Fetch());
     backend.RunFrames(3);
-    EXPECT_TRUE(receiver->steps.empty());
-    EXPECT_EQ(receiver->post.polls, 3);
-    receiver->post.value = "parcel";
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(post.polls, 3);
+    post.value = "parcel";
     backend.RunFrame();
-    EXPECT_EQ(receiver->steps, std::vector<std::string>{"got parcel"});
-    EXPECT_EQ(receiver->post.cancels, 0);
+    EXPECT_EQ(steps, std::vector<std::string>{"got parcel"});
+    EXPECT_EQ(post.cancels, 0);
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
@@ -253,15 +263,15 @@ struct Ending {
 class EndingTest : public RoutineTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingTest, ARoutineEndedWhileWaitingCancelsItsWaitOnceAndNeverResumes) {
-    auto* receiver = GameObject::Create("receiver")->AddComponent<Receiver>();
+    Receiver* receiver = MakeReceiver();
     const Coroutine handle = receiver->StartCoroutine(receiver->Fetch());
     backend.RunFrames(2);
     GetParam().end(*receiver, handle, engine);
     backend.RunFrames(2);
-    receiver->post.value = "too late";
+    post.value = "too late";
     backend.RunFrames(3);
-    EXPECT_EQ(receiver->post.cancels, 1);
-    EXPECT_TRUE(receiver->steps.empty());
+    EXPECT_EQ(post.cancels, 1);
+    EXPECT_TRUE(steps.empty());
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
@@ -278,21 +288,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The wait's own check stops it: its frame must outlive the check.
         Ending{"StoppedFromItsOwnCheck",
                [](Receiver& r, Coroutine h, Engine&) {
-                   r.post.onPoll = [&r, h] { r.StopCoroutine(h); };
+                   r.post->onPoll = [&r, h] { r.StopCoroutine(h); };
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, StoppingAChainOfSubRoutinesCancelsTheInnermostWaitAndFreesEveryFrame) {
-    auto* receiver = GameObject::Create("receiver")->AddComponent<Receiver>();
+    Receiver* receiver = MakeReceiver();
     const Coroutine handle = receiver->StartCoroutine(receiver->Outer());
     backend.RunFrames(2);
     receiver->StopCoroutine(handle);
-    EXPECT_EQ(receiver->post.cancels, 1);
-    EXPECT_EQ(receiver->steps, (std::vector<std::string>{"middle gone", "outer gone"}));
-    receiver->post.value = "too late";
+    EXPECT_EQ(post.cancels, 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"middle gone", "outer gone"}));
+    post.value = "too late";
     backend.RunFrames(2);
-    EXPECT_EQ(receiver->post.cancels, 1);
-    EXPECT_EQ(receiver->steps.size(), 2u);
+    EXPECT_EQ(post.cancels, 1);
+    EXPECT_EQ(steps.size(), 2u);
 }
 
 }  // namespace

@@ -34,7 +34,11 @@ class VanishingTest : public ContactLifetimeTest,
 TEST_P(VanishingTest, EndsTheContactWhenTheNextFrameBeginsAndOnlyOnce) {
     auto* floorProbe = MakeFloor("floor")->AddComponent<PhysicsProbe>();
     GameObject* box = MakeBox("box", Vector3(0, 0.5f, 0));
-    auto* boxProbe = box->AddComponent<PhysicsProbe>();
+    // The box's probe may be freed with it, so it counts what it hears out here.
+    int boxExits = 0;
+    box->AddComponent<PhysicsProbe>()->react = [&boxExits](const std::string& kind, Collider&) {
+        boxExits += kind == "CollisionExit";
+    };
     backend.RunFrames(5);
     ASSERT_EQ(floorProbe->Count("CollisionEnter"), 1);
 
@@ -46,7 +50,7 @@ TEST_P(VanishingTest, EndsTheContactWhenTheNextFrameBeginsAndOnlyOnce) {
     ASSERT_EQ(floorProbe->Count("CollisionExit"), 1);
     EXPECT_EQ(floorProbe->Last("CollisionExit")->other, "box");
     EXPECT_TRUE(floorProbe->Last("CollisionExit")->contacts.empty());
-    EXPECT_EQ(boxProbe->Count("CollisionExit"), GetParam().boxHearsExit ? 1 : 0);
+    EXPECT_EQ(boxExits, GetParam().boxHearsExit ? 1 : 0);
 
     const std::size_t heard = floorProbe->heard.size();
     backend.RunFrames(5);
