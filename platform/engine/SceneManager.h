@@ -39,6 +39,11 @@ public:
     // phase (World::FreeDestroyed asserts).
     bool LoadNow(int buildIndex);
     const Scene& Active() const { return active_; }
+    // A place of the list may be empty (a game not built yet); it holds no scene.
+    bool Holds(int buildIndex) const {
+        return buildIndex >= 0 && buildIndex < static_cast<int>(scenes_.size()) &&
+               scenes_[static_cast<size_t>(buildIndex)].build;
+    }
 
 private:
     std::vector<SceneDefinition> scenes_;
