@@ -1,7 +1,10 @@
 #include "services/AdManager.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Time.h"
 #include "platform/services/Service.h"
 #include "shop/ShopManager.h"
 
@@ -22,13 +25,31 @@ void AdManager::ShowBannerAds(bannerPos pos) {
 
 void AdManager::showInterstitials() {
     // Every call counts, whether or not an ad is ready, so which game ends show an
-    // interstitial does not depend on the ad network.
-    if (count == kInterstitialEvery) {
+    // interstitial does not depend on the ad network; a turn the player's finger or the time
+    // refuses stays open for the next call.
+    if (count >= kInterstitialEvery && !InterstitialWouldInterrupt()) {
         count = 0;
         AdsService* ads = Service<AdsService>::Get();
-        if (ads && ads->IsInterstitialReady()) ads->ShowInterstitial();
+        if (ads && ads->IsInterstitialReady()) {
+            ads->ShowInterstitial();
+            NoteInterstitialShown();
+        }
     }
     ++count;
+}
+
+bool AdManager::InterstitialWouldInterrupt() {
+    if (Input::PointerHeld()) return true;
+    return lastInterstitialAt &&
+           Time::unscaledTimeAsDouble() - *lastInterstitialAt < SecondsBetweenInterstitials;
+}
+
+// The time is the engine's own clock, so it is forgotten with the engine that kept it.
+void AdManager::NoteInterstitialShown() {
+    if (!lastInterstitialAt) {
+        Engine::Current().AddShutdown([] { lastInterstitialAt.reset(); });
+    }
+    lastInterstitialAt = Time::unscaledTimeAsDouble();
 }
 
 void AdManager::showRewardsAds(int num) {

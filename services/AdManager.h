@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -18,9 +19,15 @@ public:
     // nothing. Kept after a reward is paid, so every completed video of that request pays.
     static inline int numReward = 0;
 
+    // The least real time, in seconds, between two interstitials: with levels of half a minute,
+    // an interstitial at every second game end would come every minute or so.
+    static inline float SecondsBetweenInterstitials = 90.0f;
+
     static void ShowBannerAds(bannerPos pos);
-    // Called at every game end; only every second call from the third on shows an
-    // interstitial, and only when one is ready.
+    // Called at every game end. The counter gives an interstitial its turn at the third call of
+    // the run and at every second call after the last turn; a turn opens one only when one is
+    // ready, no finger is on the screen and SecondsBetweenInterstitials of real time have passed
+    // since the last one. A turn refused for the finger or the time passes to the next call.
     static void showInterstitials();
     static void showRewardsAds(int num);
 
@@ -34,8 +41,14 @@ public:
     void RewardedAdSkippedHandler(std::string_view network, std::string_view location);
 
 private:
+    // A finger still down from the run, or too little real time since the last interstitial.
+    static bool InterstitialWouldInterrupt();
+    static void NoteInterstitialShown();
+
     static constexpr int kInterstitialEvery = 2;
     static inline int count = 0;
+    // The engine's real (unscaled) time when the last interstitial opened, if one did.
+    static inline std::optional<double> lastInterstitialAt;
 
     AdListenerId completedListener_ = 0;
     AdListenerId skippedListener_ = 0;

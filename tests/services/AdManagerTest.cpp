@@ -70,12 +70,23 @@ TEST_F(AdManagerTest, ARewardedVideoThatIsNotReadyLeavesNoRewardAskedFor) {
     EXPECT_EQ(ads.RewardedVideoShows(), 1);
 }
 
-TEST_F(AdManagerTest, EverySecondGameEndShowsAnInterstitialWhenOneIsReady) {
-    // The counter is process-wide; bring it to the point just before a showing.
-    for (int calls = 0; AdManager::InterstitialCounter() != 2; ++calls) {
+// Brings the process-wide counter to the call that has the turn.
+void ReachTurn() {
+    for (int calls = 0; AdManager::InterstitialCounter() < 2; ++calls) {
         ASSERT_LT(calls, 2) << "the counter never reaches 2";
         AdManager::showInterstitials();
     }
+}
+
+// The pacing settings are process-wide; each test sets what it relies on and puts them back.
+class InterstitialTest : public AdManagerTest {
+protected:
+    ~InterstitialTest() override { AdManager::SecondsBetweenInterstitials = 90.0f; }
+};
+
+TEST_F(InterstitialTest, EverySecondGameEndShowsAnInterstitialWhenOneIsReady) {
+    AdManager::SecondsBetweenInterstitials = 0.0f;
+    ReachTurn();
     ASSERT_EQ(ads.InterstitialShows(), 0);
 
     ads.SetInterstitialReady(true);
@@ -94,6 +105,41 @@ TEST_F(AdManagerTest, EverySecondGameEndShowsAnInterstitialWhenOneIsReady) {
     EXPECT_EQ(ads.InterstitialShows(), 3);
     AdManager::showInterstitials();
     EXPECT_EQ(ads.InterstitialShows(), 4);
+}
+
+// Short levels end often: an interstitial waits for the set real time since the last one, and
+// the turn passes from game end to game end until that time is up.
+TEST_F(InterstitialTest, TwoInterstitialsAreAtLeastTheSetRealTimeApart) {
+    AdManager::SecondsBetweenInterstitials = 90.0f;
+    ads.SetInterstitialReady(true);
+    ReachTurn();
+    AdManager::showInterstitials();
+    ASSERT_EQ(ads.InterstitialShows(), 1);
+    // Game ends every 20 seconds of real time, at a slowed game speed too.
+    Time::SetTimeScale(0.25f);
+    std::vector<int> shows;
+    for (int end = 0; end < 6; ++end) {
+        h.backend.RunSeconds(20.0f);
+        AdManager::showInterstitials();
+        shows.push_back(ads.InterstitialShows());
+    }
+    EXPECT_EQ(shows, (std::vector<int>{1, 1, 1, 1, 2, 2}));
+    Time::SetTimeScale(1.0f);
+}
+
+TEST_F(InterstitialTest, NoInterstitialOpensWhileTheFingerIsDown) {
+    AdManager::SecondsBetweenInterstitials = 0.0f;
+    ads.SetInterstitialReady(true);
+    ReachTurn();
+    h.backend.Press({100, 100});
+    h.backend.RunFrame();
+    AdManager::showInterstitials();
+    AdManager::showInterstitials();
+    EXPECT_EQ(ads.InterstitialShows(), 0);
+    h.backend.Release({100, 100});
+    h.backend.RunFrame();
+    AdManager::showInterstitials();
+    EXPECT_EQ(ads.InterstitialShows(), 1);
 }
 
 TEST_F(AdManagerTest, WithoutAdsNothingIsShownAndNothingBreaks) {
