@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/MainObstacle.h"
 #include "games/bakiak/Player.h"
+#include "games/bakiak/PushedBlock.h"
+#include "games/bakiak/RoutePlanner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -20,60 +21,45 @@ namespace Tavoro::Bakiak {
 
 namespace {
 
-constexpr float kLookAhead = 9.0f;
-constexpr float kLineHalfWidth = 0.5f;
-// Gaps in the levels are cut to the line's width, so the bot trusts an exact fit.
-constexpr float kClearance = -0.01f;
 constexpr int kFramesBeforeTapping = 5;  // a person looks at the panel before pressing
-
-// Lanes the line can stand in, across the road.
-constexpr float kLanes[] = {-2.0f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.0f};
+// How far down the road the bot thinks ahead, and how often it thinks again.
+constexpr float kLookAhead = 45.0f;
+constexpr int kFramesBetweenPlans = 10;
+// A change of lane is made this much before the front reaches the point the plan gives: the
+// line moves in the frame after the pointer does, and must stand in its new lane before the
+// front runs on past that point.
+constexpr float kChangeReach = 0.5f;
 
 bool Active(const Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
 }
 
-float HalfWidthOf(GameObject* object) {
-    if (auto* box = object->GetComponent<BoxCollider>()) {
-        return 0.5f * box->size().x * object->transform()->lossyScale().x;
-    }
-    return 0.5f;
+RoadView::Spot SpotOf(const GameObject* object) {
+    const Vector3 p = object->transform()->position();
+    return {p.x, p.z};
 }
 
-// How much a lane is worth over the stretch of road ahead: people and coins draw the line,
-// obstacles push it away, the more so the more people they would cost.
-float LaneScore(float lane, float lineZ, float lineLength, int people) {
-    float score = 0.0f;
-    for (GameObject* block : FindGameObjectsWithTag("MainObstacle")) {
+// The road as the player sees it: who waits where, the coins, the blocks and their numbers.
+RoadView LookAtRoad(const Player& player) {
+    RoadView view;
+    for (GameObject* person : FindGameObjectsWithTag("BodyCollect")) {
+        view.people.push_back(SpotOf(person));
+    }
+    for (GameObject* coin : FindGameObjectsWithTag("Coin")) view.coins.push_back(SpotOf(coin));
+    for (MainObstacle* block : FindObjectsOfType<MainObstacle>()) {
+        const auto* box = block->GetComponent<BoxCollider>();
+        if (!box || block == player.GetCollidedMainObstacle()) continue;
         const Vector3 p = block->transform()->position();
-        if (p.z < lineZ - lineLength - 0.5f || p.z > lineZ + kLookAhead) continue;
-        if (std::fabs(p.x - lane) >= HalfWidthOf(block) + kLineHalfWidth + kClearance) continue;
-        const auto* obstacle = block->GetComponent<MainObstacle>();
-        const float cost = obstacle ? std::ceil(obstacle->DamageCount) : 1.0f;
-        score -= cost >= static_cast<float>(people) ? 10000.0f : 100.0f * cost;
+        const float half = 0.5f * box->size().x * block->transform()->lossyScale().x;
+        view.blocks.push_back({p.x, p.z, half, block->ShownCount()});
     }
-    for (auto [tag, worth] : {std::pair{"BodyCollect", 30.0f}, std::pair{"Coin", 8.0f}}) {
-        for (GameObject* item : FindGameObjectsWithTag(tag)) {
-            const Vector3 p = item->transform()->position();
-            if (p.z < lineZ || p.z > lineZ + kLookAhead) continue;
-            if (std::fabs(p.x - lane) > kLineHalfWidth + 0.3f) continue;
-            score += worth * (1.0f - (p.z - lineZ) / (2.0f * kLookAhead));
-        }
+    float back = 0.0f;
+    if (const auto* box = player.GetComponent<BoxCollider>()) {
+        PushedBlock::SpanAlong(*box, back, view.front);
     }
-    return score;
-}
-
-// Moving sideways into a block that is already beside the line starts a push.
-bool PathIsClear(float from, float to, float lineZ, float lineLength) {
-    const float low = std::min(from, to) - kLineHalfWidth;
-    const float high = std::max(from, to) + kLineHalfWidth;
-    for (GameObject* block : FindGameObjectsWithTag("MainObstacle")) {
-        const Vector3 p = block->transform()->position();
-        if (p.z < lineZ - lineLength - 0.6f || p.z > lineZ + 1.2f) continue;
-        const float half = HalfWidthOf(block);
-        if (p.x + half > low && p.x - half < high) return false;
-    }
-    return true;
+    view.lineX = player.transform()->position().x;
+    view.lineLength = static_cast<int>(player.GetBodies().size());
+    return view;
 }
 
 // A point of the screen no interface element covers, for the first touch.
@@ -148,6 +134,11 @@ void BakiakBot::Steer(const Player& player) {
         anchorLineX_ = lineX;
         return;
     }
+    // Steering waits while a block is pushed; the plan starts afresh after it.
+    if (player.GetPushingMainObstacle()) {
+        framesToPlan_ = 0;
+        return;
+    }
     const float lane = ChooseLane(player);
     const float width = static_cast<float>(Screen::width());
     // A drag across the whole screen moves the line a road's width.
@@ -160,22 +151,19 @@ void BakiakBot::Steer(const Player& player) {
     pointer().QueueMove(position_);
 }
 
-float BakiakBot::ChooseLane(const Player& player) const {
-    const Vector3 p = player.transform()->position();
-    const int people = static_cast<int>(player.GetBodies().size());
-    const float length = Player::kBodySpacing * static_cast<float>(people);
-    float best = p.x;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    for (float lane : kLanes) {
-        if (!PathIsClear(p.x, lane, p.z, length)) continue;
-        // Staying put is worth a little, so the line does not wander for nothing.
-        const float score = LaneScore(lane, p.z, length, people) - 2.0f * std::fabs(lane - p.x);
-        if (score > bestScore) {
-            bestScore = score;
-            best = lane;
-        }
+// Thinks the road ahead through again every few frames, and keeps to the planned way in
+// between: the lane of the last change the line's front has reached.
+float BakiakBot::ChooseLane(const Player& player) {
+    const RoadView view = LookAtRoad(player);
+    if (framesToPlan_-- <= 0 || route_.empty()) {
+        framesToPlan_ = kFramesBetweenPlans;
+        route_ = RoutePlanner::Best(view, kLookAhead).route;
     }
-    return best;
+    float lane = route_.empty() ? view.lineX : route_.front().x;
+    for (const RoadView::Spot& change : route_) {
+        if (change.z <= view.front + kChangeReach) lane = change.x;
+    }
+    return lane;
 }
 
 void BakiakBot::PressAt(Vector2 point) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/AutoplayBot.h"
+#include "games/bakiak/RoutePlanner.h"
 #include "platform/engine/Vector2.h"
 
 namespace Tavoro::Bakiak {
@@ -9,9 +12,10 @@ class LevelManager;
 class Player;
 
 // Plays Bakiak the way a person would: it looks at the scene to decide, and acts through the
-// pointer alone. It makes the first touch, drags the line toward waiting people and coins and
-// away from counter obstacles it cannot afford, and presses the next-level and retry controls
-// on the end panels. Each level end is written to the log as one line.
+// pointer alone. It makes the first touch, thinks the road ahead through (who waits where,
+// which blocks cost what, which lanes the blocks close) and drags the line along the best way
+// it finds, and presses the next-level and retry controls on the end panels. Each level end
+// is written to the log as one line.
 class BakiakBot : public AutoplayBot {
 public:
     using AutoplayBot::AutoplayBot;
@@ -25,7 +29,7 @@ private:
     void ReportLevelEnd(LevelManager& level, bool won);
     void StartRun();
     void Steer(const Player& player);
-    float ChooseLane(const Player& player) const;
+    float ChooseLane(const Player& player);
     void PressAt(Vector2 point);
     void Release();
 
@@ -33,6 +37,8 @@ private:
     Vector2 position_;
     Vector2 anchorPointer_;
     float anchorLineX_ = 0.0f;
+    std::vector<RoadView::Spot> route_;
+    int framesToPlan_ = 0;
     bool endReported_ = false;
     int panelWait_ = 0;
     int won_ = 0;

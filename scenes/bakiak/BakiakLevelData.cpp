@@ -13,6 +13,10 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr const char* kIndexFile = "levels.json";
+// The most repeatable levels a released version has had; the built-in set holds as many, so a
+// stored last level points into it too.
+constexpr int kRepeatableLevelsEverShipped = 10;
+constexpr int kBuiltInStaticLevels = 5;
 
 // No real level comes near these; a file beyond them is refused before it can stall the game.
 constexpr std::size_t kMaxLevelsPerList = 100;
@@ -172,6 +176,24 @@ void ValidateObstacles(const LevelData& level, float halfWidth, float finishZ,
     }
 }
 
+// Blocks standing side by side in one row must leave a gap the line fits through with room to
+// spare; closer (or overlapping) ones let a line between them touch both and pay twice.
+void ValidateBlockGaps(const LevelData& level, std::vector<std::string>& problems) {
+    const std::vector<LevelObstacle>& blocks = level.obstacles;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+            const LevelObstacle& a = blocks[i];
+            const LevelObstacle& b = blocks[j];
+            if (std::abs(a.z - b.z) >= kObstacleDepth) continue;
+            const float gap = std::abs(a.x - b.x) - (a.width + b.width) / 2;
+            if (gap >= kLeastGapBetweenBlocks - 1e-4f) continue;
+            problems.push_back(level.name + ": the blocks at z " + Describe(a.z) + " and " +
+                               Describe(b.z) + " leave a gap of " + Describe(gap) +
+                               ": a line between them pays for both");
+        }
+    }
+}
+
 void ValidateRoute(const LevelData& level, float halfWidth, std::vector<std::string>& problems) {
     if (level.route.empty()) problems.push_back(level.name + ": no route to the finish");
     for (std::size_t i = 0; i < level.route.size(); ++i) {
@@ -195,6 +217,7 @@ void ValidateLevel(const LevelData& level, float roadWidth, std::vector<std::str
     ValidateOnRoad(level, level.waitingPeople, "a waiting person", half, finishZ, problems);
     ValidateOnRoad(level, level.coins, "a coin", half, finishZ, problems);
     ValidateObstacles(level, half, finishZ, problems);
+    ValidateBlockGaps(level, problems);
     ValidateBesideRoad(level, level.spectators, "a spectator", half, problems);
     ValidateBesideRoad(level, level.trees, "a tree", half, problems);
     ValidateRoute(level, half, problems);
@@ -208,21 +231,23 @@ std::filesystem::path LevelFolder() {
 
 namespace {
 
+// Straight, with everything on the middle of the road; each step is longer and its block
+// at the end costs more. Twenty to fifty seconds of play at the line's speed.
 LevelData BuiltInLevel(const std::string& name, int step) {
     LevelData level;
     level.name = name;
-    const float finish = 60.0f + 10.0f * static_cast<float>(step);
-    level.road = {{.start = -10.0f, .length = finish + 35.0f}};
+    const float finish = 120.0f + 12.0f * static_cast<float>(step);
+    level.road = {{.start = -10.0f, .length = finish + 40.0f}};
     level.finishZ = finish;
-    for (float z = 10.0f; z < finish - 20.0f; z += 8.0f) {
+    for (float z = 10.0f; z < finish - 30.0f; z += 8.0f) {
         level.waitingPeople.push_back({.x = 0.0f, .z = z, .facing = 180.0f});
         level.coins.push_back({.x = 0.0f, .z = z + 4.0f});
     }
     level.obstacles.push_back(
-        {.x = 0.0f, .z = finish - 12.0f, .width = Player::kRoadWidth, .count = 1 + step / 2});
+        {.x = 0.0f, .z = finish - 15.0f, .width = Player::kRoadWidth, .count = 1 + step / 2});
     for (float z = 6.0f; z < finish; z += 12.0f) {
         level.spectators.push_back({.x = 4.5f, .z = z, .facing = -90.0f});
-        level.trees.push_back({.x = -6.0f, .z = z});
+        level.trees.push_back({.x = -7.5f, .z = z});
     }
     level.route = {{.x = 0.0f, .z = 0.0f}, {.x = 0.0f, .z = finish}};
     return level;
@@ -233,13 +258,13 @@ LevelData BuiltInLevel(const std::string& name, int step) {
 LevelSet BuiltInLevelSet() {
     LevelSet set;
     set.roadWidth = Player::kRoadWidth;
-    set.repeatableLevelsEverShipped = 5;
-    for (int i = 0; i < 3; ++i) {
+    set.repeatableLevelsEverShipped = kRepeatableLevelsEverShipped;
+    for (int i = 0; i < kBuiltInStaticLevels; ++i) {
         set.staticLevels.push_back(BuiltInLevel("Built-in " + std::to_string(i + 1), i));
     }
     for (int i = 0; i < set.repeatableLevelsEverShipped; ++i) {
         set.repeatableLevels.push_back(
-            BuiltInLevel("Built-in repeat " + std::to_string(i + 1), i + 3));
+            BuiltInLevel("Built-in repeat " + std::to_string(i + 1), i + kBuiltInStaticLevels));
     }
     return set;
 }

@@ -15,6 +15,12 @@ struct LevelSpot {
     float facing = 0.0f;
 };
 
+// Every counter obstacle is this deep along the road.
+inline constexpr float kObstacleDepth = 1.0f;
+// Two blocks side by side leave at least this much road between them: more than the line is
+// wide, so no line can touch both at once and pay twice.
+inline constexpr float kLeastGapBetweenBlocks = 1.25f;
+
 // A counter obstacle: a block of the given width across the road that costs `count` people.
 struct LevelObstacle {
     float x = 0.0f;
@@ -77,8 +83,8 @@ LevelSet BuiltInLevelSet();
 LevelSet ShippedOrBuiltInLevels();
 
 // What in a level set breaks the game: a level without a finish line or road under it, things
-// off the road, fewer than two repeatable levels, a repeatable list shorter than one a
-// player's save may already point into.
+// off the road, two blocks side by side that one line can touch at once, fewer than two
+// repeatable levels, a repeatable list shorter than one a player's save may already point into.
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels);
 
 }  // namespace Tavoro::Bakiak

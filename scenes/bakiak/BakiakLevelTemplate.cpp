@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kRoadThickness = 0.2f;
 constexpr float kObstacleHeight = 1.2f;
-constexpr float kObstacleDepth = 1.0f;
 // Under full squash the block keeps this share of its height.
 constexpr float kSquashedHeight = 0.35f;
 

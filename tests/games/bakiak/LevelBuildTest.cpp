@@ -117,8 +117,8 @@ TEST_F(LevelBuildTest, TheShippedSceneBuildsWithoutComplaint) {
     h.backend.RunFrame();
     for (const LogLine& line : h.log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     ASSERT_NE(Level(), nullptr);
-    EXPECT_EQ(Level()->StaticLevels.size(), 3u);
-    EXPECT_EQ(Level()->RepeatableLevels.size(), 5u);
+    EXPECT_EQ(Level()->StaticLevels.size(), 5u);
+    EXPECT_EQ(Level()->RepeatableLevels.size(), 10u);
     EXPECT_EQ(Level()->CurrentLevel->name(), "Level Static 1");
 }
 

@@ -1,6 +1,7 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
-#include <numeric>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,27 +26,59 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& fragm
     return false;
 }
 
-int TotalCount(const LevelData& level) {
-    return std::accumulate(level.obstacles.begin(), level.obstacles.end(), 0,
-                           [](int sum, const LevelObstacle& o) { return sum + o.count; });
-}
-
 TEST(LevelContentTest, TheShippedLevelsHoldWhatTheGameReliesOn) {
     const LevelSet levels = Shipped();
     const std::vector<std::string> problems = ValidateLevelSet(levels);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
-    EXPECT_GE(levels.staticLevels.size(), 3u);
-    EXPECT_GE(levels.repeatableLevels.size(), 5u);
+    EXPECT_GE(levels.staticLevels.size(), 5u);
+    EXPECT_GE(levels.repeatableLevels.size(), 10u);
     EXPECT_EQ(levels.roadWidth, 5.0f);
 }
 
-TEST(LevelContentTest, TheShippedLevelsGrowLongerAndCostlier) {
+// The people any run must lose: for each row of blocks standing side by side, what the
+// cheapest place across the road costs.
+int UnavoidableCost(const LevelData& level) {
+    std::vector<LevelObstacle> blocks = level.obstacles;
+    std::sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
+    int total = 0;
+    for (std::size_t first = 0; first < blocks.size();) {
+        std::size_t end = first + 1;
+        while (end < blocks.size() && blocks[end].z - blocks[first].z < kObstacleDepth) ++end;
+        int cheapest = std::numeric_limits<int>::max();
+        for (float x = -2.5f; x <= 2.5f + 1e-4f; x += 0.05f) {
+            int cost = 0;
+            for (std::size_t i = first; i < end; ++i) {
+                const LevelObstacle& o = blocks[i];
+                if (std::abs(x - o.x) < o.width / 2 + 0.5f) cost += o.count;
+            }
+            cheapest = std::min(cheapest, cost);
+        }
+        total += cheapest;
+        first = end;
+    }
+    return total;
+}
+
+TEST(LevelContentTest, TheUnavoidableCostsGrowLevelByLevel) {
+    const LevelSet levels = Shipped();
+    std::vector<LevelData> order = levels.staticLevels;
+    order.insert(order.end(), levels.repeatableLevels.begin(), levels.repeatableLevels.end());
+    EXPECT_GE(UnavoidableCost(order.front()), 1);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (i < levels.staticLevels.size()) {
+            EXPECT_GT(UnavoidableCost(order[i]), UnavoidableCost(order[i - 1])) << order[i].name;
+        } else {
+            EXPECT_GE(UnavoidableCost(order[i]), UnavoidableCost(order[i - 1])) << order[i].name;
+        }
+    }
+}
+
+TEST(LevelContentTest, TheShippedLevelsGrowLonger) {
     const LevelSet levels = Shipped();
     std::vector<LevelData> order = levels.staticLevels;
     order.insert(order.end(), levels.repeatableLevels.begin(), levels.repeatableLevels.end());
     for (std::size_t i = 1; i < order.size(); ++i) {
         EXPECT_GT(*order[i].finishZ, *order[i - 1].finishZ) << order[i].name;
-        EXPECT_GE(TotalCount(order[i]), TotalCount(order[i - 1])) << order[i].name;
     }
 }
 
@@ -64,7 +97,7 @@ TEST(LevelContentTest, ContentThatBreaksTheGameIsCaught) {
          [](LevelSet& s) { s.repeatableLevelsEverShipped = s.repeatableLevels.size() + 1; },
          "saves may point at any of"},
         {"no static level", [](LevelSet& s) { s.staticLevels.clear(); }, "no static level"},
-        {"road too short", [](LevelSet& s) { s.repeatableLevels[0].road.resize(1); },
+        {"road too short", [](LevelSet& s) { s.repeatableLevels[0].road[0].length = 20; },
          "the road does not run"},
         {"person off the road", [](LevelSet& s) { s.staticLevels[0].waitingPeople[0].x = 4; },
          "off the road"},
@@ -74,6 +107,16 @@ TEST(LevelContentTest, ContentThatBreaksTheGameIsCaught) {
          "stands on the road"},
         {"wrong road width", [](LevelSet& s) { s.roadWidth = 6; }, "wide"},
         {"no route", [](LevelSet& s) { s.staticLevels[2].route.clear(); }, "no route"},
+        {"two blocks a line can touch at once",
+         [](LevelSet& s) {
+             s.staticLevels[0].obstacles = {{-1.5f, 30, 2, 1}, {1.0f, 30.5f, 2, 1}};
+         },
+         "pays for both"},
+        {"two blocks overlapping side by side",
+         [](LevelSet& s) {
+             s.staticLevels[0].obstacles = {{-1, 30, 2, 1}, {0, 30, 2, 1}};
+         },
+         "pays for both"},
     };
     for (const Case& c : cases) {
         LevelSet levels = Shipped();
