@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "games/bakiak/Player.h"
-#include "scenes/ContentFolder.h"
+#include "platform/storage/ContentFolder.h"
 
 namespace Tavoro::Bakiak {
 

@@ -1,4 +1,4 @@
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 
 #include <array>
 #include <charconv>
@@ -12,9 +12,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/storage/ContentFolder.h"
 #include "platform/storage/Json.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/ContentFolder.h"
 
 namespace {
 
