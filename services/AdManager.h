@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/services/Ads.h"
@@ -31,6 +33,11 @@ public:
     static void showInterstitials();
     static void showRewardsAds(int num);
 
+    // Pays the coins of a completed video of reward kind 1 and tells whether anything took
+    // them. The shop registers it, so the ads need not know the shop.
+    using CoinReward = std::function<bool()>;
+    static void SetCoinReward(CoinReward pay) { coinReward = std::move(pay); }
+
     // The interstitial counter as it stands after the last showInterstitials call.
     static int InterstitialCounter() { return count; }
 
@@ -49,6 +56,7 @@ private:
     static inline int count = 0;
     // The engine's real (unscaled) time when the last interstitial opened, if one did.
     static inline std::optional<double> lastInterstitialAt;
+    static inline CoinReward coinReward;
 
     AdListenerId completedListener_ = 0;
     AdListenerId skippedListener_ = 0;
