@@ -47,36 +47,49 @@ SkinnedMeshRenderer::Part MakePart(SkinBone bone, PrimitiveType primitive, Vecto
     return part;
 }
 
+// A figure of rounded shapes: capsule body and limbs, a round head with hair, eyes and a
+// mouth on its face (toward +z), shoes on its feet.
 std::vector<SkinnedMeshRenderer::Part> OutfitParts(const Color& color) {
+    using enum SkinBone;
+    using enum PrimitiveType;
     return {
-        MakePart(SkinBone::Spine, PrimitiveType::Cube, {0.0f, 0.25f, 0.0f}, {0.5f, 0.6f, 0.3f},
-                 color),
-        MakePart(SkinBone::LeftArm, PrimitiveType::Cube, {0.0f, -0.12f, 0.0f},
-                 {0.15f, 0.28f, 0.15f}, color),
-        MakePart(SkinBone::RightArm, PrimitiveType::Cube, {0.0f, -0.12f, 0.0f},
-                 {0.15f, 0.28f, 0.15f}, color),
-        MakePart(SkinBone::LeftLeg, PrimitiveType::Cube, {0.0f, -0.4f, 0.0f}, {0.2f, 0.8f, 0.22f},
-                 color),
-        MakePart(SkinBone::RightLeg, PrimitiveType::Cube, {0.0f, -0.4f, 0.0f}, {0.2f, 0.8f, 0.22f},
-                 color),
+        MakePart(Spine, Capsule, {0.0f, 0.22f, 0.0f}, {0.46f, 0.3f, 0.3f}, color),
+        MakePart(LeftArm, Capsule, {0.0f, -0.13f, 0.0f}, {0.16f, 0.16f, 0.16f}, color),
+        MakePart(RightArm, Capsule, {0.0f, -0.13f, 0.0f}, {0.16f, 0.16f, 0.16f}, color),
+        MakePart(LeftLeg, Capsule, {0.0f, -0.4f, 0.0f}, {0.19f, 0.4f, 0.2f}, color),
+        MakePart(RightLeg, Capsule, {0.0f, -0.4f, 0.0f}, {0.19f, 0.4f, 0.2f}, color),
     };
 }
+
+const Color kHair = Color::FromHex(0x2B1D14FFu);
+const Color kEyes = Color::FromHex(0x1A1A1AFFu);
+const Color kMouth = Color::FromHex(0x9E2A2BFFu);
+const Color kShoes = Color::FromHex(0x3B2F2FFFu);
 
 std::vector<SkinnedMeshRenderer::Part> BodyParts(const Color& color) {
+    using enum SkinBone;
+    using enum PrimitiveType;
     return {
-        MakePart(SkinBone::Head, PrimitiveType::Sphere, {0.0f, 0.15f, 0.0f}, {0.34f, 0.36f, 0.34f},
-                 color),
-        MakePart(SkinBone::LeftArm, PrimitiveType::Cube, {0.0f, -0.38f, 0.0f},
-                 {0.12f, 0.24f, 0.12f}, color),
-        MakePart(SkinBone::RightArm, PrimitiveType::Cube, {0.0f, -0.38f, 0.0f},
-                 {0.12f, 0.24f, 0.12f}, color),
+        MakePart(Head, Sphere, {0.0f, 0.15f, 0.0f}, {0.4f, 0.42f, 0.4f}, color),
+        MakePart(Head, Sphere, {0.0f, 0.25f, -0.03f}, {0.43f, 0.3f, 0.42f}, kHair),
+        MakePart(Head, Sphere, {-0.08f, 0.19f, 0.17f}, {0.07f, 0.08f, 0.05f}, kEyes),
+        MakePart(Head, Sphere, {0.08f, 0.19f, 0.17f}, {0.07f, 0.08f, 0.05f}, kEyes),
+        MakePart(Head, Sphere, {0.0f, 0.06f, 0.18f}, {0.11f, 0.04f, 0.04f}, kMouth),
+        MakePart(LeftArm, Capsule, {0.0f, -0.42f, 0.0f}, {0.12f, 0.15f, 0.12f}, color),
+        MakePart(RightArm, Capsule, {0.0f, -0.42f, 0.0f}, {0.12f, 0.15f, 0.12f}, color),
+        MakePart(LeftLeg, Sphere, {0.0f, -0.84f, 0.05f}, {0.18f, 0.12f, 0.28f}, kShoes),
+        MakePart(RightLeg, Sphere, {0.0f, -0.84f, 0.05f}, {0.18f, 0.12f, 0.28f}, kShoes),
     };
 }
 
-Template MeshTemplate(std::string name, std::vector<SkinnedMeshRenderer::Part> parts) {
-    return Template(name, [name, parts] {
+// One mesh of each figure casts its shadow, so the two a figure wears do not darken it twice.
+Template MeshTemplate(std::string name, std::vector<SkinnedMeshRenderer::Part> parts,
+                      bool castsShadow) {
+    return Template(name, [name, parts, castsShadow] {
         GameObject* object = GameObject::Create(name);
-        object->AddComponent<SkinnedMeshRenderer>()->parts = parts;
+        auto* mesh = object->AddComponent<SkinnedMeshRenderer>();
+        mesh->parts = parts;
+        mesh->castShadows = castsShadow;
         return object;
     });
 }
@@ -136,8 +149,8 @@ std::optional<std::vector<SkinDefinition>> ParseSkinDefinitions(
 
 SkinManager::Item MakeSkinItem(const SkinDefinition& skin) {
     SkinManager::Item item;
-    item.MainObject = MeshTemplate("Outfit " + skin.name, OutfitParts(skin.outfitColor));
-    item.BaseMesh = MeshTemplate("Body " + skin.name, BodyParts(skin.bodyColor));
+    item.MainObject = MeshTemplate("Outfit " + skin.name, OutfitParts(skin.outfitColor), true);
+    item.BaseMesh = MeshTemplate("Body " + skin.name, BodyParts(skin.bodyColor), false);
     item.Thumbnail = std::make_shared<const Sprite>(Sprite{
         skin.thumbnail, kThumbnailPixels, kThumbnailPixels, skin.outfitColor, skin.bodyColor});
     item.Price = skin.price;

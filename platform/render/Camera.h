@@ -24,6 +24,15 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor = Color(0.19f, 0.30f, 0.47f, 1.0f);
+    // The sky fades from backgroundColor overhead to this colour at the horizon; a clear colour
+    // keeps the whole sky in backgroundColor.
+    Color skyHorizonColor = Color::clear();
+    // Distance fog: what lies farther than fogStartDistance fades into fogColor, fully at
+    // fogEndDistance; no fog while the end is not beyond the start. Nothing farther than the
+    // far clip plane is drawn.
+    Color fogColor = Color::white();
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 0.0f;
 
     // The first enabled camera on an active object tagged "MainCamera", in creation order.
     static Camera* main();

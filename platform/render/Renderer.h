@@ -10,6 +10,10 @@ class Renderer : public Component {
 public:
     static constexpr const char* kColorProperty = "_Color";
 
+    // Casts a soft round shadow straight down onto the ground (the plane y = 0), as wide as the
+    // object and fainter the higher it stands. Flat shapes cast none.
+    bool castShadows = false;
+
     // Keeps a copy of block; an empty block removes the override.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     // Fills block with this renderer's overrides, replacing whatever it held.

@@ -9,6 +9,7 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "presentation/BodyPose.h"
 #include "presentation/FakeChild.h"
 #include "presentation/Stranger.h"
 #include "scenes/bakiak/BakiakPhysics.h"
@@ -53,6 +54,14 @@ GameObject* BuildCharacter(const std::string& name) {
     AddFoot(skeleton.bones[static_cast<int>(SkinBone::RightLeg)].Get(), "RightFoot");
     SkinManager::Dress(holder->transform(), PlainLook(), {skeleton.rootBone, skeleton.bones});
     root->AddComponent<Animator>()->runtimeAnimatorController = CharacterAnimator();
+    auto* pose = root->AddComponent<BodyPose>();
+    const auto bone = [&skeleton](SkinBone b) { return skeleton.bones[static_cast<int>(b)]; };
+    pose->Hips = bone(SkinBone::Hips);
+    pose->Spine = bone(SkinBone::Spine);
+    pose->LeftArm = bone(SkinBone::LeftArm);
+    pose->RightArm = bone(SkinBone::RightArm);
+    pose->LeftLeg = bone(SkinBone::LeftLeg);
+    pose->RightLeg = bone(SkinBone::RightLeg);
     return root;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "presentation/Spin.h"
+#include "scenes/bakiak/BakiakDecorations.h"
 #include "scenes/bakiak/BakiakPhysics.h"
 
 namespace Tavoro::Bakiak {
@@ -14,6 +16,9 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr float kRoadThickness = 0.2f;
+// The start arch stands just behind the line's starting place; flags begin ahead of it.
+constexpr float kStartArchZ = -1.5f;
+constexpr float kFestivitiesFrom = 6.0f;
 constexpr float kObstacleHeight = 1.2f;
 // Under full squash the block keeps this share of its height.
 constexpr float kSquashedHeight = 0.35f;
@@ -31,6 +36,12 @@ GameObject* Child(const std::string& name, Transform* parent, const Vector3& at)
     return object;
 }
 
+const Color kAsphalt = Color::FromHex(0x8C8A86FFu);
+const Color kGold = Color::FromHex(0xF6C22BFFu);
+const Color kGoldRim = Color::FromHex(0xC98A0BFFu);
+const Color kCountInk = Color::FromHex(0x2A1B12FFu);
+const Color kCountPlate = Color::FromHex(0xFFF8E7FFu);
+
 void AddRoadPiece(Transform* level, const LevelRoadPiece& piece, float width, int layer) {
     GameObject* road = Child("Road", level, {0.0f, 0.0f, piece.start + piece.length / 2.0f});
     road->SetTag("Road");
@@ -38,7 +49,8 @@ void AddRoadPiece(Transform* level, const LevelRoadPiece& piece, float width, in
     AddRoadBody(road, {width, kRoadThickness, piece.length}, {0.0f, -kRoadThickness / 2.0f, 0.0f});
     GameObject* surface = Child("Surface", road->transform(), {0.0f, -kRoadThickness / 2.0f, 0.0f});
     surface->transform()->SetLocalScale({width, kRoadThickness, piece.length});
-    AddMesh(surface, PrimitiveType::Cube, Color(0.62f, 0.6f, 0.56f));
+    AddMesh(surface, PrimitiveType::Cube, kAsphalt);
+    AddKerbs(level, piece.start, piece.start + piece.length, width);
 }
 
 void AddPlaceholder(Transform* level, const LevelSpot& spot, const char* tag) {
@@ -47,26 +59,41 @@ void AddPlaceholder(Transform* level, const LevelSpot& spot, const char* tag) {
     placeholder->transform()->SetLocalRotation(Quaternion::Euler(0.0f, spot.facing, 0.0f));
 }
 
+// A gold coin like the coin icon: a round face standing up over a darker rim, turning slowly.
 void AddCoin(Transform* level, const LevelSpot& spot) {
     GameObject* coin = Child("Coin", level, {spot.x, 0.0f, spot.z});
     coin->SetTag("Coin");
     AddTriggerSphere(coin, 0.5f, {0.0f, 0.7f, 0.0f});
-    GameObject* picture = Child("Picture", coin->transform(), {0.0f, 0.7f, 0.0f});
-    picture->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
-    picture->transform()->SetLocalScale({0.6f, 0.04f, 0.6f});
-    AddMesh(picture, PrimitiveType::Cylinder, Color(1.0f, 0.8f, 0.1f));
+    GameObject* turning = Child("Turning", coin->transform(), {0.0f, 0.75f, 0.0f});
+    turning->AddComponent<Spin>();
+    GameObject* rim = Child("Rim", turning->transform(), Vector3::zero());
+    rim->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    rim->transform()->SetLocalScale({0.7f, 0.04f, 0.7f});
+    AddMesh(rim, PrimitiveType::Cylinder, kGoldRim)->castShadows = true;
+    GameObject* face = Child("Face", turning->transform(), Vector3::zero());
+    face->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    face->transform()->SetLocalScale({0.54f, 0.06f, 0.54f});
+    AddMesh(face, PrimitiveType::Cylinder, kGold);
 }
 
+// A chequered band across the road under an arch: where the run ends.
 void AddFinishLine(Transform* level, float z, float width) {
     GameObject* finish = Child("FinishLine", level, {0.0f, 0.0f, z});
     finish->SetTag("FinishLine");
     AddTriggerBox(finish, {width, 2.0f, 0.5f}, {0.0f, 1.0f, 0.0f});
-    GameObject* stripe = Child("Stripe", finish->transform(), {0.0f, 0.01f, 0.0f});
-    stripe->transform()->SetLocalScale({width, 0.02f, 0.5f});
-    AddMesh(stripe, PrimitiveType::Cube, Color::white());
-    GameObject* banner = Child("Banner", finish->transform(), {0.0f, 2.6f, 0.0f});
-    banner->transform()->SetLocalScale({width + 0.6f, 0.5f, 0.1f});
-    AddMesh(banner, PrimitiveType::Cube, Color(0.85f, 0.1f, 0.1f));
+    constexpr int kSquares = 10;
+    const float square = width / kSquares;
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < kSquares; ++i) {
+            GameObject* tile = Child("Chequer", finish->transform(),
+                                     {-width / 2.0f + square * (static_cast<float>(i) + 0.5f),
+                                      0.01f, (static_cast<float>(row) - 0.5f) * square});
+            tile->transform()->SetLocalScale({square, 0.02f, square});
+            AddMesh(tile, PrimitiveType::Cube,
+                    (i + row) % 2 == 0 ? Color::white() : Color(0.1f, 0.1f, 0.1f));
+        }
+    }
+    AddArch(level, z, width, "FINISH");
 }
 
 Gradient ObstacleColors() {
@@ -84,6 +111,7 @@ void AddObstacleMesh(Transform* block, float width) {
     part.localScale = {width, kObstacleHeight, kObstacleDepth};
     part.color = Color(1.0f, 0.85f, 0.25f);
     skin->parts.push_back(part);
+    skin->castShadows = true;
     skin->SetBlendShapes({{"Squash", {1.0f, kSquashedHeight, 1.0f}}});
 }
 
@@ -93,16 +121,22 @@ void AddObstacle(Transform* level, const LevelObstacle& data) {
     AddPushedBlockBody(block, {data.width, kObstacleHeight, kObstacleDepth},
                        {0.0f, kObstacleHeight / 2.0f, 0.0f});
     AddObstacleMesh(block->transform(), data.width);
+    // The number stands above the block's front, dark on a light plate, large enough to read
+    // from the far end of the view; the plate sinks with the number as the block squashes.
     GameObject* label = Child("CountLabel", block->transform(),
-                              {0.0f, kObstacleHeight + 0.4f, -kObstacleDepth / 2.0f});
+                              {0.0f, kObstacleHeight + 0.45f, -kObstacleDepth / 2.0f});
     auto* text = label->AddComponent<Text>();
-    text->SetFontSize(48);
+    text->SetFontSize(80);
     text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetColor(Color::white());
+    text->SetColor(kCountInk);
+    GameObject* plate = Child("Plate", label->transform(), {0.0f, 0.0f, 0.02f});
+    plate->transform()->SetLocalScale({1.1f, 0.95f, 1.0f});
+    AddMesh(plate, PrimitiveType::Quad, kCountPlate);
     auto* obstacle = block->AddComponent<MainObstacle>();
     obstacle->DamageColor = ObstacleColors();
     obstacle->MaxDamage = data.count;
-    obstacle->TextHeightMinMax = {kObstacleHeight * kSquashedHeight + 0.4f, kObstacleHeight + 0.4f};
+    obstacle->TextHeightMinMax = {kObstacleHeight * kSquashedHeight + 0.45f,
+                                  kObstacleHeight + 0.45f};
     obstacle->TextUI = label->transform();
 }
 
@@ -116,7 +150,7 @@ Template MakeTreeTemplate() {
         AddMesh(trunk, PrimitiveType::Cylinder, Color(0.45f, 0.3f, 0.15f));
         GameObject* crown = Child("Crown", tree->transform(), {0.0f, 2.6f, 0.0f});
         crown->transform()->SetLocalScale({2.0f, 2.2f, 2.0f});
-        AddMesh(crown, PrimitiveType::Sphere, Color(0.2f, 0.6f, 0.25f));
+        AddMesh(crown, PrimitiveType::Sphere, Color(0.2f, 0.6f, 0.25f))->castShadows = true;
         return tree;
     });
 }
@@ -133,7 +167,11 @@ Template MakeLevelTemplate(const LevelData& level, float roadWidth) {
         for (const LevelSpot& spot : level.trees) AddPlaceholder(t, spot, "Trees");
         for (const LevelObstacle& obstacle : level.obstacles) AddObstacle(t, obstacle);
         for (const LevelSpot& coin : level.coins) AddCoin(t, coin);
-        if (level.finishZ) AddFinishLine(t, *level.finishZ, roadWidth);
+        if (level.finishZ) {
+            AddFinishLine(t, *level.finishZ, roadWidth);
+            AddFlagsAndBunting(t, kFestivitiesFrom, *level.finishZ + 12.0f, roadWidth);
+        }
+        AddArch(t, kStartArchZ, roadWidth, "START");
         return root;
     });
 }

@@ -28,9 +28,15 @@ using namespace Tavoro::Bakiak;
 
 namespace {
 
-// The camera rides behind and above the line, looking down the road.
-constexpr Vector3 kCameraOffset(0.0f, 7.0f, -8.0f);
-constexpr float kCameraPitch = 32.0f;
+// The camera rides behind and high above the line's front, looking down the road far enough
+// to see what comes; farther off the festivities fade into a pale haze under a blue sky.
+constexpr Vector3 kCameraOffset(0.0f, 9.5f, -9.0f);
+constexpr float kCameraPitch = 38.0f;
+const Color kSkyTop = Color::FromHex(0x4F9BE0FFu);
+const Color kSkyHorizon = Color::FromHex(0xDDEBF5FFu);
+constexpr float kFogStart = 38.0f;
+constexpr float kFogEnd = 80.0f;
+constexpr float kFarPlane = 85.0f;
 constexpr float kLineSpeed = 6.0f;
 
 GameManager* BuildSettings(const BakiakInterface& ui) {
@@ -59,7 +65,13 @@ ParticleSystem* BuildCameraRig() {
     GameObject* camera = GameObject::Create("Main Camera", rig->transform());
     camera->SetTag(Camera::kMainCameraTag);
     camera->transform()->SetLocalRotation(Quaternion::Euler(kCameraPitch, 0.0f, 0.0f));
-    camera->AddComponent<Camera>();
+    auto* view = camera->AddComponent<Camera>();
+    view->backgroundColor = kSkyTop;
+    view->skyHorizonColor = kSkyHorizon;
+    view->fogColor = kSkyHorizon;
+    view->fogStartDistance = kFogStart;
+    view->fogEndDistance = kFogEnd;
+    view->farClipPlane = kFarPlane;
     GameObject* confetti = GameObject::Create("FinishConfetti", rig->transform());
     confetti->transform()->SetLocalPosition({0.0f, -2.0f, 10.0f});
     auto* particles = confetti->AddComponent<ParticleSystem>();
@@ -78,12 +90,12 @@ ParticleSystem* BuildCameraRig() {
 
 void BuildGround(Transform* follow) {
     GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition({0.0f, -0.3f, 0.0f});
+    ground->transform()->SetPosition({0.0f, -0.03f, 0.0f});
     GameObject* grass = GameObject::Create("Grass", ground->transform());
     grass->transform()->SetLocalScale({12.0f, 1.0f, 12.0f});
     auto* mesh = grass->AddComponent<MeshRenderer>();
     mesh->primitive = PrimitiveType::Plane;
-    mesh->color = Color(0.35f, 0.65f, 0.3f);
+    mesh->color = Color::FromHex(0x7CB85AFFu);
     ground->AddComponent<Ground>()->Target = follow;
 }
 

@@ -21,13 +21,13 @@ Camera* ViewingCamera() {
 }  // namespace
 
 bool GlRenderer::Initialize() {
-    return worldPass_.Initialize() && interfacePass_.Initialize();
+    return skyPass_.Initialize() && worldPass_.Initialize() && interfacePass_.Initialize();
 }
 
 void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overlays) {
     const Camera* camera = ViewingCamera();
     world_.Clear();
-    if (camera) world_.Collect();
+    if (camera) world_.Collect(camera);
     interface_.clear();
     InterfaceDrawList::Collect(interface_);
     OverlayDrawList::Collect(overlays, interface_);
@@ -39,8 +39,11 @@ void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overla
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
+        skyPass_.Draw(*camera, pixelWidth, pixelHeight);
+        const GlWorldPass::Fog fog{camera->fogColor, camera->fogStartDistance,
+                                   camera->fogEndDistance};
         worldPass_.Draw(world_, Matrix4{camera->worldToCameraMatrix()},
-                        Matrix4{camera->projectionMatrix()});
+                        Matrix4{camera->projectionMatrix()}, fog);
     }
     interfacePass_.Draw(interface_, pixelWidth, pixelHeight);
     interfacePass_.EndFrame();

@@ -4,6 +4,7 @@
 
 #include "platform/backend/gl/GlFrameTarget.h"
 #include "platform/backend/gl/GlInterfacePass.h"
+#include "platform/backend/gl/GlSkyPass.h"
 #include "platform/backend/gl/GlWorldPass.h"
 #include "platform/backend/gl/RgbaImage.h"
 #include "platform/backend/gl/UiDraw.h"
@@ -12,8 +13,9 @@
 class SdlOverlays;
 
 // Draws one frame with the current OpenGL context: the sky in the main camera's background
-// colour, the world through that camera, the interface, then the platform overlays on top.
-// Without a camera the world is not drawn and the sky is black.
+// colour (fading to its horizon colour), the world through that camera in its fog, the
+// interface, then the platform overlays on top. Without a camera the world is not drawn and
+// the sky is black.
 class GlRenderer {
 public:
     // False, logged, when the shaders do not build on this driver.
@@ -26,6 +28,7 @@ public:
 
 private:
     GlFrameTarget target_;
+    GlSkyPass skyPass_;
     GlWorldPass worldPass_;
     GlInterfacePass interfacePass_;
     WorldDrawList world_;

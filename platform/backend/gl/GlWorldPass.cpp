@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/PrimitiveMesh.h"
@@ -31,6 +32,7 @@ uniform mat4 uProjection;
 out vec3 vNormal;
 out vec3 vEyePosition;
 out vec4 vColor;
+out vec2 vLocal;
 void main() {
     mat4 modelView = mat4(aModelView0, aModelView1, aModelView2, aModelView3);
     vec4 eye = modelView * vec4(aPosition, 1.0);
@@ -40,15 +42,26 @@ void main() {
     vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
     vEyePosition = eye.xyz;
     vColor = aColor;
+    vLocal = aPosition.xy;
     gl_Position = uProjection * eye;
 }
 )";
 
+// How far into the fog a point at this eye position is, 0 to 1.
+const char* const kFogFunction = R"(
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+float FogAmount(vec3 eyePosition) {
+    if (uFogRange.y <= uFogRange.x) return 0.0;
+    return clamp((length(eyePosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+}
+)";
+
 const char* const kFragmentShader = R"(
-precision highp float;
 in vec3 vNormal;
 in vec3 vEyePosition;
 in vec4 vColor;
+in vec2 vLocal;
 uniform vec3 uTowardLight;
 out vec4 fragColor;
 void main() {
@@ -57,10 +70,29 @@ void main() {
     // Light the side that faces the eye, whichever way the triangle winds.
     if (dot(n, -vEyePosition) < 0.0) n = -n;
     float diffuse = max(dot(n, uTowardLight), 0.0);
-    vec3 lit = vColor.rgb * (0.5 + 0.6 * diffuse);
-    fragColor = vec4(min(lit, vec3(1.0)) * vColor.a, vColor.a);
+    vec3 lit = min(vColor.rgb * (0.5 + 0.6 * diffuse), vec3(1.0));
+    vec3 shown = mix(lit, uFogColor, FogAmount(vEyePosition));
+    fragColor = vec4(shown * vColor.a, vColor.a);
 }
 )";
+
+// A shadow is darkest in its middle and fades out toward its rim; the fog thins it too.
+const char* const kShadowFragmentShader = R"(
+in vec3 vNormal;
+in vec3 vEyePosition;
+in vec4 vColor;
+in vec2 vLocal;
+out vec4 fragColor;
+void main() {
+    float rim = 1.0 - smoothstep(0.15, 0.5, length(vLocal));
+    float alpha = vColor.a * rim * (1.0 - FogAmount(vEyePosition));
+    fragColor = vec4(0.0, 0.0, 0.0, alpha);
+}
+)";
+
+std::string Fragment(const char* body) {
+    return std::string("precision highp float;\n") + kFogFunction + body;
+}
 
 void InstanceAttribute(int location, int offsetFloats, int size) {
     glEnableVertexAttribArray(static_cast<GLuint>(location));
@@ -82,8 +114,12 @@ GlWorldPass::~GlWorldPass() {
 }
 
 bool GlWorldPass::Initialize() {
-    if (!program_.Build("world", kVertexShader, kFragmentShader)) return false;
-    projectionLocation_ = program_.Uniform("uProjection");
+    if (!program_.Build("world", kVertexShader, Fragment(kFragmentShader).c_str())) return false;
+    if (!shadowProgram_.Build("shadow", kVertexShader, Fragment(kShadowFragmentShader).c_str())) {
+        return false;
+    }
+    uniforms_ = Find(program_);
+    shadowUniforms_ = Find(shadowProgram_);
     lightLocation_ = program_.Uniform("uTowardLight");
     for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
         const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveType>(type));
@@ -118,10 +154,21 @@ bool GlWorldPass::Initialize() {
     return true;
 }
 
+GlWorldPass::Uniforms GlWorldPass::Find(const GlProgram& program) {
+    return {program.Uniform("uProjection"), program.Uniform("uFogColor"),
+            program.Uniform("uFogRange")};
+}
+
+void GlWorldPass::Set(const Uniforms& uniforms, const Matrix4& projection, const Fog& fog) {
+    glUniformMatrix4fv(uniforms.projection, 1, GL_FALSE, projection.m.data());
+    glUniform3f(uniforms.fogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform2f(uniforms.fogRange, fog.start, fog.end);
+}
+
 void GlWorldPass::Draw(const WorldDrawList& list, const Matrix4& worldToCamera,
-                       const Matrix4& projection) {
+                       const Matrix4& projection, const Fog& fog) {
     program_.Use();
-    glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection.m.data());
+    Set(uniforms_, projection, fog);
     // The view turns directions too; its z flip into OpenGL's eye space comes along.
     const Vector3 light = worldToCamera.MultiplyDirection(kTowardLight);
     glUniform3f(lightLocation_, light.x, light.y, light.z);
@@ -137,6 +184,8 @@ void GlWorldPass::Draw(const WorldDrawList& list, const Matrix4& worldToCamera,
                       list.Solid(static_cast<PrimitiveType>(type)), worldToCamera);
     }
     glDepthMask(GL_FALSE);
+    DrawShadows(list, worldToCamera, projection, fog);
+    program_.Use();
     for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
         DrawInstances(shapes_[static_cast<std::size_t>(type)],
                       list.SeeThrough(static_cast<PrimitiveType>(type)), worldToCamera);
@@ -172,4 +221,16 @@ void GlWorldPass::DrawInstances(const Shape& shape, const std::vector<WorldInsta
                                 static_cast<GLsizei>(group->size() / kFloatsPerInstance));
     }
     glFrontFace(GL_CCW);
+}
+
+// Flat on the ground and seen from above, so neither side is culled.
+void GlWorldPass::DrawShadows(const WorldDrawList& list, const Matrix4& worldToCamera,
+                              const Matrix4& projection, const Fog& fog) {
+    if (list.Shadows().empty()) return;
+    shadowProgram_.Use();
+    Set(shadowUniforms_, projection, fog);
+    glDisable(GL_CULL_FACE);
+    DrawInstances(shapes_[static_cast<std::size_t>(PrimitiveType::Quad)], list.Shadows(),
+                  worldToCamera);
+    glEnable(GL_CULL_FACE);
 }

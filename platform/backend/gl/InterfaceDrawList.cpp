@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -18,6 +19,26 @@ namespace {
 constexpr float kInvisibleAlpha = 1.0f / 255.0f;
 // A world label's font size is in hundredths of a world unit: 48 stands about half a unit tall.
 constexpr float kWorldUnitsPerFontSize = 0.01f;
+
+// Four shifted copies of a label in its outline's colour, drawn before the label itself.
+void AddOutline(const Text& text, const UiDraw& label, float pixelsPerUnit,
+                std::vector<UiDraw>& out) {
+    const Outline* outline = text.GetComponent<Outline>();
+    if (!outline || !outline->enabled()) return;
+    Color color = outline->effectColor;
+    color.a *= label.color.a;
+    if (color.a < kInvisibleAlpha) return;
+    const float dx = outline->effectDistance.x * pixelsPerUnit;
+    const float dy = outline->effectDistance.y * pixelsPerUnit;
+    for (const Vector2 shift :
+         {Vector2(dx, dy), Vector2(-dx, dy), Vector2(dx, -dy), Vector2(-dx, -dy)}) {
+        UiDraw copy = label;
+        copy.color = color;
+        copy.label.box.x += shift.x;
+        copy.label.box.y += shift.y;
+        out.push_back(std::move(copy));
+    }
+}
 
 // Screen pixels per unit of the element's own rectangle, which is what its font size is in.
 float PixelsPerUnit(const RectTransform& rect) {
@@ -88,6 +109,7 @@ void InterfaceDrawList::AddText(const Text& text, const Color& color, std::vecto
     draw.color = color;
     draw.isLabel = true;
     draw.label = UiLabel{text.text(), pixels, text.alignment(), rect.ScreenRect()};
+    AddOutline(text, draw, PixelsPerUnit(rect), out);
     out.push_back(std::move(draw));
 }
 
@@ -112,6 +134,8 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
         draw.isLabel = true;
         draw.label = UiLabel{text->text(), pixels, TextAnchor::MiddleCenter,
                              Rect(at.x - width / 2.0f, at.y - boxHeight / 2.0f, width, boxHeight)};
+        AddOutline(*text, draw, static_cast<float>(pixels) / static_cast<float>(text->fontSize()),
+                   out);
         out.push_back(std::move(draw));
     }
 }

@@ -10,8 +10,9 @@ class Text;
 
 // What the interface shows this frame, in draw order: first the labels that stand in the world
 // (a counter block's number), as text at their place on screen, then every root canvas in turn,
-// each graphic's image or label over its screen rectangle. A button held down darkens what it
-// shows, so the player sees the press.
+// each graphic's image or label over its screen rectangle. A label with an outline has the
+// outline's copies just before it. A button held down darkens what it shows, so the player
+// sees the press.
 class InterfaceDrawList {
 public:
     static constexpr float kPressedShade = 0.75f;

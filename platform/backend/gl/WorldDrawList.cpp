@@ -1,9 +1,11 @@
 #include "platform/backend/gl/WorldDrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -14,6 +16,42 @@ namespace {
 // Below this alpha nothing shows, so nothing is drawn; above the upper one a colour is solid.
 constexpr float kInvisibleAlpha = 1.0f / 255.0f;
 constexpr float kSolidAlpha = 254.5f / 255.0f;
+
+// A shadow is this dark right under an object on the ground, fades out for an object this
+// high, and reaches a little past the object's edge, where its soft rim thins out.
+constexpr float kShadowStrength = 0.42f;
+constexpr float kShadowFadeHeight = 3.0f;
+constexpr float kShadowSpread = 1.3f;
+// A renderer's object can reach this far from its transform's position and still be seen
+// just inside the far plane.
+constexpr float kFarMargin = 8.0f;
+
+// Half the extent of each shape's unit body along its own axes; flat shapes have none.
+Vector3 HalfExtent(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Cube:
+        case PrimitiveType::Sphere:
+            return Vector3(0.5f, 0.5f, 0.5f);
+        case PrimitiveType::Capsule:
+        case PrimitiveType::Cylinder:
+            return Vector3(0.5f, 1.0f, 0.5f);
+        case PrimitiveType::Plane:
+        case PrimitiveType::Quad:
+            break;
+    }
+    return Vector3::zero();
+}
+
+Vector3 Abs(const Vector3& v) {
+    return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
+}
+
+bool TooFar(const Component& renderer, const Camera* camera) {
+    if (!camera) return false;
+    const float reach = camera->farClipPlane + kFarMargin;
+    const Vector3 offset = renderer.transform()->position() - camera->transform()->position();
+    return offset.sqrMagnitude() > reach * reach;
+}
 
 // Two unit directions at right angles to each other and to direction.
 void PerpendicularPair(const Vector3& direction, Vector3& a, Vector3& b) {
@@ -27,13 +65,14 @@ void PerpendicularPair(const Vector3& direction, Vector3& a, Vector3& b) {
 void WorldDrawList::Clear() {
     for (auto& list : solid_) list.clear();
     for (auto& list : seeThrough_) list.clear();
+    shadows_.clear();
 }
 
 int WorldDrawList::Count() const {
     std::size_t count = 0;
     for (std::size_t i = 0; i < solid_.size(); ++i)
         count += solid_[i].size() + seeThrough_[i].size();
-    return static_cast<int>(count);
+    return static_cast<int>(count + shadows_.size());
 }
 
 void WorldDrawList::Add(PrimitiveType type, const Matrix4& model, const Color& color) {
@@ -42,14 +81,14 @@ void WorldDrawList::Add(PrimitiveType type, const Matrix4& model, const Color& c
     lists[Index(type)].push_back({model, color});
 }
 
-void WorldDrawList::Collect() {
+void WorldDrawList::Collect(const Camera* camera) {
     Clear();
     World& world = World::Current();
     for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-        if (r->enabled()) AddMesh(*r);
+        if (r->enabled() && !TooFar(*r, camera)) AddMesh(*r);
     }
     for (const SkinnedMeshRenderer* r : world.FindObjectsOfType<SkinnedMeshRenderer>()) {
-        if (r->enabled()) AddSkinnedMesh(*r);
+        if (r->enabled() && !TooFar(*r, camera)) AddSkinnedMesh(*r);
     }
     for (const ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>()) {
         if (p->enabled()) AddParticles(*p);
@@ -60,11 +99,16 @@ void WorldDrawList::Collect() {
 }
 
 void WorldDrawList::AddMesh(const MeshRenderer& renderer) {
-    Add(renderer.primitive, Matrix4::LocalToWorld(*renderer.transform()),
-        renderer.EffectiveColor());
+    const Matrix4 model = Matrix4::LocalToWorld(*renderer.transform());
+    Add(renderer.primitive, model, renderer.EffectiveColor());
+    if (!renderer.castShadows) return;
+    Extent extent;
+    Grow(extent, renderer.primitive, model);
+    AddShadow(extent);
 }
 
 void WorldDrawList::AddSkinnedMesh(const SkinnedMeshRenderer& renderer) {
+    Extent extent;
     for (std::size_t i = 0; i < renderer.parts.size(); ++i) {
         const int index = static_cast<int>(i);
         const SkinnedMeshRenderer::Part& part = renderer.parts[i];
@@ -72,7 +116,37 @@ void WorldDrawList::AddSkinnedMesh(const SkinnedMeshRenderer& renderer) {
             Matrix4::LocalToWorld(*renderer.PartBone(index)) *
             Matrix4::TRS(part.localPosition, part.localRotation, renderer.PartScale(index));
         Add(part.primitive, model, renderer.PartColor(index));
+        if (renderer.castShadows) Grow(extent, part.primitive, model);
     }
+    if (renderer.castShadows) AddShadow(extent);
+}
+
+void WorldDrawList::Grow(Extent& extent, PrimitiveType type, const Matrix4& model) {
+    const Vector3 half = HalfExtent(type);
+    if (half == Vector3::zero()) return;
+    const Vector3 centre = model.MultiplyPoint(Vector3::zero());
+    const Vector3 reach = Abs(model.Column(0)) * half.x + Abs(model.Column(1)) * half.y +
+                          Abs(model.Column(2)) * half.z;
+    if (extent.empty) {
+        extent.min = centre - reach;
+        extent.max = centre + reach;
+        extent.empty = false;
+        return;
+    }
+    extent.min = Vector3::Min(extent.min, centre - reach);
+    extent.max = Vector3::Max(extent.max, centre + reach);
+}
+
+void WorldDrawList::AddShadow(const Extent& extent) {
+    if (extent.empty || extent.max.y <= 0.0f) return;
+    const float height = std::max(extent.min.y, 0.0f);
+    const float strength = kShadowStrength * (1.0f - std::min(height / kShadowFadeHeight, 1.0f));
+    if (strength < kInvisibleAlpha) return;
+    const Vector3 middle = (extent.min + extent.max) * 0.5f;
+    const Vector3 size = (extent.max - extent.min) * kShadowSpread;
+    shadows_.push_back({Matrix4::FromAxes(Vector3(size.x, 0.0f, 0.0f), Vector3(0.0f, 0.0f, size.z),
+                                          Vector3::up(), Vector3(middle.x, kShadowLift, middle.z)),
+                        Color(0.0f, 0.0f, 0.0f, strength)});
 }
 
 void WorldDrawList::AddParticles(const ParticleSystem& system) {

@@ -7,6 +7,7 @@
 #include "platform/engine/Color.h"
 #include "platform/render/PrimitiveType.h"
 
+class Camera;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
@@ -21,12 +22,17 @@ struct WorldInstance {
 // Everything the world shows this frame, gathered from the render components and grouped by
 // shape so that each shape goes to the GPU in one instanced draw. See-through items are kept
 // apart: they are drawn after everything solid, so what lies behind them is already there.
+// Shadows are flat discs on the ground, one per shadow-casting renderer, each a unit quad placed
+// by its model matrix (its local x and y lie along the world's x and z).
 class WorldDrawList {
 public:
     static constexpr int kPrimitiveCount = 6;
+    // Shadows lie this far above the ground, clear of the surface they darken.
+    static constexpr float kShadowLift = 0.02f;
 
     // Replaces the list with what every live, enabled renderer and particle system shows now.
-    void Collect();
+    // With a camera, renderers standing well beyond its far clip plane are left out.
+    void Collect(const Camera* camera = nullptr);
 
     void AddMesh(const MeshRenderer& renderer);
     // Each part rides on its bone: the bone's world matrix, then the part's own placement,
@@ -45,11 +51,21 @@ public:
     const std::vector<WorldInstance>& SeeThrough(PrimitiveType type) const {
         return seeThrough_[Index(type)];
     }
+    const std::vector<WorldInstance>& Shadows() const { return shadows_; }
     int Count() const;
 
 private:
+    // What the instances added since `first` cover, for the renderer's shadow.
+    struct Extent {
+        Vector3 min;
+        Vector3 max;
+        bool empty = true;
+    };
     static std::size_t Index(PrimitiveType type) { return static_cast<std::size_t>(type); }
+    static void Grow(Extent& extent, PrimitiveType type, const Matrix4& model);
+    void AddShadow(const Extent& extent);
 
     std::array<std::vector<WorldInstance>, kPrimitiveCount> solid_;
     std::array<std::vector<WorldInstance>, kPrimitiveCount> seeThrough_;
+    std::vector<WorldInstance> shadows_;
 };

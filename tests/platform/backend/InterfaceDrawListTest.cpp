@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -143,6 +144,31 @@ TEST_F(InterfaceDrawListTest, ALabelStandingInTheWorldIsDrawnAtItsPlaceBeforeThe
     EXPECT_FALSE(draws[1].isLabel) << "the panel comes after, on top; the label behind the "
                                       "camera is not drawn";
     EXPECT_EQ(draws.size(), 2u);
+}
+
+// An outlined label comes after four copies of itself in the outline's colour, each shifted
+// by the outline's distance (in canvas units, here two pixels each) one way on both axes.
+TEST_F(InterfaceDrawListTest, AnOutlinedLabelIsRingedByFourShiftedCopies) {
+    Text* label = Element<Text>("label", Rect(10, 100, 200, 40));
+    label->SetText("12");
+    label->SetFontSize(20);
+    label->SetColor(Color(1, 1, 1, 0.5f));
+    auto* outline = label->gameObject()->AddComponent<Outline>();
+    outline->effectColor = Color(0, 0, 0, 0.8f);
+    outline->effectDistance = Vector2(1, 2);
+    const std::vector<UiDraw> draws = Collect();
+    ASSERT_EQ(draws.size(), 5u);
+    const Rect box = draws[4].label.box;
+    EXPECT_EQ(draws[4].color, Color(1, 1, 1, 0.5f));
+    std::vector<Vector2> shifts;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(draws[i].label.text, "12");
+        EXPECT_EQ(draws[i].color, Color(0, 0, 0, 0.4f));
+        shifts.emplace_back(draws[i].label.box.x - box.x, draws[i].label.box.y - box.y);
+    }
+    EXPECT_EQ(shifts, (std::vector<Vector2>{{2, 4}, {-2, 4}, {2, -4}, {-2, -4}}));
+    outline->SetEnabled(false);
+    EXPECT_EQ(Collect().size(), 1u);
 }
 
 }  // namespace

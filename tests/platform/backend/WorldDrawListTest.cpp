@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/MeshRenderer.h"
@@ -111,6 +112,48 @@ TEST_F(WorldDrawListTest, ParticlesAreSmallCubesAndLinesAreBeamsBetweenTheirPoin
     ExpectNear(cubes[3].model.MultiplyPoint({0, 0, 0.5f}), {0, 0, 4});
     EXPECT_NEAR(cubes[3].model.Column(0).magnitude(), 0.1f, 1e-5f);
     ExpectNear(cubes[4].model.MultiplyPoint({0, 0, 0.5f}), {2, 0, 4});
+}
+
+MeshRenderer* Box(const char* name, Vector3 at, Vector3 scale, bool castsShadow) {
+    auto* mesh = GameObject::Create(name)->AddComponent<MeshRenderer>();
+    mesh->transform()->SetPosition(at);
+    mesh->transform()->SetLocalScale(scale);
+    mesh->castShadows = castsShadow;
+    return mesh;
+}
+
+// A shadow lies flat on the ground under its object, a little wider than the object, and
+// fainter the higher the object stands; flat shapes and objects that do not cast give none.
+TEST_F(WorldDrawListTest, AShadowLiesOnTheGroundUnderItsObjectAndFadesWithHeight) {
+    Box("standing", {3, 0.5f, 5}, {2, 1, 4}, true);
+    Box("raised", {-3, 2.0f, 0}, {1, 1, 1}, true);
+    Box("plain", {0, 0.5f, 9}, {1, 1, 1}, false);
+    Box("flat", {0, 0, 0}, {1, 1, 1}, true)->primitive = PrimitiveType::Plane;
+    list.Collect();
+    ASSERT_EQ(list.Shadows().size(), 2u);
+    const WorldInstance& under = list.Shadows()[0];
+    ExpectNear(under.model.MultiplyPoint(Vector3::zero()), {3, WorldDrawList::kShadowLift, 5});
+    // The unit quad's corner reaches past the object's own corner.
+    const Vector3 corner = under.model.MultiplyPoint({0.5f, 0.5f, 0});
+    EXPECT_GT(corner.x, 4.0f);
+    EXPECT_GT(corner.z, 7.0f);
+    EXPECT_NEAR(corner.y, WorldDrawList::kShadowLift, 1e-5f);
+    const WorldInstance& raised = list.Shadows()[1];
+    EXPECT_GT(raised.color.a, 0.0f);
+    EXPECT_LT(raised.color.a, under.color.a);
+    EXPECT_EQ(under.color.r, 0.0f);
+}
+
+TEST_F(WorldDrawListTest, WhatStandsFarBeyondTheCamerasFarPlaneIsLeftOut) {
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    camera->farClipPlane = 50.0f;
+    Box("near", {0, 0, 40}, {1, 1, 1}, true);
+    Box("far", {0, 0, 100}, {1, 1, 1}, true);
+    list.Collect(camera);
+    EXPECT_EQ(list.Solid(PrimitiveType::Cube).size(), 1u);
+    EXPECT_EQ(list.Shadows().size(), 1u);
+    list.Collect();
+    EXPECT_EQ(list.Solid(PrimitiveType::Cube).size(), 2u);
 }
 
 }  // namespace
