@@ -6,9 +6,12 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 const Vector2 kCentre(0.5f, 0.5f);
+// The window paints the coin from its name; this size keeps its rim crisp at every icon size.
+constexpr int kCoinPixels = 64;
 }  // namespace
 
 Transform* BuildCanvas(const std::string& name) {
@@ -75,4 +78,17 @@ Button* MakeLabelledButton(const std::string& name, Transform* parent, const Pla
     Button* button = MakeButton(name, parent, place, color);
     MakeCaption("Text", button->transform(), caption, fontSize, captionColor);
     return button;
+}
+
+std::shared_ptr<const Sprite> CoinSprite() {
+    static const auto coin =
+        std::make_shared<const Sprite>(Sprite{"coin", kCoinPixels, kCoinPixels});
+    return coin;
+}
+
+Image* MakeCoinIcon(const std::string& name, Transform* parent, const Placement& place) {
+    Image* icon = MakeImage(name, parent, place, Color::white());
+    icon->SetSprite(CoinSprite());
+    icon->SetRaycastTarget(false);
+    return icon;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
@@ -11,6 +12,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Transform;
+struct Sprite;
 
 // Where an element stands: one anchor point in its parent, its pivot, the pivot's offset from
 // the anchor and its size, all in canvas units.
@@ -44,3 +46,8 @@ Button* MakeButton(const std::string& name, Transform* parent, const Placement& 
 Button* MakeLabelledButton(const std::string& name, Transform* parent, const Placement& place,
                            const Color& color, const std::string& caption, int fontSize,
                            const Color& captionColor = Color::white());
+
+// The round coin every screen shows beside a coin count, on the road and in the ads strip alike.
+std::shared_ptr<const Sprite> CoinSprite();
+// The coin icon in white, so the picture shows in its own gold; it never takes the press.
+Image* MakeCoinIcon(const std::string& name, Transform* parent, const Placement& place);

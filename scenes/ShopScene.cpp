@@ -37,12 +37,6 @@ const Color kLabelWhite = Color::white();
 
 const Vector2 kCentre(0.5f, 0.5f);
 
-Image* MakeCoinIcon(const std::string& name, Transform* parent, const Placement& place) {
-    Image* icon = MakeImage(name, parent, place, kCoinGold);
-    icon->SetRaycastTarget(false);
-    return icon;
-}
-
 // A small coin (child 0) and the price beside it (child 1), as the price label and the buy
 // button both show it.
 void FillPriceBox(Transform* box, const Color& textColor) {

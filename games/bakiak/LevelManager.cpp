@@ -300,28 +300,35 @@ void LevelManager::CollectCoin(const Vector3& WorldPosition) {
 }
 
 void LevelManager::CollectScore(int Score, const Vector3& Position) {
-    GameObject* clone =
-        Instantiate(ScoreCollectPref, UIParticlesParent ? UIParticlesParent->transform() : nullptr);
-    if (clone && MainCamera) {
-        Transform* item = clone->transform();
-        Text* label = clone->GetComponentInChildren<Text>();
-        if (label) label->SetText("+" + std::to_string(Score));
-        item->SetPosition(MainCamera->WorldToScreenPoint(Position));
-        ItemCollectUI effect;
-        effect.ContentType = ItemCollectContentType::Text;
-        if (label) effect.StartColor = label->color();
-        effect.ColorAnim = true;
-        effect.ScaleAnim = false;
-        effect.Space = ItemCollectFollowSpace::World;
-        effect.StartPosition = item->position();
-        effect.TargetFollowPosition = Position + Vector3::up();
-        effect.Item = clone->GetComponent<RectTransform>();
-        ItemCollects.push_back(effect);
-    } else if (clone) {
-        Destroy(clone);
-    }
+    FloatText("+" + std::to_string(Score), std::nullopt, Position);
     GameData::Main->BakiakMainScore += Score;
     GameData::Save();
+}
+
+void LevelManager::FloatText(const std::string& text, std::optional<Color> color,
+                             const Vector3& Position) {
+    GameObject* clone =
+        Instantiate(ScoreCollectPref, UIParticlesParent ? UIParticlesParent->transform() : nullptr);
+    if (!clone) return;
+    Text* label = clone->GetComponentInChildren<Text>();
+    if (!MainCamera || !label) {
+        Destroy(clone);
+        return;
+    }
+    Transform* item = clone->transform();
+    label->SetText(text);
+    if (color) label->SetColor(*color);
+    item->SetPosition(MainCamera->WorldToScreenPoint(Position));
+    ItemCollectUI effect;
+    effect.ContentType = ItemCollectContentType::Text;
+    effect.StartColor = label->color();
+    effect.ColorAnim = true;
+    effect.ScaleAnim = false;
+    effect.Space = ItemCollectFollowSpace::World;
+    effect.StartPosition = item->position();
+    effect.TargetFollowPosition = Position + Vector3::up();
+    effect.Item = clone->GetComponent<RectTransform>();
+    ItemCollects.push_back(effect);
 }
 
 void LevelManager::ShowEmoji(bool isHappy, Transform* TargetHead) {
@@ -409,7 +416,9 @@ void LevelManager::SaveBeforeLeaving() {
 
 void LevelManager::ShowEndTexts() {
     ShowNumber(BestScoreText, std::to_string(GameData::Main->BakiakBestScore));
-    ShowNumber(CollectedCoinText, "$" + std::to_string(CollectedCoin));
+    // The coin icon stands beside the number, so it needs no sign of its own.
+    ShowNumber(CollectedCoinText,
+               CollectedCoin > 0 ? "+" + std::to_string(CollectedCoin) : std::string("0"));
 }
 
 // Hides the in-play and opening panels and shows one end panel.

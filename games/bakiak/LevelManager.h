@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "games/bakiak/ItemCollectUI.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
@@ -89,6 +92,9 @@ public:
 
     void CollectCoin(const Vector3& WorldPosition);
     void CollectScore(int Score, const Vector3& Position);
+    // A text that rises one unit from a place in the world and fades out in a second, in the
+    // colour given or the floating score's own.
+    void FloatText(const std::string& text, std::optional<Color> color, const Vector3& Position);
     void ShowEmoji(bool isHappy, Transform* TargetHead);
     void SetWin();
     void SetGameOver();

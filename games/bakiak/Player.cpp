@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "presentation/Bump.h"
 #include "presentation/CameraController.h"
 #include "presentation/FakeChild.h"
 #include "shop/SkinManager.h"
@@ -39,6 +40,10 @@ constexpr float kPushRate = 3.0f;
 // Twenty steps of a 60th of a second add up to a hair under a third of a second in float: the
 // countdown counts as run out within this much of zero, so a person leaves on the frame due.
 constexpr float kTickSlack = 1e-4f;
+// A block taking a person shakes the view briefly, a small shake, not a quake.
+constexpr float kShakeTime = 0.15f;
+constexpr float kShakeStep = 0.03f;
+constexpr float kShakeAmplitude = 0.12f;
 
 Animator* AnimatorOf(Transform* body) {
     return body->gameObject()->GetComponentInChildren<Animator>(true);
@@ -70,7 +75,8 @@ void Player::Awake() {
     isPlaying = false;
     LManager = FindObjectOfType<LevelManager>();
     Cam = Camera::main();
-    if (auto* rig = FindObjectOfType<CameraController>()) rig->Target = transform();
+    Rig = FindObjectOfType<CameraController>();
+    if (Rig) Rig->Target = transform();
     AddBody(false);
     if (GameObject* finish = World::Current().FindWithTag(kFinishLineTag)) {
         EndLevelPos = finish->transform()->position().z;
@@ -178,6 +184,7 @@ void Player::PushMainObstacle() {
         PushingMainObstacle = false;
         SetBodiesAnim("Run");
     }
+    FeelTheHit();
     RemoveBody();
 }
 
@@ -227,6 +234,7 @@ void Player::OnTriggerEnter(Collider& other) {
     }
     if (t->CompareTag("Coin")) {
         if (LManager) LManager->CollectCoin(where);
+        if (CoinFX) Instantiate(CoinFX, where + Vector3::up() * 0.7f, Quaternion::identity());
         Destroy(t->gameObject());
         SoundPlayer::Play(SoundType::CoinCollect);
     }
@@ -410,6 +418,14 @@ void Player::RetargetSticks() {
     Transform* back = Bodies.back().Get();
     HangStick(BakiakStickL.Get(), back, "LeftFoot");
     HangStick(BakiakStickR.Get(), back, "RightFoot");
+}
+
+void Player::FeelTheHit() {
+    if (Rig) Rig->Shake(kShakeTime, kShakeStep, kShakeAmplitude);
+    for (const Ref<Transform>& stick : {BakiakStickL, BakiakStickR}) {
+        if (!stick) continue;
+        if (Bump* bump = stick->gameObject()->GetComponentInChildren<Bump>()) bump->Kick();
+    }
 }
 
 void Player::ShowSticks(bool show) {

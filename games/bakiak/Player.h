@@ -9,6 +9,7 @@
 #include "platform/engine/Vector3.h"
 
 class BoxCollider;
+class CameraController;
 class Camera;
 class GameObject;
 class Transform;
@@ -37,6 +38,8 @@ public:
     Template SpawnFX;
     Template FinishReachedFX;
     Template DeathFX;
+    // A burst where a coin is picked up.
+    Template CoinFX;
     bool isPlaying = false;
 
     void Awake() override;
@@ -83,6 +86,8 @@ private:
     // Hangs the clogs on the back person's feet.
     void RetargetSticks();
     void ShowSticks(bool show);
+    // The feel of a block taking a person: the view shakes and the clogs jolt.
+    void FeelTheHit();
     Vector3 PointerViewportPosition() const;
     Transform* FrontBody() const;
 
@@ -101,6 +106,7 @@ private:
     // Blocks the line has brushed from the side and still stands beside.
     std::vector<Ref<BoxCollider>> SideBlocks;
     Ref<Camera> Cam;
+    Ref<CameraController> Rig;
     Ref<LevelManager> LManager;
 };
 

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "games/bakiak/EffectLifetime.h"
+#include "games/bakiak/PeopleCounter.h"
 #include "games/bakiak/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
 #include "presentation/BodyPose.h"
+#include "presentation/Bump.h"
 #include "presentation/FakeChild.h"
 #include "presentation/Stranger.h"
 #include "scenes/bakiak/BakiakPhysics.h"
@@ -85,19 +89,35 @@ Template Burst(const std::string& name, const Color& color, int count) {
 }
 
 // A clog plank: its follower hangs it on a foot of the back person, and its length scale,
-// the number of people, stretches the board forward under the whole line.
+// the number of people, stretches the board forward under the whole line. The board itself is
+// wider than a shoe and pale wood, so it shows under the feet, and it jolts on a hit.
 Transform* BuildStick(const char* name, Transform* line) {
     GameObject* stick = GameObject::Create(name, line);
     auto* follower = stick->AddComponent<FakeChild>();
     follower->FollowPosition = true;
-    follower->PositionOffset = {0.0f, 0.04f, -0.3f};
+    follower->PositionOffset = {0.0f, 0.02f, -0.45f};
     GameObject* plank = GameObject::Create("Plank", stick->transform());
     plank->transform()->SetLocalPosition({0.0f, 0.0f, Player::kBodySpacing / 2.0f});
-    plank->transform()->SetLocalScale({0.2f, 0.08f, Player::kBodySpacing});
+    plank->transform()->SetLocalScale({0.36f, 0.14f, Player::kBodySpacing});
     auto* mesh = plank->AddComponent<MeshRenderer>();
     mesh->primitive = PrimitiveType::Cube;
-    mesh->color = Color(0.55f, 0.35f, 0.18f);
+    mesh->color = Color::FromHex(0xE0A86AFFu);
+    mesh->castShadows = true;
+    plank->AddComponent<Bump>();
     return stick->transform();
+}
+
+// The number of people, standing above the line's front.
+void BuildPeopleCounter(GameObject* line) {
+    GameObject* label = GameObject::Create("PeopleCount", line->transform());
+    label->transform()->SetLocalPosition({0.0f, 2.9f, 0.0f});
+    auto* text = label->AddComponent<Text>();
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::white());
+    auto* outline = label->AddComponent<Outline>();
+    outline->effectColor = Color(0.1f, 0.05f, 0.0f, 0.9f);
+    outline->effectDistance = {4.0f, 4.0f};
+    line->AddComponent<PeopleCounter>()->Label = text;
 }
 
 }  // namespace
@@ -148,9 +168,10 @@ Template MakeSpectatorTemplate() {
 }
 
 LineEffects MakeLineEffects() {
-    return LineEffects{Burst("SpawnFX", Color(0.3f, 0.9f, 0.4f), 12),
-                       Burst("DeathFX", Color(0.9f, 0.25f, 0.2f), 12),
-                       Burst("FinishReachedFX", Color(1.0f, 0.85f, 0.2f), 30)};
+    return LineEffects{Burst("SpawnFX", Color::FromHex(0x7CF29BFFu), 16),
+                       Burst("DeathFX", Color::FromHex(0xFF4A3DFFu), 14),
+                       Burst("FinishReachedFX", Color::FromHex(0xFFD54AFFu), 40),
+                       Burst("CoinFX", Color::FromHex(0xFFE27AFFu), 10)};
 }
 
 Template MakeLineTemplate(const Template& person, const LineEffects& effects,
@@ -161,6 +182,7 @@ Template MakeLineTemplate(const Template& person, const LineEffects& effects,
         Transform* left = BuildStick("BakiakStickL", line->transform());
         Transform* right = BuildStick("BakiakStickR", line->transform());
         auto* player = line->AddComponent<Player>();
+        BuildPeopleCounter(line);
         player->BodyTemplate = person;
         player->BakiakStickL = left;
         player->BakiakStickR = right;
@@ -169,6 +191,7 @@ Template MakeLineTemplate(const Template& person, const LineEffects& effects,
         player->SpawnFX = effects.spawn;
         player->DeathFX = effects.death;
         player->FinishReachedFX = effects.finishReached;
+        player->CoinFX = effects.coin;
         return line;
     });
 }

@@ -25,6 +25,7 @@ struct LineEffects {
     Template spawn;
     Template death;
     Template finishReached;
+    Template coin;
 };
 LineEffects MakeLineEffects();
 
@@ -33,8 +34,8 @@ struct LineSettings {
     float controlSensitivity = 1.0f;
 };
 
-// The player's line: the Player with its box collider and kinematic body, and the two clog
-// planks that hang on the back person's feet through their followers.
+// The player's line: the Player with its box collider and kinematic body, the two clog planks
+// that hang on the back person's feet through their followers, and the count of its people.
 Template MakeLineTemplate(const Template& person, const LineEffects& effects,
                           const LineSettings& settings);
 

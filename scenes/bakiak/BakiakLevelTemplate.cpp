@@ -16,8 +16,9 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr float kRoadThickness = 0.2f;
-// The start arch stands just behind the line's starting place; flags begin ahead of it.
-constexpr float kStartArchZ = -1.5f;
+// The start arch stands a few steps up the road, where it frames the way ahead rather than
+// hiding it; flags begin beside it.
+constexpr float kStartArchZ = 9.0f;
 constexpr float kFestivitiesFrom = 6.0f;
 constexpr float kObstacleHeight = 1.2f;
 // Under full squash the block keeps this share of its height.
@@ -129,7 +130,9 @@ void AddObstacle(Transform* level, const LevelObstacle& data) {
     text->SetFontSize(80);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(kCountInk);
+    // Tipped back toward the camera, which also turns it to the light.
     GameObject* plate = Child("Plate", label->transform(), {0.0f, 0.0f, 0.02f});
+    plate->transform()->SetLocalRotation(Quaternion::Euler(30.0f, 0.0f, 0.0f));
     plate->transform()->SetLocalScale({1.1f, 0.95f, 1.0f});
     AddMesh(plate, PrimitiveType::Quad, kCountPlate);
     auto* obstacle = block->AddComponent<MainObstacle>();

@@ -8,6 +8,7 @@
 #include "games/bakiak/Ground.h"
 #include "games/bakiak/LevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,13 +31,14 @@ namespace {
 
 // The camera rides behind and high above the line's front, looking down the road far enough
 // to see what comes; farther off the festivities fade into a pale haze under a blue sky.
-constexpr Vector3 kCameraOffset(0.0f, 9.5f, -9.0f);
-constexpr float kCameraPitch = 38.0f;
+constexpr Vector3 kCameraOffset(0.0f, 8.5f, -8.5f);
+constexpr float kCameraPitch = 27.0f;
 const Color kSkyTop = Color::FromHex(0x4F9BE0FFu);
 const Color kSkyHorizon = Color::FromHex(0xDDEBF5FFu);
 constexpr float kFogStart = 38.0f;
 constexpr float kFogEnd = 80.0f;
 constexpr float kFarPlane = 85.0f;
+const Color kConfettiRed = Color::FromHex(0xE8283BFFu);
 constexpr float kLineSpeed = 6.0f;
 
 GameManager* BuildSettings(const BakiakInterface& ui) {
@@ -85,6 +87,14 @@ ParticleSystem* BuildCameraRig() {
     particles->startSize = 0.15f;
     particles->coneAngle = 35.0f;
     particles->gravityModifier = 0.6f;
+    // Red and white, the flag's colours, flickering as the pieces tumble.
+    particles->startColor = Color::white();
+    particles->colorOverLifetime = Gradient({{kConfettiRed, 0.0f},
+                                             {Color::white(), 0.25f},
+                                             {kConfettiRed, 0.5f},
+                                             {Color::white(), 0.75f},
+                                             {kConfettiRed, 1.0f}},
+                                            {{1.0f, 0.0f}, {1.0f, 0.8f}, {0.0f, 1.0f}});
     return particles;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/backend/gl/InterfaceDrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backend/gl/UiGeometry.h"
@@ -38,6 +39,14 @@ void AddOutline(const Text& text, const UiDraw& label, float pixelsPerUnit,
         copy.label.box.y += shift.y;
         out.push_back(std::move(copy));
     }
+}
+
+// How far into the camera's fog a point this far away lies, 0 to 1, as the world pass has it.
+float FogAmount(const Camera& camera, float distance) {
+    const float start = camera.fogStartDistance;
+    const float end = camera.fogEndDistance;
+    if (end <= start) return 0.0f;
+    return std::clamp((distance - start) / (end - start), 0.0f, 1.0f);
 }
 
 // Screen pixels per unit of the element's own rectangle, which is what its font size is in.
@@ -118,9 +127,13 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
     if (!camera) return;
     for (const Text* text : FindObjectsOfType<Text>()) {
         if (text->canvas() || !text->enabled() || text->text().empty()) continue;
-        const Color color = text->color();
-        if (color.a < kInvisibleAlpha) continue;
         const Vector3 world = text->transform()->position();
+        // A label in the world is gone beyond the far plane and fades in the fog like the rest.
+        const float distance = Vector3::Distance(world, camera->transform()->position());
+        if (distance > camera->farClipPlane) continue;
+        Color color = text->color();
+        color.a *= 1.0f - FogAmount(*camera, distance);
+        if (color.a < kInvisibleAlpha) continue;
         const Vector3 at = camera->WorldToScreenPoint(world);
         if (at.z <= camera->nearClipPlane) continue;
         const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
