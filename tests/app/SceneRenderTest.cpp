@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/AutoplayDriver.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
 #include "scenes/bakiak/BakiakGame.h"
+#include "scenes/bakiak/BakiakLevelData.h"
+#include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -30,8 +36,9 @@ protected:
         harness.engine.scenes().SetSceneList(BuildSceneList());
     }
 
-    // Runs the frames in the window, the bot playing, and returns the last one as drawn.
-    RgbaImage Render(int frames) {
+    // Runs the frames in the window, the bot playing unless told not to, and returns the last
+    // one as drawn.
+    RgbaImage Render(int frames, bool autoplay = true) {
         SdlBackend window(harness.engine);
         WindowOptions options;
         options.frames = frames;
@@ -41,7 +48,7 @@ protected:
         AutoplayDriver bot(harness.engine.input(), bakiak);
         RgbaImage shot;
         for (int i = 0; i < frames; ++i) {
-            bot.BeforeFrame();
+            if (autoplay) bot.BeforeFrame();
             window.RunFrame(i + 1 == frames ? &shot : nullptr);
         }
         return shot;
@@ -68,6 +75,75 @@ TEST_F(SceneRenderTest, BakiakInPlayIsDrawn) {
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->MainPlayer->isPlaying);
     EXPECT_GT(ColourCount(play), 8u);
+}
+
+// The pixel at a screen point (pixels from the bottom-left, as the camera projects).
+const std::uint8_t* PixelAt(const RgbaImage& image, Vector2 point) {
+    const int x = std::clamp(static_cast<int>(point.x), 0, image.width - 1);
+    const int y = std::clamp(image.height - 1 - static_cast<int>(point.y), 0, image.height - 1);
+    return image.At(x, y);
+}
+
+// Whether some pixel within `reach` of the point passes the test.
+template <class Test>
+bool Near(const RgbaImage& image, Vector2 point, int reach, Test test) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (test(PixelAt(image,
+                             point + Vector2(static_cast<float>(dx), static_cast<float>(dy))))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Light(const std::uint8_t* p) {
+    return p[0] > 215 && p[1] > 215 && p[2] > 200;
+}
+bool Dark(const std::uint8_t* p) {
+    return p[0] < 80 && p[1] < 70 && p[2] < 60;
+}
+bool Gold(const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 140 && p[1] < 225 && p[2] < 110;
+}
+
+// The player reads the count above the line (white ringed in dark), a block's number (dark on
+// its light plate) and the coin icon (a round gold coin, not a square) where each belongs.
+TEST_F(SceneRenderTest, TheCountTheBlockNumberAndTheCoinIconAreDrawnWhereTheyBelong) {
+    using namespace Tavoro::Bakiak;
+    LevelData level;
+    level.name = "Look";
+    level.road = {{-10.0f, 80.0f}};
+    level.finishZ = 60.0f;
+    level.obstacles = {{0.0f, 6.0f, 5.0f, 7}};
+    level.route = {{0.0f, 0.0f}, {0.0f, 60.0f}};
+    LevelSet levels;
+    levels.staticLevels = {level};
+    levels.repeatableLevels = {level, level};
+    harness.engine.scenes().SetSceneList({{"Bakiak", [levels] { BuildBakiakScene(levels); }}});
+    harness.engine.LoadScene(0);
+    const RgbaImage shot = Render(3, false);
+    auto* level0 = FindObjectOfType<LevelManager>();
+    ASSERT_NE(level0, nullptr);
+    const Camera* camera = level0->MainCamera.Get();
+    const auto onScreen = [camera](const char* name) {
+        const Vector3 p =
+            camera->WorldToScreenPoint(World::Current().Find(name)->transform()->position());
+        return Vector2(p.x, p.y);
+    };
+    const Vector2 count = onScreen("PeopleCount");
+    EXPECT_TRUE(Near(shot, count, 10, Light)) << "no white count at " << count.x << ", " << count.y;
+    EXPECT_TRUE(Near(shot, count, 14, Dark)) << "no dark ring round the count";
+    const Vector2 number = onScreen("CountLabel");
+    EXPECT_TRUE(Near(shot, number, 12, Dark)) << "no dark block number";
+    EXPECT_TRUE(Near(shot, number, 24, Light)) << "no light plate under the block number";
+    // The opening panel shows the balance beside its icon.
+    Transform* icon = World::Current().Find("MainMenu")->transform()->Find("CoinIcon");
+    ASSERT_NE(icon, nullptr);
+    const Rect coin = icon->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Gold(PixelAt(shot, coin.center()))) << "the coin icon's middle is not gold";
+    EXPECT_FALSE(Gold(PixelAt(shot, coin.min() + Vector2(1, 1)))) << "the coin icon is square";
 }
 
 }  // namespace

@@ -118,5 +118,44 @@ TEST_F(BodyChainTest, LosingTheLastPersonEndsTheGameOnce) {
     EXPECT_EQ(SoundsPlayed("BakiakBodyRemove"), 1);
 }
 
+// Where a board reaches along the road, in the world.
+struct Reach {
+    float back;
+    float front;
+};
+
+// The two long boards the line stands on reach under every foot of the line, from the back
+// person to the front one, whether people join or leave, standing or running.
+TEST_F(BodyChainTest, TheClogsReachUnderEveryFootAsTheLineGrowsAndShrinks) {
+    const auto boardOf = [this](bool left) {
+        Transform* plank = Stick(left)->Find("Plank");
+        const float z = plank->position().z;
+        const float half = plank->lossyScale().z / 2.0f;
+        return std::pair{Reach{z - half, z + half}, plank->position().x};
+    };
+    const auto footOf = [](Transform* body, const char* tag) {
+        for (GameObject* foot : FindGameObjectsWithTag(tag)) {
+            if (foot->transform()->IsChildOf(body)) return foot->transform()->position();
+        }
+        return Vector3::zero();
+    };
+    for (int people : {1, 4, 9, 3, 1}) {
+        SCOPED_TRACE(people);
+        Grow(people);
+        while (static_cast<int>(Line()->GetBodies().size()) > people) Line()->RemoveBody();
+        h.backend.RunFrames(2);
+        for (bool left : {true, false}) {
+            const auto [board, x] = boardOf(left);
+            const char* tag = left ? "LeftFoot" : "RightFoot";
+            const Vector3 back = footOf(Body(people - 1), tag);
+            const Vector3 front = footOf(Body(0), tag);
+            EXPECT_LT(board.back, back.z);
+            EXPECT_GT(board.front, front.z);
+            EXPECT_NEAR(x, front.x, 0.05f);
+        }
+        EXPECT_TRUE(Stick(true)->gameObject()->activeInHierarchy());
+    }
+}
+
 }  // namespace
 }  // namespace Tavoro::Bakiak
