@@ -1,5 +1,6 @@
-// What a Bakiak frame costs with a long line on the longest level, what a level build costs,
-// and how many heap allocations a steady frame makes.
+// What a Bakiak frame costs with a long line on the longest level, in the game's own frame and
+// drawn in the window, what a level build costs, and how many heap allocations a steady frame
+// makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,12 +9,15 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -103,6 +107,7 @@ public:
                line().transform()->position().z < finishZ_ - 5.0f;
     }
     void RunFrame() { backend_.RunFrame(); }
+    Engine& engine() { return engine_; }
 
 private:
     TempFolder folder_;
@@ -125,6 +130,52 @@ void BM_BakiakFrameFortyPeople(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BakiakFrameFortyPeople)->Unit(benchmark::kMicrosecond);
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index =
+        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+// The window's whole frame at 405 x 810 (the game, then the sky, the world with its shadows,
+// fog and festivities, and the interface), with forty people in the line, not waiting for the
+// display. Frames in which the line has fewer than forty are run again untimed.
+void BM_BakiakWindowFrameFortyPeople(benchmark::State& state) {
+    if (!SdlBackend::DisplayAvailable()) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    constexpr int kFrames = 1000;
+    for (auto _ : state) {
+        BakiakBenchScene scene;
+        SdlBackend window(scene.engine());
+        WindowOptions options;
+        options.frames = kFrames;
+        options.fixedFrameTime = 1.0f / 60.0f;
+        options.paceToDisplay = false;
+        if (!window.Open(options)) {
+            state.SkipWithError("the window did not open");
+            return;
+        }
+        scene.StartLongLine();
+        std::vector<double> frames;
+        frames.reserve(kFrames);
+        while (static_cast<int>(frames.size()) < kFrames) {
+            window.RunFrame();
+            if (scene.Undisturbed()) {
+                frames.push_back(window.lastFrameSeconds() * 1000.0);
+
+            } else {
+                scene.StartLongLine();
+            }
+        }
+        state.counters["median_ms"] = Percentile(frames, 0.5);
+        state.counters["p99_ms"] = Percentile(frames, 0.99);
+        state.counters["instances"] = window.renderer().worldInstanceCount();
+    }
+}
+BENCHMARK(BM_BakiakWindowFrameFortyPeople)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BakiakBuildLongestLevel(benchmark::State& state) {
     BakiakBenchScene scene;

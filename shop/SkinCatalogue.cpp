@@ -47,8 +47,9 @@ SkinnedMeshRenderer::Part MakePart(SkinBone bone, PrimitiveType primitive, Vecto
     return part;
 }
 
-// A figure of rounded shapes: capsule body and limbs, a round head with hair, eyes and a
-// mouth on its face (toward +z), shoes on its feet.
+// A figure of rounded shapes: capsule body and limbs, a round head with hair, and the small
+// things (eyes and mouth on its face, toward +z, and shoes) as little boxes, which look the
+// same at their size and cost a tenth of a round shape to draw.
 std::vector<SkinnedMeshRenderer::Part> OutfitParts(const Color& color) {
     using enum SkinBone;
     using enum PrimitiveType;
@@ -72,13 +73,13 @@ std::vector<SkinnedMeshRenderer::Part> BodyParts(const Color& color) {
     return {
         MakePart(Head, Sphere, {0.0f, 0.15f, 0.0f}, {0.4f, 0.42f, 0.4f}, color),
         MakePart(Head, Sphere, {0.0f, 0.25f, -0.03f}, {0.43f, 0.3f, 0.42f}, kHair),
-        MakePart(Head, Sphere, {-0.08f, 0.19f, 0.17f}, {0.07f, 0.08f, 0.05f}, kEyes),
-        MakePart(Head, Sphere, {0.08f, 0.19f, 0.17f}, {0.07f, 0.08f, 0.05f}, kEyes),
-        MakePart(Head, Sphere, {0.0f, 0.06f, 0.18f}, {0.11f, 0.04f, 0.04f}, kMouth),
+        MakePart(Head, Cube, {-0.08f, 0.19f, 0.17f}, {0.06f, 0.07f, 0.04f}, kEyes),
+        MakePart(Head, Cube, {0.08f, 0.19f, 0.17f}, {0.06f, 0.07f, 0.04f}, kEyes),
+        MakePart(Head, Cube, {0.0f, 0.06f, 0.18f}, {0.11f, 0.03f, 0.03f}, kMouth),
         MakePart(LeftArm, Capsule, {0.0f, -0.42f, 0.0f}, {0.12f, 0.15f, 0.12f}, color),
         MakePart(RightArm, Capsule, {0.0f, -0.42f, 0.0f}, {0.12f, 0.15f, 0.12f}, color),
-        MakePart(LeftLeg, Sphere, {0.0f, -0.84f, 0.05f}, {0.18f, 0.12f, 0.28f}, kShoes),
-        MakePart(RightLeg, Sphere, {0.0f, -0.84f, 0.05f}, {0.18f, 0.12f, 0.28f}, kShoes),
+        MakePart(LeftLeg, Cube, {0.0f, -0.85f, 0.05f}, {0.17f, 0.1f, 0.26f}, kShoes),
+        MakePart(RightLeg, Cube, {0.0f, -0.85f, 0.05f}, {0.17f, 0.1f, 0.26f}, kShoes),
     };
 }
 

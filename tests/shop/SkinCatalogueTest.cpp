@@ -137,17 +137,36 @@ TEST(SkinCatalogueTest, AnItemDressesInTheSkinsColoursOnTheSkinBones) {
     EXPECT_EQ(item.Thumbnail->name, "skins/pelari");
     EXPECT_FALSE(item.Preview);
 
-    const std::pair<const Template*, Color> meshes[] = {{&item.MainObject, Color::red()},
-                                                        {&item.BaseMesh, Color::blue()}};
-    for (const auto& [tmpl, colour] : meshes) {
-        SCOPED_TRACE(tmpl->name());
-        GameObject* clone = Instantiate(*tmpl);
-        ASSERT_NE(clone, nullptr);
-        const auto* mesh = clone->GetComponent<SkinnedMeshRenderer>();
-        ASSERT_NE(mesh, nullptr);
-        ASSERT_FALSE(mesh->parts.empty());
-        for (const auto& part : mesh->parts) {
-            EXPECT_EQ(part.color, colour);
+    // Another skin, for telling the skin's own colours from what every figure shares.
+    const SkinManager::Item other =
+        MakeSkinItem({"Lain", 0, Color::green(), Color::white(), "skins/lain"});
+    const auto partsOf = [](const Template& tmpl) {
+        GameObject* clone = Instantiate(tmpl);
+        EXPECT_NE(clone, nullptr);
+        const auto* mesh = clone ? clone->GetComponent<SkinnedMeshRenderer>() : nullptr;
+        EXPECT_NE(mesh, nullptr);
+        return mesh ? mesh->parts : std::vector<SkinnedMeshRenderer::Part>{};
+    };
+    const auto outfit = partsOf(item.MainObject);
+    ASSERT_FALSE(outfit.empty());
+    for (const auto& part : outfit) EXPECT_EQ(part.color, Color::red());
+    // The body wears the skin's colour on its head and arms; hair, eyes, mouth and shoes are
+    // every figure's own.
+    const auto body = partsOf(item.BaseMesh);
+    const auto otherBody = partsOf(other.BaseMesh);
+    ASSERT_EQ(body.size(), otherBody.size());
+    int inSkin = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i].color == Color::blue()) {
+            ++inSkin;
+            EXPECT_EQ(otherBody[i].color, Color::white()) << i;
+        } else {
+            EXPECT_EQ(body[i].color, otherBody[i].color) << i;
+        }
+    }
+    EXPECT_GE(inSkin, 3);
+    for (const auto& parts : {outfit, body}) {
+        for (const auto& part : parts) {
             EXPECT_GE(part.boneIndex, 0);
             EXPECT_LT(part.boneIndex, kSkinBoneCount);
         }

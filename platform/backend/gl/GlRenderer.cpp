@@ -34,7 +34,7 @@ void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overla
     // The driver compiles shader variants and keeps buffers as the draws arrive.
     const SdlDriverAllocations driver;
     target_.Bind(pixelWidth, pixelHeight);
-    const Color sky = camera ? camera->backgroundColor : Color::black();
+    const Color sky = camera ? GlSkyPass::ClearColor(*camera) : Color::black();
     glDepthMask(GL_TRUE);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

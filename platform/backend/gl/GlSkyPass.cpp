@@ -38,6 +38,10 @@ constexpr float kHorizonDistance = 10000.0f;
 
 }  // namespace
 
+Color GlSkyPass::ClearColor(const Camera& camera) {
+    return camera.skyHorizonColor.a > 0.0f ? camera.skyHorizonColor : camera.backgroundColor;
+}
+
 GlSkyPass::~GlSkyPass() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -64,6 +68,10 @@ void GlSkyPass::Draw(const Camera& camera, int pixelWidth, int pixelHeight) {
     const float toPixels =
         static_cast<float>(pixelHeight) / static_cast<float>(std::max(Screen::height(), 1));
     const float horizonY = camera.WorldToScreenPoint(onHorizon).y * toPixels;
+    // Below the horizon the frame keeps the horizon colour it was cleared to, which is also
+    // what the ground fades into far off; only the sky above it is painted.
+    const int bottom = std::clamp(static_cast<int>(horizonY), 0, pixelHeight);
+    if (bottom >= pixelHeight) return;
     const Color zenith = camera.backgroundColor;
     program_.Use();
     glUniform3f(zenithLocation_, zenith.r, zenith.g, zenith.b);
@@ -73,8 +81,11 @@ void GlSkyPass::Draw(const Camera& camera, int pixelWidth, int pixelHeight) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, bottom, pixelWidth, pixelHeight - bottom);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "platform/backend/gl/GlProgram.h"
+#include "platform/engine/Color.h"
 
 class Camera;
 
 // Paints the sky behind the world: the camera's background colour overhead fading to its
-// horizon colour where the horizon crosses the screen. A camera without a horizon colour keeps
-// the plain background the frame was cleared to.
+// horizon colour where the horizon crosses the screen. The frame is cleared to the horizon
+// colour first (ClearColor), so only what lies above the horizon is painted. A camera without
+// a horizon colour keeps the plain background.
 class GlSkyPass {
 public:
     GlSkyPass() = default;
     ~GlSkyPass();
     GlSkyPass(const GlSkyPass&) = delete;
     GlSkyPass& operator=(const GlSkyPass&) = delete;
+
+    // What the frame is cleared to under this camera.
+    static Color ClearColor(const Camera& camera);
 
     bool Initialize();
     void Draw(const Camera& camera, int pixelWidth, int pixelHeight);

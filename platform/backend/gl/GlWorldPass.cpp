@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/PrimitiveMesh.h"
@@ -94,6 +95,13 @@ std::string Fragment(const char* body) {
     return std::string("precision highp float;\n") + kFogFunction + body;
 }
 
+// Which shape, at which level of detail, a slot of the shape table holds: fine ones first.
+std::pair<PrimitiveType, PrimitiveMesh::Detail> ShapeAt(std::size_t index) {
+    constexpr std::size_t kCount = WorldDrawList::kPrimitiveCount;
+    return {static_cast<PrimitiveType>(index % kCount),
+            index < kCount ? PrimitiveMesh::Detail::Fine : PrimitiveMesh::Detail::Coarse};
+}
+
 void InstanceAttribute(int location, int offsetFloats, int size) {
     glEnableVertexAttribArray(static_cast<GLuint>(location));
     glVertexAttribPointer(static_cast<GLuint>(location), size, GL_FLOAT, GL_FALSE,
@@ -121,9 +129,10 @@ bool GlWorldPass::Initialize() {
     uniforms_ = Find(program_);
     shadowUniforms_ = Find(shadowProgram_);
     lightLocation_ = program_.Uniform("uTowardLight");
-    for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
-        const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveType>(type));
-        Shape& shape = shapes_[static_cast<std::size_t>(type)];
+    for (std::size_t index = 0; index < shapes_.size(); ++index) {
+        const auto [type, detail] = ShapeAt(index);
+        const PrimitiveMesh mesh = PrimitiveMesh::Build(type, detail);
+        Shape& shape = shapes_[index];
         shape.indexCount = static_cast<int>(mesh.indices.size());
         glGenVertexArrays(1, &shape.vertexArray);
         glBindVertexArray(shape.vertexArray);
@@ -179,19 +188,23 @@ void GlWorldPass::Draw(const WorldDrawList& list, const Matrix4& worldToCamera,
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
-    for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
-        DrawInstances(shapes_[static_cast<std::size_t>(type)],
-                      list.Solid(static_cast<PrimitiveType>(type)), worldToCamera);
-    }
+    DrawAll(list, false, worldToCamera);
     glDepthMask(GL_FALSE);
     DrawShadows(list, worldToCamera, projection, fog);
     program_.Use();
-    for (int type = 0; type < WorldDrawList::kPrimitiveCount; ++type) {
-        DrawInstances(shapes_[static_cast<std::size_t>(type)],
-                      list.SeeThrough(static_cast<PrimitiveType>(type)), worldToCamera);
-    }
+    DrawAll(list, true, worldToCamera);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+void GlWorldPass::DrawAll(const WorldDrawList& list, bool seeThrough,
+                          const Matrix4& worldToCamera) {
+    for (std::size_t index = 0; index < shapes_.size(); ++index) {
+        const auto [type, detail] = ShapeAt(index);
+        DrawInstances(shapes_[index],
+                      seeThrough ? list.SeeThrough(type, detail) : list.Solid(type, detail),
+                      worldToCamera);
+    }
 }
 
 void GlWorldPass::DrawInstances(const Shape& shape, const std::vector<WorldInstance>& instances,

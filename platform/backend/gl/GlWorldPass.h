@@ -48,6 +48,8 @@ private:
 
     void DrawInstances(const Shape& shape, const std::vector<WorldInstance>& instances,
                        const Matrix4& worldToCamera);
+    // Every shape at both levels of detail, solid or see-through ones.
+    void DrawAll(const WorldDrawList& list, bool seeThrough, const Matrix4& worldToCamera);
     void DrawShadows(const WorldDrawList& list, const Matrix4& worldToCamera,
                      const Matrix4& projection, const Fog& fog);
     static Uniforms Find(const GlProgram& program);
@@ -57,7 +59,8 @@ private:
     GlProgram shadowProgram_;
     Uniforms uniforms_;
     Uniforms shadowUniforms_;
-    std::array<Shape, WorldDrawList::kPrimitiveCount> shapes_{};
+    // Each primitive at each level of detail: fine ones first, then the coarse.
+    std::array<Shape, 2 * WorldDrawList::kPrimitiveCount> shapes_{};
     std::vector<float> staging_;
     std::vector<float> mirrored_;
     int lightLocation_ = -1;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/gl/UiGeometry.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -39,6 +40,19 @@ void AddOutline(const Text& text, const UiDraw& label, float pixelsPerUnit,
         copy.label.box.y += shift.y;
         out.push_back(std::move(copy));
     }
+}
+
+// A label in the world changes size on screen as the view moves; each size is a text to render
+// afresh. Sizes are kept to steps a tenth apart, so a label approaching is rendered a few times
+// rather than every frame, and no step is far enough from the true size to show.
+constexpr float kLabelSizeStep = 1.1f;
+// A label in the world is left out once it would stand taller than this share of the screen.
+constexpr int kTallestWorldLabelShare = 5;
+
+int SteadyPixelSize(float pixels) {
+    if (pixels < 1.0f) return 0;
+    const float steps = std::round(std::log(pixels) / std::log(kLabelSizeStep));
+    return static_cast<int>(std::lround(std::pow(kLabelSizeStep, steps)));
 }
 
 // How far into the camera's fog a point this far away lies, 0 to 1, as the world pass has it.
@@ -138,8 +152,9 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
         if (at.z <= camera->nearClipPlane) continue;
         const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
         const Vector3 top = camera->WorldToScreenPoint(world + Vector3::up() * height);
-        const int pixels = static_cast<int>(std::lround(std::fabs(top.y - at.y)));
-        if (pixels <= 0) continue;
+        const int pixels = SteadyPixelSize(std::fabs(top.y - at.y));
+        // One passing right by the camera would fill the view, and be a huge text to render.
+        if (pixels <= 0 || pixels > Screen::height() / kTallestWorldLabelShare) continue;
         const float width = static_cast<float>(pixels) * static_cast<float>(text->text().size());
         const float boxHeight = static_cast<float>(pixels) * 1.5f;
         UiDraw draw;

@@ -7,8 +7,14 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 12;  // around the y axis of round shapes
-constexpr int kRings = 12;     // from pole to pole of a sphere
+
+// How finely a round shape is cut: around its y axis, and from pole to pole of a sphere.
+struct Roundness {
+    int segments;
+    int rings;
+};
+constexpr Roundness kFine{12, 12};
+constexpr Roundness kCoarse{8, 6};
 
 using Mesh = PrimitiveMesh;
 
@@ -58,19 +64,19 @@ struct ProfilePoint {
     float normalY;
 };
 
-void AddRevolution(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
+void AddRevolution(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     // One ring of corners per profile point; the seam's column is doubled so every ring closes.
     const std::uint16_t first = Next(mesh);
     for (const ProfilePoint& point : profile) {
-        for (int s = 0; s <= kSegments; ++s) {
-            const float angle = 2.0f * kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             mesh.vertices.push_back(Vertex(AroundY(angle, point.radius, point.y),
                                            AroundY(angle, point.normalRadial, point.normalY)));
         }
     }
-    const int columns = kSegments + 1;
+    const int columns = segments + 1;
     for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             const int lo = first + static_cast<int>(ring) * columns + s;
             const int hi = lo + columns;
             for (int corner : {lo, hi + 1, lo + 1, lo, hi, hi + 1}) {
@@ -83,8 +89,8 @@ void AddRevolution(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
 // Half a sphere's profile of the given radius, its centre at height centreY, from the equator
 // to the top pole (upper) or from the bottom pole to the equator.
 void AddHemisphereProfile(std::vector<ProfilePoint>& profile, float radius, float centreY,
-                          bool upper) {
-    const int rings = kRings / 2;
+                          bool upper, int poleToPole) {
+    const int rings = poleToPole / 2;
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / rings;
         const float angle = upper ? t * kPi * 0.5f : -kPi * 0.5f + t * kPi * 0.5f;
@@ -93,47 +99,47 @@ void AddHemisphereProfile(std::vector<ProfilePoint>& profile, float radius, floa
     }
 }
 
-Mesh Sphere() {
+Mesh Sphere(Roundness round) {
     std::vector<ProfilePoint> profile;
-    AddHemisphereProfile(profile, 0.5f, 0.0f, false);
+    AddHemisphereProfile(profile, 0.5f, 0.0f, false, round.rings);
     profile.pop_back();  // the equator is the upper half's first ring
-    AddHemisphereProfile(profile, 0.5f, 0.0f, true);
+    AddHemisphereProfile(profile, 0.5f, 0.0f, true, round.rings);
     Mesh mesh;
-    AddRevolution(mesh, profile);
+    AddRevolution(mesh, profile, round.segments);
     return mesh;
 }
 
-Mesh Capsule() {
+Mesh Capsule(Roundness round) {
     std::vector<ProfilePoint> profile;
-    AddHemisphereProfile(profile, 0.5f, -0.5f, false);
-    AddHemisphereProfile(profile, 0.5f, 0.5f, true);
+    AddHemisphereProfile(profile, 0.5f, -0.5f, false, round.rings);
+    AddHemisphereProfile(profile, 0.5f, 0.5f, true, round.rings);
     Mesh mesh;
-    AddRevolution(mesh, profile);
+    AddRevolution(mesh, profile, round.segments);
     return mesh;
 }
 
-void AddDisc(Mesh& mesh, float y, float normalY) {
+void AddDisc(Mesh& mesh, float y, float normalY, int segments) {
     const Vector3 normal(0.0f, normalY, 0.0f);
     const std::uint16_t centre = Next(mesh);
     mesh.vertices.push_back(Vertex(Vector3(0.0f, y, 0.0f), normal));
-    for (int s = 0; s < kSegments; ++s) {
-        const float angle = 2.0f * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s < segments; ++s) {
+        const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
         mesh.vertices.push_back(Vertex(AroundY(angle, 0.5f, y), normal));
     }
     // Counter-clockwise seen from the side the disc faces.
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         const auto here = static_cast<std::uint16_t>(centre + 1 + s);
-        const auto next = static_cast<std::uint16_t>(centre + 1 + (s + 1) % kSegments);
+        const auto next = static_cast<std::uint16_t>(centre + 1 + (s + 1) % segments);
         mesh.indices.insert(mesh.indices.end(),
                             {centre, normalY > 0.0f ? next : here, normalY > 0.0f ? here : next});
     }
 }
 
-Mesh Cylinder() {
+Mesh Cylinder(Roundness round) {
     Mesh mesh;
-    AddRevolution(mesh, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}});
-    AddDisc(mesh, 1.0f, 1.0f);
-    AddDisc(mesh, -1.0f, -1.0f);
+    AddRevolution(mesh, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, round.segments);
+    AddDisc(mesh, 1.0f, 1.0f, round.segments);
+    AddDisc(mesh, -1.0f, -1.0f, round.segments);
     return mesh;
 }
 
@@ -153,16 +159,17 @@ Mesh Quad() {
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
+PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, Detail detail) {
+    const Roundness round = detail == Detail::Fine ? kFine : kCoarse;
     switch (type) {
         case PrimitiveType::Cube:
             return Cube();
         case PrimitiveType::Sphere:
-            return Sphere();
+            return Sphere(round);
         case PrimitiveType::Capsule:
-            return Capsule();
+            return Capsule(round);
         case PrimitiveType::Cylinder:
-            return Cylinder();
+            return Cylinder(round);
         case PrimitiveType::Plane:
             return Plane();
         case PrimitiveType::Quad:

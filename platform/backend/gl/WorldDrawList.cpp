@@ -23,8 +23,17 @@ constexpr float kShadowStrength = 0.42f;
 constexpr float kShadowFadeHeight = 3.0f;
 constexpr float kShadowSpread = 1.3f;
 // A renderer's object can reach this far from its transform's position and still be seen
-// just inside the far plane.
-constexpr float kFarMargin = 8.0f;
+// just inside the far plane, or just in front of the camera.
+constexpr float kViewMargin = 8.0f;
+
+// A round shape whose size is less than this share of its distance from the camera (some
+// forty pixels across on a phone held upright) is drawn coarse.
+constexpr float kCoarseShare = 0.05f;
+
+bool IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+           type == PrimitiveType::Cylinder;
+}
 
 // Half the extent of each shape's unit body along its own axes; flat shapes have none.
 Vector3 HalfExtent(PrimitiveType type) {
@@ -46,11 +55,13 @@ Vector3 Abs(const Vector3& v) {
     return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
 }
 
-bool TooFar(const Component& renderer, const Camera* camera) {
+// Well beyond the far plane, or well behind the camera: nothing of it can show.
+bool OutOfView(const Component& renderer, const Camera* camera) {
     if (!camera) return false;
-    const float reach = camera->farClipPlane + kFarMargin;
+    const float reach = camera->farClipPlane + kViewMargin;
     const Vector3 offset = renderer.transform()->position() - camera->transform()->position();
-    return offset.sqrMagnitude() > reach * reach;
+    return offset.sqrMagnitude() > reach * reach ||
+           Vector3::Dot(offset, camera->transform()->forward()) < -kViewMargin;
 }
 
 // Two unit directions at right angles to each other and to direction.
@@ -78,17 +89,29 @@ int WorldDrawList::Count() const {
 void WorldDrawList::Add(PrimitiveType type, const Matrix4& model, const Color& color) {
     if (color.a < kInvisibleAlpha) return;
     auto& lists = color.a < kSolidAlpha ? seeThrough_ : solid_;
-    lists[Index(type)].push_back({model, color});
+    lists[Index(type, DetailFor(type, model))].push_back({model, color});
+}
+
+WorldDrawList::Detail WorldDrawList::DetailFor(PrimitiveType type, const Matrix4& model) const {
+    if (!viewPoint_ || !IsRound(type)) return Detail::Fine;
+    const Vector3 half = HalfExtent(type);
+    const float size =
+        2.0f * std::max({model.Column(0).magnitude() * half.x, model.Column(1).magnitude() * half.y,
+                         model.Column(2).magnitude() * half.z});
+    const float distance = Vector3::Distance(model.MultiplyPoint(Vector3::zero()), *viewPoint_);
+    return size < kCoarseShare * distance ? Detail::Coarse : Detail::Fine;
 }
 
 void WorldDrawList::Collect(const Camera* camera) {
     Clear();
+    viewPoint_.reset();
+    if (camera) viewPoint_ = camera->transform()->position();
     World& world = World::Current();
     for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-        if (r->enabled() && !TooFar(*r, camera)) AddMesh(*r);
+        if (r->enabled() && !OutOfView(*r, camera)) AddMesh(*r);
     }
     for (const SkinnedMeshRenderer* r : world.FindObjectsOfType<SkinnedMeshRenderer>()) {
-        if (r->enabled() && !TooFar(*r, camera)) AddSkinnedMesh(*r);
+        if (r->enabled() && !OutOfView(*r, camera)) AddSkinnedMesh(*r);
     }
     for (const ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>()) {
         if (p->enabled()) AddParticles(*p);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/gl/Matrix4.h"
+#include "platform/backend/gl/PrimitiveMesh.h"
 #include "platform/engine/Color.h"
 #include "platform/render/PrimitiveType.h"
 
@@ -23,15 +25,18 @@ struct WorldInstance {
 // shape so that each shape goes to the GPU in one instanced draw. See-through items are kept
 // apart: they are drawn after everything solid, so what lies behind them is already there.
 // Shadows are flat discs on the ground, one per shadow-casting renderer, each a unit quad placed
-// by its model matrix (its local x and y lie along the world's x and z).
+// by its model matrix (its local x and y lie along the world's x and z). Seen through a camera,
+// a round shape too small on screen to show its facets goes to the coarse list of its shape.
 class WorldDrawList {
 public:
+    using Detail = PrimitiveMesh::Detail;
     static constexpr int kPrimitiveCount = 6;
     // Shadows lie this far above the ground, clear of the surface they darken.
     static constexpr float kShadowLift = 0.02f;
 
     // Replaces the list with what every live, enabled renderer and particle system shows now.
-    // With a camera, renderers standing well beyond its far clip plane are left out.
+    // With a camera, renderers standing well beyond its far clip plane or well behind it are
+    // left out.
     void Collect(const Camera* camera = nullptr);
 
     void AddMesh(const MeshRenderer& renderer);
@@ -45,11 +50,13 @@ public:
     void Add(PrimitiveType type, const Matrix4& model, const Color& color);
     void Clear();
 
-    const std::vector<WorldInstance>& Solid(PrimitiveType type) const {
-        return solid_[Index(type)];
+    const std::vector<WorldInstance>& Solid(PrimitiveType type,
+                                            Detail detail = Detail::Fine) const {
+        return solid_[Index(type, detail)];
     }
-    const std::vector<WorldInstance>& SeeThrough(PrimitiveType type) const {
-        return seeThrough_[Index(type)];
+    const std::vector<WorldInstance>& SeeThrough(PrimitiveType type,
+                                                 Detail detail = Detail::Fine) const {
+        return seeThrough_[Index(type, detail)];
     }
     const std::vector<WorldInstance>& Shadows() const { return shadows_; }
     int Count() const;
@@ -61,11 +68,16 @@ private:
         Vector3 max;
         bool empty = true;
     };
-    static std::size_t Index(PrimitiveType type) { return static_cast<std::size_t>(type); }
+    static std::size_t Index(PrimitiveType type, Detail detail) {
+        return static_cast<std::size_t>(type) + (detail == Detail::Coarse ? kPrimitiveCount : 0);
+    }
+    Detail DetailFor(PrimitiveType type, const Matrix4& model) const;
     static void Grow(Extent& extent, PrimitiveType type, const Matrix4& model);
     void AddShadow(const Extent& extent);
 
-    std::array<std::vector<WorldInstance>, kPrimitiveCount> solid_;
-    std::array<std::vector<WorldInstance>, kPrimitiveCount> seeThrough_;
+    std::array<std::vector<WorldInstance>, 2 * kPrimitiveCount> solid_;
+    std::array<std::vector<WorldInstance>, 2 * kPrimitiveCount> seeThrough_;
     std::vector<WorldInstance> shadows_;
+    // Where the camera stands, while collecting through one.
+    std::optional<Vector3> viewPoint_;
 };

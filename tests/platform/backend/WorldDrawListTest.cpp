@@ -144,16 +144,40 @@ TEST_F(WorldDrawListTest, AShadowLiesOnTheGroundUnderItsObjectAndFadesWithHeight
     EXPECT_EQ(under.color.r, 0.0f);
 }
 
-TEST_F(WorldDrawListTest, WhatStandsFarBeyondTheCamerasFarPlaneIsLeftOut) {
+TEST_F(WorldDrawListTest, WhatStandsFarBeyondTheFarPlaneOrBehindTheCameraIsLeftOut) {
     auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
     camera->farClipPlane = 50.0f;
     Box("near", {0, 0, 40}, {1, 1, 1}, true);
     Box("far", {0, 0, 100}, {1, 1, 1}, true);
+    Box("behind", {0, 0, -30}, {1, 1, 1}, true);
+    Box("beside", {5, 0, -2}, {1, 1, 1}, true);
     list.Collect(camera);
-    EXPECT_EQ(list.Solid(PrimitiveType::Cube).size(), 1u);
-    EXPECT_EQ(list.Shadows().size(), 1u);
-    list.Collect();
     EXPECT_EQ(list.Solid(PrimitiveType::Cube).size(), 2u);
+    EXPECT_EQ(list.Shadows().size(), 2u);
+    list.Collect();
+    EXPECT_EQ(list.Solid(PrimitiveType::Cube).size(), 4u);
+}
+
+// Through a camera, a round shape small for its distance is drawn coarse; a large one, a
+// flat-sided one, or any without a camera, fine.
+TEST_F(WorldDrawListTest, SmallRoundShapesFarOffAreDrawnCoarse) {
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    auto round = [](const char* name, Vector3 at, float size) {
+        MeshRenderer* mesh = Box(name, at, {size, size, size}, false);
+        mesh->primitive = PrimitiveType::Sphere;
+        return mesh;
+    };
+    round("near", {0, 0, 5}, 0.5f);
+    round("small far", {0, 0, 40}, 0.5f);
+    round("large far", {0, 0, 40}, 6.0f);
+    Box("box far", {0, 0, 40}, {0.5f, 0.5f, 0.5f}, false);
+    using Detail = WorldDrawList::Detail;
+    list.Collect(camera);
+    EXPECT_EQ(list.Solid(PrimitiveType::Sphere, Detail::Fine).size(), 2u);
+    EXPECT_EQ(list.Solid(PrimitiveType::Sphere, Detail::Coarse).size(), 1u);
+    EXPECT_EQ(list.Solid(PrimitiveType::Cube, Detail::Fine).size(), 1u);
+    list.Collect();
+    EXPECT_EQ(list.Solid(PrimitiveType::Sphere, Detail::Fine).size(), 3u);
 }
 
 }  // namespace
