@@ -72,10 +72,10 @@ std::vector<SkinnedMeshRenderer::Part> BodyParts(const Color& color) {
     using enum PrimitiveType;
     return {
         MakePart(Head, Sphere, {0.0f, 0.15f, 0.0f}, {0.4f, 0.42f, 0.4f}, color),
-        MakePart(Head, Sphere, {0.0f, 0.25f, -0.03f}, {0.43f, 0.3f, 0.42f}, kHair),
-        MakePart(Head, Cube, {-0.08f, 0.19f, 0.17f}, {0.06f, 0.07f, 0.04f}, kEyes),
-        MakePart(Head, Cube, {0.08f, 0.19f, 0.17f}, {0.06f, 0.07f, 0.04f}, kEyes),
-        MakePart(Head, Cube, {0.0f, 0.06f, 0.18f}, {0.11f, 0.03f, 0.03f}, kMouth),
+        MakePart(Head, Sphere, {0.0f, 0.29f, -0.06f}, {0.43f, 0.27f, 0.4f}, kHair),
+        MakePart(Head, Cube, {-0.08f, 0.17f, 0.18f}, {0.06f, 0.07f, 0.04f}, kEyes),
+        MakePart(Head, Cube, {0.08f, 0.17f, 0.18f}, {0.06f, 0.07f, 0.04f}, kEyes),
+        MakePart(Head, Cube, {0.0f, 0.05f, 0.185f}, {0.12f, 0.03f, 0.03f}, kMouth),
         MakePart(LeftArm, Capsule, {0.0f, -0.42f, 0.0f}, {0.12f, 0.15f, 0.12f}, color),
         MakePart(RightArm, Capsule, {0.0f, -0.42f, 0.0f}, {0.12f, 0.15f, 0.12f}, color),
         MakePart(LeftLeg, Cube, {0.0f, -0.85f, 0.05f}, {0.17f, 0.1f, 0.26f}, kShoes),
