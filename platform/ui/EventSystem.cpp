@@ -3,12 +3,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -16,6 +20,11 @@ namespace {
 struct State {
     bool running = false;
     Ref<Button> pressed;
+    // The scroll rect under the press, which takes it over once it moves far enough.
+    Ref<ScrollRect> dragTarget;
+    bool dragging = false;
+    Vector2 pressedAt;
+    Vector2 lastAt;
 };
 
 State& Current() {
@@ -32,7 +41,28 @@ Button* LiveButtonOn(const GameObject& object) {
     return nullptr;
 }
 
+// The first live scroll rect at or above the topmost graphic under the point.
+ScrollRect* ScrollRectAt(Vector2 screenPoint) {
+    const std::vector<Graphic*> hits = EventSystem::RaycastAll(screenPoint);
+    if (hits.empty()) return nullptr;
+    for (const Transform* t = hits.front()->transform(); t; t = t->parent()) {
+        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (scroll && scroll->isActiveAndEnabled()) return scroll;
+    }
+    return nullptr;
+}
+
+bool InsideClip(const Graphic& graphic, Vector2 screenPoint) {
+    const std::optional<Rect> clip = RectMask::ClipFor(graphic.transform());
+    return !clip || clip->Contains(screenPoint);
+}
+
 }  // namespace
+
+float EventSystem::DragThreshold() {
+    return Mathf::Max(static_cast<float>(Mathf::Min(Screen::width(), Screen::height())), 1.0f) *
+           kDragThresholdShare;
+}
 
 bool EventSystem::IsPointerOverGameObject() {
     return IsPointerOverGameObject(Input::PointerPosition());
@@ -50,7 +80,9 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) {
         Graphic* graphic = *it;
         if (!graphic->raycastTarget()) continue;
         const RectTransform* rect = graphic->rectTransform();
-        if (rect && rect->ContainsScreenPoint(screenPoint)) hits.push_back(graphic);
+        if (rect && rect->ContainsScreenPoint(screenPoint) && InsideClip(*graphic, screenPoint)) {
+            hits.push_back(graphic);
+        }
     }
     return hits;
 }
@@ -88,9 +120,30 @@ void EventSystem::HandlePointer() {
     if (Input::PointerDown()) {
         Button* target = ButtonAt(point);
         state.pressed = target && target->interactable() ? target : nullptr;
+        state.dragTarget = ScrollRectAt(point);
+        state.dragging = false;
+        state.pressedAt = state.lastAt = point;
     }
+    if (Input::PointerHeld() || Input::PointerUp()) FollowDrag(point);
     if (!Input::PointerUp()) return;
     Button* pressed = state.pressed.Get();
     state.pressed = nullptr;
+    if (state.dragging && state.dragTarget) state.dragTarget->OnEndDrag();
+    state.dragTarget = nullptr;
+    state.dragging = false;
     if (pressed && pressed->interactable() && ButtonAt(point) == pressed) pressed->onClick.Invoke();
+}
+
+void EventSystem::FollowDrag(Vector2 point) {
+    State& state = Current();
+    ScrollRect* target = state.dragTarget.Get();
+    if (!target) return;
+    if (!state.dragging && (point - state.pressedAt).magnitude() > DragThreshold()) {
+        // From here the press scrolls: the button it went down on will not click.
+        state.dragging = true;
+        state.pressed = nullptr;
+        target->OnBeginDrag();
+    }
+    if (state.dragging) target->OnDrag(point - state.lastAt);
+    state.lastAt = point;
 }
