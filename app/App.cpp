@@ -129,6 +129,8 @@ int RunInWindow(const CommandLine& options) {
     WindowOptions window;
     window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     if (screenshot) {
         // A picture made for the README or a test shows the same frame every time.
         window.fixedFrameTime = options.dt;

@@ -14,6 +14,24 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WIDTHxHEIGHT", each from 100 to 4096 pixels.
+bool ParseWindowSize(const std::string& text, CommandLine& c) {
+    constexpr int kSmallest = 100;
+    constexpr int kLargest = 4096;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0, height = 0;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+        return false;
+    }
+    if (width < kSmallest || width > kLargest || height < kSmallest || height > kLargest) {
+        return false;
+    }
+    c.windowWidth = width;
+    c.windowHeight = height;
+    return true;
+}
+
 using ValueSetter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& ValueOptions() {
@@ -45,6 +63,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              c.seconds = s;
              return true;
          }},
+        {"--window", [](CommandLine& c, const std::string& v) { return ParseWindowSize(v, c); }},
         {"--dt",
          [](CommandLine& c, const std::string& v) {
              return ParseNumber(v, c.dt) && std::isfinite(c.dt) && c.dt > 0 && c.dt <= 1;
@@ -81,6 +100,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
     }
+    if (options.headless && options.windowWidth > 0) {
+        return {std::nullopt, "--window sizes a window; leave out --headless"};
+    }
     return {options, ""};
 }
 
@@ -89,6 +111,7 @@ const char* UsageText() {
            "  (no --headless)   play in a window, the mouse as the finger\n"
            "  --headless        run without a window and print the log\n"
            "  --screenshot FILE run the frames in a window, then write the last one as a PNG\n"
+           "  --window WxH      open the window W x H pixels large (as 800x500)\n"
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
            "  --seed N          seed the random generator (default 1)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"

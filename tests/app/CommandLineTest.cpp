@@ -17,6 +17,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->seconds, 12.5f);
     EXPECT_FALSE(r.options->frames);
     EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
+
+    const ParseResult window = ParseCommandLine({"--window", "800x500", "--frames", "3"});
+    ASSERT_TRUE(window.options) << window.error;
+    EXPECT_EQ(window.options->windowWidth, 800);
+    EXPECT_EQ(window.options->windowHeight, 500);
 }
 
 TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
@@ -32,6 +37,11 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--seconds", "inf"},
         {"--data-dir", ""},
         {"--frames", "5", "--seconds", "2"},
+        {"--window", "800"},
+        {"--window", "800x"},
+        {"--window", "20x500"},
+        {"--window", "800x500x2"},
+        {"--window", "300x900", "--headless"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);

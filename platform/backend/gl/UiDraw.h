@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 // A corner of an interface triangle: screen pixels (origin bottom-left) and where it reads the
@@ -25,15 +27,16 @@ struct UiLabel {
 };
 
 // One thing the interface pass paints, in order: triangles in a colour, reading a sprite's
-// picture when spriteName is set (plain colour when the name has no picture), or a label.
+// picture when spriteName is set (plain colour when the name has no picture), or a label;
+// nothing of it outside clip, when set.
 struct UiDraw {
     std::vector<UiVertex> triangles;
     Color color = Color::white();
     std::string spriteName;
     int spriteWidth = 0;
     int spriteHeight = 0;
-    Color spritePrimary = Color::clear();
-    Color spriteSecondary = Color::clear();
+    SpritePalette spritePalette;
     bool isLabel = false;
     UiLabel label;
+    std::optional<Rect> clip;  // screen pixels
 };
