@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
 #include "platform/services/DesktopAds.h"
 #include "platform/services/DesktopAndroidBridge.h"
 #include "platform/services/DesktopGameServices.h"
@@ -124,6 +125,8 @@ int RunInWindow(const CommandLine& options) {
         return 1;
     }
     GameSession session(options, std::make_unique<MixerAudioDevice>());
+    // The first scene lays itself out for the window it will be shown in.
+    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;

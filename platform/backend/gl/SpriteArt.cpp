@@ -389,7 +389,7 @@ void PaintBalapKarungGame(Painter& painter) {
         });
     }
     for (float r : {0.12f, 0.2f}) {
-        painter.Fill(Color::white(), [&](Vector2 p) {
+        painter.Fill(Color::FromHex(0x8C6A3AB0), [&](Vector2 p) {
             return Arc(p, Vector2(0.3f, 0.75f), r, kPi * 0.55f, kPi * 0.95f, 0.035f);
         });
     }
