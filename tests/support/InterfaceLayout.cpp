@@ -96,6 +96,25 @@ void CheckBounds(const Element& e, const Rect& screen, float banner,
     }
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    const Rect r = Shrunk(inner);
+    return r.xMin() >= outer.xMin() && r.yMin() >= outer.yMin() && r.xMax() <= outer.xMax() &&
+           r.yMax() <= outer.yMax();
+}
+
+// A label within the button it belongs to stands or falls with that button: it is not
+// reported a second time.
+bool CoveredByItsButton(const Element& e, const std::vector<Element>& elements) {
+    if (e.interactive) return false;
+    for (const Element& other : elements) {
+        if (other.interactive && UnderButton(e.transform, other.transform) &&
+            Inside(e.rect, other.rect)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CheckPair(const Element& a, const Element& b, std::vector<std::string>& out) {
     if (!a.interactive && !b.interactive) return;
     if (!Shrunk(a.rect).Overlaps(Shrunk(b.rect))) return;
@@ -123,7 +142,9 @@ std::vector<std::string> Problems() {
     const float banner = AdsService::BannerHeight(Screen::width(), Screen::height());
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        CheckBounds(elements[i], screen, banner, problems);
+        if (!CoveredByItsButton(elements[i], elements)) {
+            CheckBounds(elements[i], screen, banner, problems);
+        }
         for (std::size_t j = i + 1; j < elements.size(); ++j) {
             CheckPair(elements[i], elements[j], problems);
         }
