@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// An HTTP server on 127.0.0.1 at a free port, answering on its own threads while it lives, for
+// tests of the network code. Nothing it serves leaves the machine.
+class LocalHttpServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    LocalHttpServer();
+    ~LocalHttpServer();  // stops, waking any handler held in Pause
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    // Routes GET requests whose path matches the regular expression. Add routes before Start.
+    void Get(const std::string& pattern, Handler handler);
+    // Serves fixed text with a status.
+    void Serve(const std::string& path, std::string body, int status = 200);
+    // Answers with a 302 to the given address.
+    void Redirect(const std::string& path, const std::string& location);
+    void Start();
+
+    int port() const { return port_; }
+    std::string url(const std::string& path) const;
+    // Every path asked for so far, in order of arrival.
+    std::vector<std::string> RequestedPaths() const;
+    int RequestCount(const std::string& path) const;
+
+    // Sleeps in a handler; returns false at once when the server is stopping.
+    bool Pause(std::chrono::milliseconds duration) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    int port_ = 0;
+};
+
+// A port that takes connections and never answers: the kernel accepts them on the listening
+// socket, nobody reads or writes.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string url(const std::string& path) const;
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
