@@ -4,6 +4,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/services/FakeAnalytics.h"
 #include "platform/services/FakeAndroidBridge.h"
 #include "platform/services/FakeGameServices.h"
 #include "platform/services/FakeUrlOpener.h"
@@ -30,4 +31,5 @@ public:
     FakeAndroidBridge android;
     FakeGameServices gameServices;
     FakeUrlOpener urlOpener;
+    FakeAnalytics analytics;
 };
