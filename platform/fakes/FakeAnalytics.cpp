@@ -1,4 +1,4 @@
-#include "platform/services/FakeAnalytics.h"
+#include "platform/fakes/FakeAnalytics.h"
 
 #include <thread>
 
