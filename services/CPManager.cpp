@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Application.h"
 #include "platform/services/Service.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/AtomicFile.h"
@@ -74,10 +74,9 @@ void CPManager::DownloadJson() {
 
 Routine CPManager::IDownloadJson() {
     const std::string address = CatalogueAddress();
-    HttpResponse response =
-        co_await (address.empty()
-                      ? HttpRequest::Refused("no content server is set")
-                      : Http::Get(address, NetworkSettings::Current().CatalogueOptions()));
+    HttpResponse response = co_await (
+        address.empty() ? HttpRequest::Refused("no content server is set")
+                        : Http::Get(address, NetworkSettings::Current().CatalogueOptions()));
     const bool fetched = !response.Failed();
     if (fetched) {
         Log::Info("Json Data UpdatedSuccesfully");
@@ -116,8 +115,8 @@ void CPManager::CopyBuiltInVideos() const {
         std::filesystem::create_directories(cached->parent_path(), error);
         std::string why;
         if (!bytes || !AtomicFile::Write(*cached, std::as_bytes(std::span(*bytes)), why)) {
-            Log::Info("could not copy the built-in video " + entry.file_path + " to the cache: " +
-                      (problems.empty() ? why : problems.front()));
+            Log::Info("could not copy the built-in video " + entry.file_path +
+                      " to the cache: " + (problems.empty() ? why : problems.front()));
         }
     }
 }
@@ -156,7 +155,8 @@ Routine CPManager::IDownloadVideo(AdsVideoData Data) {
     }
     std::error_code error;
     std::filesystem::create_directories(path->parent_path(), error);
-    HttpResponse response = co_await Http::Get(Data.file_url, NetworkSettings::Current().VideoOptions());
+    HttpResponse response =
+        co_await Http::Get(Data.file_url, NetworkSettings::Current().VideoOptions());
     std::string why = response.error;
     if (!response.Failed()) {
         Log::Info("Video Downloaded Succesfully, Id:" + Id(Data));
@@ -242,8 +242,8 @@ void CPManager::TriggerClickAds() {
 void CPManager::OpenClickedGame(const AdsVideoData& Data) const {
     if (IsBlank(Data.tracking_link)) {
         ReportCustomEvent("Cross Promotion Clicked", Data);
-        Application::OpenURL(NetworkSettings::Current().storeUrl + "/store/apps/details?id=" +
-                             Data.bundle_id);
+        Application::OpenURL(NetworkSettings::Current().storeUrl +
+                             "/store/apps/details?id=" + Data.bundle_id);
         Log::Info("No Tracking");
         return;
     }

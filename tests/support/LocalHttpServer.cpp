@@ -18,7 +18,7 @@ struct LocalHttpServer::State {
     mutable std::mutex mutex;
     mutable std::condition_variable wake;
     bool stopping = false;
-    std::vector<std::string> paths;
+    std::vector<std::string> targets;
 };
 
 LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
@@ -27,7 +27,7 @@ LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
     state_->server.set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response&) {
             std::lock_guard lock(state_->mutex);
-            state_->paths.push_back(request.path);
+            state_->targets.push_back(request.target);
             return httplib::Server::HandlerResponse::Unhandled;
         });
 }
@@ -70,14 +70,49 @@ std::string LocalHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-std::vector<std::string> LocalHttpServer::RequestedPaths() const {
+std::vector<std::string> LocalHttpServer::RequestedTargets() const {
     std::lock_guard lock(state_->mutex);
-    return state_->paths;
+    return state_->targets;
 }
 
-int LocalHttpServer::RequestCount(const std::string& path) const {
-    const std::vector<std::string> paths = RequestedPaths();
-    return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+int LocalHttpServer::RequestCount(const std::string& target) const {
+    const std::vector<std::string> targets = RequestedTargets();
+    return static_cast<int>(std::count(targets.begin(), targets.end(), target));
+}
+
+const std::vector<std::string>& LocalHttpServer::HostilePaths() {
+    static const std::vector<std::string> paths = {
+        "/hostile/trickle", "/hostile/endless", "/hostile/large",   "/hostile/short",
+        "/hostile/to-file", "/hostile/loop",    "/hostile/missing", "/hostile/broken",
+    };
+    return paths;
+}
+
+void LocalHttpServer::AddHostileRoutes() {
+    Get("/hostile/trickle", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+            return Pause(std::chrono::seconds(1)) && sink.write("x", 1);
+        });
+    });
+    Get("/hostile/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(16 * 1024, 'v');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    Serve("/hostile/large", std::string(kHostileLargeBytes, 'l'));
+    Get("/hostile/short", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "text/plain",
+                                 [](size_t offset, size_t, httplib::DataSink& sink) {
+                                     // Ten bytes of the thousand announced, then hang up.
+                                     if (offset == 0) sink.write("0123456789", 10);
+                                     return false;
+                                 });
+    });
+    Redirect("/hostile/to-file", "file:///etc/passwd");
+    Redirect("/hostile/loop", "/hostile/loop");
+    Serve("/hostile/missing", "not here", 404);
+    Serve("/hostile/broken", "oops", 500);
 }
 
 bool LocalHttpServer::Pause(std::chrono::milliseconds duration) const {

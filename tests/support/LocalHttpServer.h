@@ -29,13 +29,21 @@ public:
     void Serve(const std::string& path, std::string body, int status = 200);
     // Answers with a 302 to the given address.
     void Redirect(const std::string& path, const std::string& location);
+    // The answers no client should have to live with, each under kHostilePaths: a byte a
+    // second, a body without a length that never ends, a body longer than the length cap
+    // allows, a body shorter than its announced length, a redirect to a file address, a
+    // redirect to itself, 404 and 500.
+    void AddHostileRoutes();
+    static const std::vector<std::string>& HostilePaths();
+    // The size of /hostile/large, past any cap a test sets (a cap of 64 KiB at most).
+    static constexpr std::size_t kHostileLargeBytes = 65 * 1024;
     void Start();
 
     int port() const { return port_; }
     std::string url(const std::string& path) const;
-    // Every path asked for so far, in order of arrival.
-    std::vector<std::string> RequestedPaths() const;
-    int RequestCount(const std::string& path) const;
+    // Every request target (path and query) asked for so far, in order of arrival.
+    std::vector<std::string> RequestedTargets() const;
+    int RequestCount(const std::string& target) const;
 
     // Sleeps in a handler; returns false at once when the server is stopping.
     bool Pause(std::chrono::milliseconds duration) const;
