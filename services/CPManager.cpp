@@ -37,6 +37,13 @@ void ReportCustomEvent(const char* event, const AdsVideoData& data) {
         analytics->CustomEvent(event, {{data.name, 1}});
 }
 
+// Without a content server the fetch fails in the routine pass, as a failed transfer would.
+HttpRequest CatalogueRequest() {
+    const std::string address = CPManager::CatalogueAddress();
+    if (address.empty()) return HttpRequest::Refused("no content server is set");
+    return Http::Get(address, NetworkSettings::Current().CatalogueOptions());
+}
+
 bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -73,10 +80,8 @@ void CPManager::DownloadJson() {
 }
 
 Routine CPManager::IDownloadJson() {
-    const std::string address = CatalogueAddress();
-    HttpResponse response = co_await (
-        address.empty() ? HttpRequest::Refused("no content server is set")
-                        : Http::Get(address, NetworkSettings::Current().CatalogueOptions()));
+    HttpRequest request = CatalogueRequest();
+    HttpResponse response = co_await request;
     const bool fetched = !response.Failed();
     if (fetched) {
         Log::Info("Json Data UpdatedSuccesfully");

@@ -30,9 +30,14 @@ LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
             state_->targets.push_back(request.target);
             return httplib::Server::HandlerResponse::Unhandled;
         });
+    // Bound at once, so addresses are known while routes are added.
+    port_ = state_->server.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("the local test server could not bind a port");
 }
 
 LocalHttpServer::~LocalHttpServer() {
+    // The library closes its listening socket only when it has been listening.
+    if (!state_->thread.joinable()) Start();
     {
         std::lock_guard lock(state_->mutex);
         state_->stopping = true;
@@ -60,8 +65,6 @@ void LocalHttpServer::Redirect(const std::string& path, const std::string& locat
 }
 
 void LocalHttpServer::Start() {
-    port_ = state_->server.bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("the local test server could not bind a port");
     state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
     while (!state_->server.is_running()) std::this_thread::yield();
 }
@@ -136,6 +139,20 @@ SilentServer::SilentServer() {
 
 SilentServer::~SilentServer() {
     if (socket_ >= 0) ::close(socket_);
+}
+
+std::string UnreachableAddress(const std::string& path) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (probe < 0 || ::bind(probe, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("no free port for an unreachable address");
+    }
+    ::close(probe);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + path;
 }
 
 std::string SilentServer::url(const std::string& path) const {

@@ -12,8 +12,9 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-// An HTTP server on 127.0.0.1 at a free port, answering on its own threads while it lives, for
-// tests of the network code. Nothing it serves leaves the machine.
+// An HTTP server on 127.0.0.1 at a free port, answering on its own threads from Start until it
+// goes, for tests of the network code. Its port is taken when it is made, so addresses are
+// known before Start. Nothing it serves leaves the machine.
 class LocalHttpServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -69,3 +70,6 @@ private:
     int socket_ = -1;
     int port_ = 0;
 };
+
+// An address on 127.0.0.1 where nothing listens: connecting is refused at once.
+std::string UnreachableAddress(const std::string& path);
