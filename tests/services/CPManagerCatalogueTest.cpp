@@ -123,15 +123,16 @@ TEST_P(CPManagerHostileCatalogueTest, EndsInTheBuiltInCatalogue) {
     EXPECT_TRUE(manager->JsonDownloaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CPManagerHostileCatalogueTest,
-    ::testing::Values("silent", "/hostile/trickle", "/hostile/endless", "/hostile/large",
-                      "/hostile/short", "/hostile/to-file", "/hostile/loop", "/hostile/missing",
-                      "/hostile/broken", "{\"promote_assets\": [", "[1, 2, 3]", "\"text\"",
-                      R"({"promote_assets": {"id": 1}})", R"({"promote_assets": [{"id": "one"}]})",
-                      R"({"Update": 7})"),
-    [](const ::testing::TestParamInfo<std::string>& info) {
-        return "Answer" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Answers, CPManagerHostileCatalogueTest,
+                         ::testing::Values("silent", "/hostile/trickle", "/hostile/endless",
+                                           "/hostile/large", "/hostile/short", "/hostile/to-file",
+                                           "/hostile/loop", "/hostile/missing", "/hostile/broken",
+                                           "{\"promote_assets\": [", "[1, 2, 3]", "\"text\"",
+                                           R"({"promote_assets": {"id": 1}})",
+                                           R"({"promote_assets": [{"id": "one"}]})",
+                                           R"({"Update": 7})"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "Answer" + std::to_string(info.index);
+                         });
 
 }  // namespace

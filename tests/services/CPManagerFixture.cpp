@@ -27,12 +27,8 @@ CPManagerFixture::~CPManagerFixture() {
 
 AdsVideoData CPManagerFixture::Entry(int id, const std::string& server) {
     const std::string file = std::to_string(id) + ".mp4";
-    return AdsVideoData{id,
-                        server + "/videos/" + file,
-                        file,
-                        "",
-                        "Game " + std::to_string(id),
-                        "com.example.game" + std::to_string(id)};
+    return AdsVideoData{id, server + "/videos/" + file,   file,
+                        "", "Game " + std::to_string(id), "com.example.game" + std::to_string(id)};
 }
 
 std::string CPManagerFixture::CatalogueText(const std::vector<AdsVideoData>& entries) {
@@ -103,6 +99,18 @@ CPManager* CPManagerFixture::Build(const std::string& builtIn) {
 
 bool CPManagerFixture::RunUntil(const std::function<bool()>& done) {
     return StepUntil([this] { h.backend.RunFrame(); }, done, TransferDeadline(ShortHttpOptions()));
+}
+
+bool CPManagerFixture::RunUntilPassEnds() {
+    constexpr int kIdleFrames = 5;
+    int idle = 0;
+    const std::size_t entries = std::max<std::size_t>(manager->LoadedData.promote_assets.size(), 1);
+    return StepUntil([this] { h.backend.RunFrame(); },
+                     [&] {
+                         idle = manager->JsonDownloaded && !manager->loadingVideos() ? idle + 1 : 0;
+                         return idle > kIdleFrames;
+                     },
+                     TransferDeadline(ShortHttpOptions()) * static_cast<int>(entries + 1));
 }
 
 std::vector<std::string> CPManagerFixture::DataFiles() const {

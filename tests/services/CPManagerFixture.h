@@ -37,6 +37,9 @@ protected:
     void StartServer();
     // Frames until the condition holds, or the network limits plus a second pass.
     bool RunUntil(const std::function<bool()>& done);
+    // Frames until the catalogue is in and the pass over its videos is over: no download has
+    // been under way for a few frames. Each download takes the network limits at most.
+    bool RunUntilPassEnds();
     void RunSeconds(float seconds) { h.backend.RunSeconds(seconds); }
 
     // The files in the data folder and below, relative to it, with the store's own left out.

@@ -24,14 +24,12 @@ protected:
     void RunPass(const std::vector<AdsVideoData>& entries) {
         ServeCatalogue(entries);
         Build(CatalogueText({}));
-        ASSERT_TRUE(RunUntil([this] { return manager->JsonDownloaded; }));
-        // The pass ends when no download has been under way for a few frames.
-        int idle = 0;
-        ASSERT_TRUE(RunUntil([&] { return (manager->loadingVideos() ? idle = 0 : ++idle) > 5; }));
+        ASSERT_TRUE(RunUntilPassEnds());
     }
     int VideoRequests() const {
         int count = 0;
-        for (const std::string& target : server.RequestedTargets()) count += target.starts_with("/videos/");
+        for (const std::string& target : server.RequestedTargets())
+            count += target.starts_with("/videos/");
         return count;
     }
     std::vector<std::string> Events(const std::string& kind) const {
@@ -55,9 +53,9 @@ TEST_F(CPManagerVideoTest, SixUncachedVideosWithTheDefaultCapDownloadFourAndSkip
     EXPECT_EQ(Events("Loaded"),
               (std::vector<std::string>{"Loaded:10", "Loaded:11", "Loaded:12", "Loaded:13"}));
     EXPECT_TRUE(Events("FailedToLoad").empty());
-    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"promo-videos/10.mp4",
-                                                     "promo-videos/11.mp4", "promo-videos/12.mp4",
-                                                     "promo-videos/13.mp4"}));
+    EXPECT_EQ(DataFiles(),
+              (std::vector<std::string>{"promo-videos/10.mp4", "promo-videos/11.mp4",
+                                        "promo-videos/12.mp4", "promo-videos/13.mp4"}));
     EXPECT_EQ(h.log.Count("Video Downloaded Succesfully, Id:"), 4);
 }
 
@@ -106,7 +104,7 @@ TEST_F(CPManagerVideoTest, AFilePathThatLeavesTheCacheIsNeverLookedUpFetchedOrSh
     std::filesystem::create_directories(CPManager::CacheFolder());
     std::filesystem::create_symlink(outside.path(), CPManager::CacheFolder() / "link");
     const char* const paths[] = {"../outside.mp4", "/tmp/absolute.mp4", "a/../../b.mp4",
-                                 "C:\\video.mp4", "link/planted.mp4",  ""};
+                                 "C:\\video.mp4",  "link/planted.mp4",  ""};
     std::vector<AdsVideoData> entries;
     for (const char* path : paths) {
         AdsVideoData entry = Entry(20 + static_cast<int>(entries.size()), ServerBase());
@@ -193,10 +191,10 @@ TEST_P(CPManagerHostileVideoTest, EndsAsAFailedLoadWithNoFile) {
     SilentServer silent;
     server.AddHostileRoutes();
     AdsVideoData entry = Entry(10, ServerBase());
-    entry.file_url = GetParam() == "silent" ? silent.url("/video.mp4")
+    entry.file_url = GetParam() == "silent"        ? silent.url("/video.mp4")
                      : GetParam() == "unreachable" ? UnreachableAddress("/video.mp4")
-                     : GetParam() == "file" ? "file:///etc/passwd"
-                                            : server.url(GetParam());
+                     : GetParam() == "file"        ? "file:///etc/passwd"
+                                                   : server.url(GetParam());
     RunPass({entry});
     // A slow answer spans a rotation, whose show finds no file.
     EXPECT_EQ(Events("FailedToLoad"), (std::vector<std::string>{"FailedToLoad:10"}));
@@ -212,8 +210,8 @@ TEST_P(CPManagerHostileVideoTest, EndsAsAFailedLoadWithNoFile) {
 INSTANTIATE_TEST_SUITE_P(Answers, CPManagerHostileVideoTest,
                          ::testing::Values("silent", "unreachable", "file", "/hostile/trickle",
                                            "/hostile/endless", "/hostile/large", "/hostile/short",
-                                           "/hostile/to-file", "/hostile/loop",
-                                           "/hostile/missing", "/hostile/broken"),
+                                           "/hostile/to-file", "/hostile/loop", "/hostile/missing",
+                                           "/hostile/broken"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return "Answer" + std::to_string(info.index);
                          });
