@@ -12,15 +12,20 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/services/Application.h"
 #include "platform/services/DesktopAds.h"
+#include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopAndroidBridge.h"
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/DesktopUrlOpener.h"
 #include "platform/services/Service.h"
+#include "platform/storage/ContentFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneList.h"
+#include "services/NetworkSettings.h"
+#include "services/QelAnalytics.h"
 
 namespace {
 
@@ -35,15 +40,27 @@ std::filesystem::path PrepareDataFolder(const CommandLine& options) {
     return folder;
 }
 
+// The network settings of the shipped file, the data folder's own file and the command line,
+// in that order.
+void UseNetworkSettings(const CommandLine& options, const std::filesystem::path& dataFolder) {
+    NetworkSettings settings = NetworkSettings::Load(ContentPath(NetworkSettings::kFileName),
+                                                     dataFolder / NetworkSettings::kFileName);
+    if (options.contentServer) settings.contentServer = *options.contentServer;
+    if (options.storeUrl) settings.storeUrl = *options.storeUrl;
+    Application::SetIdentifier(settings.packageIdentifier);
+    NetworkSettings::Use(std::move(settings));
+}
+
 // The desktop's platform services, installed for as long as the game runs.
 struct DesktopServices {
     DesktopServices(const std::filesystem::path& dataFolder, std::unique_ptr<AudioDevice> device)
-        : gameServices(dataFolder), audio(std::move(device)) {
+        : gameServices(dataFolder), audio(std::move(device)), analytics(dataFolder) {
         Service<AndroidBridge>::Install(&android);
         Service<GameServices>::Install(&gameServices);
         Service<UrlOpener>::Install(&urlOpener);
         Service<AudioDevice>::Install(audio.get());
         Service<AdsService>::Install(&ads);
+        Service<AnalyticsService>::Install(&analytics);
     }
     ~DesktopServices() {
         Service<AndroidBridge>::Install(nullptr);
@@ -51,12 +68,14 @@ struct DesktopServices {
         Service<UrlOpener>::Install(nullptr);
         Service<AudioDevice>::Install(nullptr);
         Service<AdsService>::Install(nullptr);
+        Service<AnalyticsService>::Install(nullptr);
     }
     DesktopAndroidBridge android;
     DesktopGameServices gameServices;
     DesktopUrlOpener urlOpener;
     std::unique_ptr<AudioDevice> audio;
     DesktopAds ads;
+    DesktopAnalytics analytics;
 };
 
 // What both ways of running share: the services, a seeded random generator and the engine with
@@ -65,6 +84,8 @@ struct GameSession {
     GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio)
         : services(PrepareDataFolder(options), std::move(audio)) {
         Random::InitState(options.seed);
+        UseNetworkSettings(options, DataFolder::Get());
+        QelManager::QelAnalytics::AnalyticsInit();
         services.ads.AttachTo(engine);
         engine.scenes().SetSceneList(BuildSceneList());
     }
