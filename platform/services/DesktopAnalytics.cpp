@@ -75,8 +75,10 @@ void DesktopAnalytics::Record(std::string_view kind, std::string_view name,
     // Texts from outside (a catalogue's game name) may hold anything; the dump replaces bytes
     // that are not UTF-8 instead of throwing.
     const std::string json = parameters.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Bound texts are read at Step, so each must outlive it.
+    const std::string time = NowUtc();
     SqliteStatement insert = database_.Prepare(kInsertEvent);
-    insert.Bind(1, NowUtc());
+    insert.Bind(1, time);
     insert.Bind(2, kind);
     insert.Bind(3, name);
     insert.Bind(4, json);
