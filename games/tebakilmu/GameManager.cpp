@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/render/Animator.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Service.h"
@@ -196,8 +197,9 @@ void GameManager::PlaceAnswers() {
             image->SetColor(AnswerColors[static_cast<std::size_t>(i)]);
         }
         button->onClick.RemoveAllListeners();
-        const std::string text =
-            i == 0 ? CurrentQuiz_.CorrectAnswer : CurrentQuiz_.WrongAnswers[static_cast<std::size_t>(i - 1)];
+        const std::string text = i == 0
+                                     ? CurrentQuiz_.CorrectAnswer
+                                     : CurrentQuiz_.WrongAnswers[static_cast<std::size_t>(i - 1)];
         if (Text* label = LabelOf(*button)) label->SetText(text);
         const Ref<GameManager> self = this;
         const Ref<GameObject> object = button->gameObject();
@@ -219,8 +221,8 @@ Routine GameManager::IAnswer(std::string answer, Ref<GameObject> Btn) {
     const bool right = answer == CurrentQuiz_.CorrectAnswer;
     if (right) {
         GameData::Main->TebakKataMainScore += PointsFor(CountdownTime_);
-        Transform* mark = Btn && Btn->transform()->childCount() > 0 ? Btn->transform()->GetChild(0)
-                                                                    : nullptr;
+        Transform* mark =
+            Btn && Btn->transform()->childCount() > 0 ? Btn->transform()->GetChild(0) : nullptr;
         BurstSpawnCoin(mark ? mark->position() : Vector3::zero(), 1);
         ++CorrectAnswerCount_;
     }
@@ -350,8 +352,8 @@ Routine GameManager::IBurstSpawnCoin(Vector3 Pos, int Count) {
         flight.CoinCount = kCoinsPerFlight;
         flight.StartPos = Pos;
         // Without its picture a coin still flies its second and counts when it lands.
-        if (GameObject* clone = CoinCollectPref ? Instantiate(CoinCollectPref, CoinCollectParent.Get())
-                                                : nullptr) {
+        if (GameObject* clone =
+                CoinCollectPref ? Instantiate(CoinCollectPref, CoinCollectParent.Get()) : nullptr) {
             clone->transform()->SetPosition(Pos);
             flight.Coin = clone->GetComponent<RectTransform>();
             if (auto* image = clone->GetComponent<Image>()) flight.StartColor = image->color();

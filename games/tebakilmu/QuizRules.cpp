@@ -31,8 +31,7 @@ void CheckText(const std::string& text, const std::string& what, std::size_t max
     }
     if (CharacterCount(text) > maxLength) {
         faults.push_back({index, what + " has " + std::to_string(CharacterCount(text)) +
-                                     " characters; at most " + std::to_string(maxLength) +
-                                     " fit"});
+                                     " characters; at most " + std::to_string(maxLength) + " fit"});
     }
     if (Trimmed(text).size() != text.size()) {
         faults.push_back({index, what + " starts or ends with a blank"});

@@ -19,7 +19,8 @@ std::shared_ptr<const AnimatorController> StatusPanelPop::Controller() {
         made->defaultState = kHiddenState;
         made->parameters = {AnimatorParameter{"Show", AnimatorParameterType::Trigger}};
         made->transitions = {
-            AnimatorTransition{AnimatorController::kAnyState, kShowState, {{AnimatorConditionMode::If, "Show"}}},
+            AnimatorTransition{
+                AnimatorController::kAnyState, kShowState, {{AnimatorConditionMode::If, "Show"}}},
             AnimatorTransition{kShowState, kHiddenState, {}, true},
         };
         return made;
@@ -37,7 +38,8 @@ void StatusPanelPop::LateUpdate() {
     auto* animator = GetComponent<Animator>();
     const AnimatorStateInfo state =
         animator ? animator->GetCurrentAnimatorStateInfo(0) : AnimatorStateInfo{};
-    const float scale = state.IsName(kShowState) ? ScaleAt(state.normalizedTime * state.length) : 0.0f;
+    const float scale =
+        state.IsName(kShowState) ? ScaleAt(state.normalizedTime * state.length) : 0.0f;
     transform()->SetLocalScale(Vector3(scale, scale, 1.0f));
 }
 

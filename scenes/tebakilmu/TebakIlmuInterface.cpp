@@ -62,7 +62,8 @@ Image* MakeBar(const std::string& name, Transform* parent, const Placement& plac
 }
 
 // A switch: its child 0 is the "on" picture and child 1 the "off" one.
-Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 at, const std::string& what) {
+Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 at,
+                   const std::string& what) {
     Button* button = MakeButton(name, parent, At(kMiddle, at, {110, 64}), kNeutral);
     MakeCaption("On", button->transform(), what + "\nnyala", 18, Color::white());
     MakeCaption("Off", button->transform(), what + "\nmati", 18, Color::FromHex(0xFFB3B3FFu));
@@ -83,9 +84,10 @@ void BuildTopBar(Transform* menu, TebakIlmuInterface& ui) {
     Fill("TopBarFace", bar->transform(), kFlagRed);
     ui.pauseButton = MakeLabelledButton("PauseButton", bar->transform(),
                                         At({0, 0.5f}, {34, 0}, {48, 40}), kNeutral, "II", 20);
-    ui.questionCountText = MakeText("QuestionCount", bar->transform(), At(kMiddle, {0, 0}, {140, 40}),
-                                    " 1 / 20", 24, Color::white());
-    Image* coin = Decoration("CoinIcon", bar->transform(), At({1, 0.5f}, {-92, 0}, {26, 26}), kCoinGold);
+    ui.questionCountText = MakeText("QuestionCount", bar->transform(),
+                                    At(kMiddle, {0, 0}, {140, 40}), " 1 / 20", 24, Color::white());
+    Image* coin =
+        Decoration("CoinIcon", bar->transform(), At({1, 0.5f}, {-92, 0}, {26, 26}), kCoinGold);
     MakeText("CoinLabel", coin->transform(), {{1, 0.5f}, {0, 0.5f}, {8, 0}, {64, 30}}, "0", 20,
              Color::white(), TextAnchor::MiddleLeft);
     ui.coinIcon = coin;
@@ -94,22 +96,23 @@ void BuildTopBar(Transform* menu, TebakIlmuInterface& ui) {
 void BuildQuestion(Transform* menu, TebakIlmuInterface& ui) {
     ui.timeBar = MakeBar("TimeBar", menu, At(kTop, {0, -76}, {320, 14}), kFlagRed);
     Image* card = Decoration("QuestionCard", menu, At(kTop, {0, -190}, {336, 206}), kCard);
-    ui.questionText = MakeText("QuestionText", card->transform(),
-                               At(kMiddle, {0, 0}, QuizLayout::kQuestionBox), "",
-                               QuizLayout::kQuestionFontSize, QuizColors::kLabel);
+    ui.questionText =
+        MakeText("QuestionText", card->transform(), At(kMiddle, {0, 0}, QuizLayout::kQuestionBox),
+                 "", QuizLayout::kQuestionFontSize, QuizColors::kLabel);
 }
 
 void BuildAnswerButtons(Transform* menu, TebakIlmuInterface& ui) {
     const float height = 4 * QuizLayout::kAnswerButton.y + 3 * QuizLayout::kAnswerSpacing;
-    RectTransform* column =
-        MakeElement("AnswerButtons", menu, {kTop, kTop, {0, -352}, {QuizLayout::kAnswerButton.x, height}});
+    RectTransform* column = MakeElement(
+        "AnswerButtons", menu, {kTop, kTop, {0, -352}, {QuizLayout::kAnswerButton.x, height}});
     auto* grid = column->gameObject()->AddComponent<SlotGrid>();
     grid->Columns = 1;
     grid->CellSize = QuizLayout::kAnswerButton;
     grid->Spacing = Vector2(0.0f, QuizLayout::kAnswerSpacing);
     for (int i = 0; i < 4; ++i) {
-        Button* button = MakeButton("AnswerButton" + std::to_string(i), column->transform(),
-                                    At(kMiddle, {0, 0}, QuizLayout::kAnswerButton), QuizColors::kAnswer);
+        Button* button =
+            MakeButton("AnswerButton" + std::to_string(i), column->transform(),
+                       At(kMiddle, {0, 0}, QuizLayout::kAnswerButton), QuizColors::kAnswer);
         MakeText("Text", button->transform(), At(kMiddle, {0, 0}, QuizLayout::kAnswerLabelBox), "",
                  QuizLayout::kAnswerFontSize, QuizColors::kLabel);
         ui.answerButtons.push_back(button);
@@ -118,7 +121,8 @@ void BuildAnswerButtons(Transform* menu, TebakIlmuInterface& ui) {
 }
 
 void BuildStatusPanel(Transform* menu, TebakIlmuInterface& ui) {
-    Image* panel = Decoration("AnswerStatusPanel", menu, At(kTop, {0, -318}, {200, 48}), QuizColors::kRight);
+    Image* panel =
+        Decoration("AnswerStatusPanel", menu, At(kTop, {0, -318}, {200, 48}), QuizColors::kRight);
     MakeCaption("StatusText", panel->transform(), "", 28, QuizColors::kLabel);
     panel->gameObject()->AddComponent<Animator>()->runtimeAnimatorController =
         StatusPanelPop::Controller();
@@ -147,11 +151,13 @@ Text* EndRow(Transform* panel, const std::string& name, float y, const std::stri
 void BuildEndMenu(Transform* canvas, TebakIlmuInterface& ui) {
     Transform* menu = Overlay("EndMenu", canvas, kSky);
     ui.endMenu = menu->gameObject();
-    Transform* panel = Decoration("EndPanel", menu, At(kMiddle, {0, 20}, {320, 580}), kCard)->transform();
+    Transform* panel =
+        Decoration("EndPanel", menu, At(kMiddle, {0, 20}, {320, 580}), kCard)->transform();
     MakeText("Title", panel, At(kMiddle, {0, 250}, {300, 44}), "Kuis selesai!", 32, kFlagRed);
     ui.endAnswerText = MakeText("EndAnswerText", panel, At(kMiddle, {0, 188}, {240, 60}), " 0 / 20",
                                 48, QuizColors::kLabel);
-    ui.endLevelBar = MakeBar("EndLevelBar", panel, At(kMiddle, {0, 132}, {280, 20}), QuizColors::kRight);
+    ui.endLevelBar =
+        MakeBar("EndLevelBar", panel, At(kMiddle, {0, 132}, {280, 20}), QuizColors::kRight);
     ui.endCorrectAnswerText = EndRow(panel, "EndCorrectAnswerText", 80, "Benar");
     ui.endWrongAnswerText = EndRow(panel, "EndWrongAnswerText", 40, "Salah");
     ui.endScoreText = EndRow(panel, "EndScoreText", 0, "Skor");
@@ -159,9 +165,8 @@ void BuildEndMenu(Transform* canvas, TebakIlmuInterface& ui) {
     ui.endCoinText = EndRow(panel, "EndCoinText", -80, "Koin \u00d72");
     ui.restartButton = MakeLabelledButton("RestartButton", panel, At(kMiddle, {0, -160}, {240, 56}),
                                           kGo, "Main lagi", 24);
-    ui.homeButtons.push_back(MakeLabelledButton("EndHomeButton", panel,
-                                                At(kMiddle, {0, -230}, {240, 48}), kNeutral,
-                                                "Beranda", 20));
+    ui.homeButtons.push_back(MakeLabelledButton(
+        "EndHomeButton", panel, At(kMiddle, {0, -230}, {240, 48}), kNeutral, "Beranda", 20));
 }
 
 void BuildPauseMenu(Transform* canvas, TebakIlmuInterface& ui) {
@@ -176,9 +181,8 @@ void BuildPauseMenu(Transform* canvas, TebakIlmuInterface& ui) {
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;
     ui.vibrateToggle = vibrate->transform();
-    ui.homeButtons.push_back(MakeLabelledButton("PauseHomeButton", menu,
-                                                At(kMiddle, {0, -120}, {220, 48}), kNeutral,
-                                                "Beranda", 20));
+    ui.homeButtons.push_back(MakeLabelledButton(
+        "PauseHomeButton", menu, At(kMiddle, {0, -120}, {220, 48}), kNeutral, "Beranda", 20));
 }
 
 }  // namespace
