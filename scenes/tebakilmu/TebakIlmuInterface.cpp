@@ -1,5 +1,6 @@
 #include "scenes/tebakilmu/TebakIlmuInterface.h"
 
+#include <memory>
 #include <string>
 
 #include "games/tebakilmu/GameManager.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceBuilder.h"
 #include "scenes/tebakilmu/QuizLayout.h"
@@ -20,7 +22,6 @@ namespace {
 
 const Color kSky = Color::FromHex(0xFFF3E0FFu);
 const Color kFlagRed = Color::FromHex(0xC8102EFFu);
-const Color kCoinGold = Color::FromHex(0xF2C230FFu);
 const Color kTrack = Color::FromHex(0x00000033u);
 const Color kCard = Color::white();
 const Color kGo = Color::FromHex(0x2A9D8FFFu);
@@ -61,12 +62,28 @@ Image* MakeBar(const std::string& name, Transform* parent, const Placement& plac
     return fill;
 }
 
+// A picture drawn from the named sprite in its own colours.
+Image* Icon(const std::string& name, Transform* parent, const Placement& place,
+            const std::string& sprite) {
+    Image* icon = Decoration(name, parent, place, Color::white());
+    icon->SetSprite(std::make_shared<const Sprite>(Sprite{sprite, 64, 64}));
+    return icon;
+}
+
+// One face of a switch: its picture over its caption.
+void SwitchFace(const std::string& name, Transform* button, const std::string& sprite,
+                const std::string& caption) {
+    Transform* face = MakeStretched(name, button)->transform();
+    Icon("Icon", face, At({0.5f, 1.0f}, {0, -22}, {32, 32}), sprite);
+    MakeText("Caption", face, At({0.5f, 0.0f}, {0, 14}, {104, 22}), caption, 16, Color::white());
+}
+
 // A switch: its child 0 is the "on" picture and child 1 the "off" one.
-Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 at,
-                   const std::string& what) {
-    Button* button = MakeButton(name, parent, At(kMiddle, at, {110, 64}), kNeutral);
-    MakeCaption("On", button->transform(), what + "\nnyala", 18, Color::white());
-    MakeCaption("Off", button->transform(), what + "\nmati", 18, Color::FromHex(0xFFB3B3FFu));
+Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 at, const std::string& what,
+                   const std::string& sprite) {
+    Button* button = MakeButton(name, parent, At(kMiddle, at, {110, 72}), kNeutral);
+    SwitchFace("On", button->transform(), sprite, what + " nyala");
+    SwitchFace("Off", button->transform(), sprite + "-off", what + " mati");
     return button;
 }
 
@@ -86,8 +103,7 @@ void BuildTopBar(Transform* menu, TebakIlmuInterface& ui) {
                                         At({0, 0.5f}, {34, 0}, {48, 40}), kNeutral, "II", 20);
     ui.questionCountText = MakeText("QuestionCount", bar->transform(),
                                     At(kMiddle, {0, 0}, {140, 40}), " 1 / 20", 24, Color::white());
-    Image* coin =
-        Decoration("CoinIcon", bar->transform(), At({1, 0.5f}, {-92, 0}, {26, 26}), kCoinGold);
+    Image* coin = Icon("CoinIcon", bar->transform(), At({1, 0.5f}, {-92, 0}, {28, 28}), "coin");
     MakeText("CoinLabel", coin->transform(), {{1, 0.5f}, {0, 0.5f}, {8, 0}, {64, 30}}, "0", 20,
              Color::white(), TextAnchor::MiddleLeft);
     ui.coinIcon = coin;
@@ -175,8 +191,8 @@ void BuildPauseMenu(Transform* canvas, TebakIlmuInterface& ui) {
     MakeText("PausedLabel", menu, At(kMiddle, {0, 150}, {300, 50}), "Jeda", 34, Color::white());
     ui.resumeButton = MakeLabelledButton("ResumeButton", menu, At(kMiddle, {0, 60}, {220, 56}), kGo,
                                          "Lanjut", 24);
-    Button* sound = MakeSwitch("SoundToggle", menu, {-60, -30}, "Suara");
-    Button* vibrate = MakeSwitch("VibrateToggle", menu, {60, -30}, "Getar");
+    Button* sound = MakeSwitch("SoundToggle", menu, {-60, -30}, "Suara", "sound");
+    Button* vibrate = MakeSwitch("VibrateToggle", menu, {60, -30}, "Getar", "vibrate");
     ui.soundButton = sound;
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;

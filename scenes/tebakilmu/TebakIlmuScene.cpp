@@ -1,11 +1,14 @@
 #include "scenes/tebakilmu/TebakIlmuScene.h"
 
+#include <memory>
+
 #include "games/tebakilmu/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "scenes/SoundPlayerObject.h"
 #include "scenes/tebakilmu/QuizBankFile.h"
 #include "scenes/tebakilmu/TebakIlmuInterface.h"
@@ -15,15 +18,13 @@ using namespace Tavoro::TebakIlmu;
 
 namespace {
 
-const Color kCoinGold = Color::FromHex(0xF2C230FFu);
-
 // The flying coin picture; it never takes the pointer from the buttons it passes.
 Template CoinPicture() {
     return Template("CoinCollect", [] {
         GameObject* coin = GameObject::Create("CoinCollect");
-        RectTransform::Require(*coin)->SetSizeDelta({26, 26});
+        RectTransform::Require(*coin)->SetSizeDelta({28, 28});
         auto* image = coin->AddComponent<Image>();
-        image->SetColor(kCoinGold);
+        image->SetSprite(std::make_shared<const Sprite>(Sprite{"coin", 64, 64}));
         image->SetRaycastTarget(false);
         return coin;
     });
