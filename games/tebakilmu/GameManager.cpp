@@ -304,7 +304,8 @@ void GameManager::StepTimeBar() {
 
 void GameManager::StepEndBar() {
     if (!(EndLevelBarTick > 0.0f)) return;
-    EndLevelBarTick -= Time::smoothDeltaTime() / kEndBarSeconds;
+    // Stopping at 0 lands the bar on c / 20 exactly; the curve is not 0 below 0.
+    EndLevelBarTick = std::max(EndLevelBarTick - Time::smoothDeltaTime() / kEndBarSeconds, 0.0f);
     if (EndLevelBar) {
         EndLevelBar->SetFillAmount(
             Mathf::Lerp(TargetEndLevelBar, 0.0f, ParametricBlend(EndLevelBarTick)));
@@ -327,6 +328,8 @@ void GameManager::ShowEndMenu() {
     SetLabel(End_BestScoreText, std::to_string(data.TebakKataBestScore));
     EndLevelBarTick = 1.0f;
     TargetEndLevelBar = static_cast<float>(c) / static_cast<float>(kQuestionsPerQuiz);
+    // The bar starts empty now, not at the next tick, so no frame shows the last quiz's bar.
+    if (EndLevelBar) EndLevelBar->SetFillAmount(0.0f);
     SetLabel(End_CoinText, std::to_string(CollectedCoinCount_));
     QelManager::AdManager::showInterstitials();
     if (auto* services = Service<GameServices>::Get()) {
