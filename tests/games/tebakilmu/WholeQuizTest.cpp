@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/AutoplayDriver.h"
+#include "core/GameData.h"
+#include "platform/engine/SceneManager.h"
+#include "scenes/GameRegistry.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/SceneList.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+struct QuizEnd {
+    int quiz = 0;
+    int right = 0;
+    int points = 0;
+    int score = 0;
+    int best = 0;
+    int coins = 0;
+};
+
+QuizEnd Parse(const std::string& line) {
+    static const std::regex pattern(
+        R"(tebakilmu quiz (\d+): (\d+) of 20 right, (\d+) points, score (\d+), best (\d+), (\d+) coins)");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(line, m, pattern)) << line;
+    if (m.size() < 7) return {};
+    return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+            std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+}
+
+// From a fresh install the bot goes from the splash through the hub's "Tebak Kata" card into the
+// quiz and plays two quizzes with the pointer alone; the saved record must show what it earned.
+TEST(WholeQuizTest, TheBotPlaysTwoQuizzesFromTheHubAndTheRecordShowsWhatItEarned) {
+    Harness harness(1.0f / 60.0f, 1945);
+    harness.engine.scenes().SetSceneList(BuildSceneList());
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    const GameEntry* quiz = GameAtScene(6);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->caption, "Tebak Kata");
+    EXPECT_EQ(quiz->leaderboard, "Tebak Kata");
+    AutoplayDriver driver(harness.engine.input(), *quiz);
+    constexpr int kFrameLimit = 60 * 60 * 8;  // eight minutes of play
+    for (int frame = 0; frame < kFrameLimit && driver.reports().size() < 2; ++frame) {
+        driver.BeforeFrame();
+        harness.backend.RunFrame();
+    }
+    ASSERT_EQ(driver.reports().size(), 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TebakIlmu");
+    const QuizEnd first = Parse(driver.reports()[0]);
+    const QuizEnd second = Parse(driver.reports()[1]);
+    EXPECT_EQ(first.quiz, 1);
+    EXPECT_EQ(second.quiz, 2);
+    // A person who knows most answers: right most of the time, not always.
+    EXPECT_LT(first.right + second.right, 40);
+    for (const QuizEnd& end : {first, second}) {
+        EXPECT_GE(end.right, 10);
+        EXPECT_EQ(end.coins, 2 * end.right);
+        // One to six seconds of thought, and the press itself, leave 19 to 45 points.
+        EXPECT_GE(end.points, 19 * end.right);
+        EXPECT_LE(end.points, 45 * end.right);
+    }
+    EXPECT_EQ(second.score, first.points + second.points);
+    EXPECT_EQ(second.best, second.score);
+    harness.ReopenStore();
+    auto stored = GameData::Create(false);
+    stored->LoadData();
+    EXPECT_EQ(stored->TebakKataMainScore, first.points + second.points);
+    EXPECT_EQ(stored->TebakKataBestScore, second.score);
+    EXPECT_EQ(stored->CoinCount, first.coins + second.coins);
+    EXPECT_EQ(harness.gameServices.Reports().back().score, second.best);
+    EXPECT_EQ(harness.gameServices.Reports().back().leaderboard, "Tebak Kata");
+}
+
+}  // namespace
