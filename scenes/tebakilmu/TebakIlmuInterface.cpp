@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
 #include "scenes/tebakilmu/QuizLayout.h"
 #include "shop/SlotGrid.h"
 

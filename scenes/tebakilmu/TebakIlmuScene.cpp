@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/SoundPlayerObject.h"
 #include "games/tebakilmu/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/SoundPlayerObject.h"
 #include "scenes/tebakilmu/QuizBankFile.h"
 #include "scenes/tebakilmu/TebakIlmuInterface.h"
 #include "services/AdManager.h"

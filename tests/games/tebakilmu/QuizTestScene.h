@@ -11,7 +11,7 @@
 #include "games/tebakilmu/GameManager.h"
 #include "games/tebakilmu/Quiz.h"
 #include "platform/engine/Vector2.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SceneLookup.h"
 
