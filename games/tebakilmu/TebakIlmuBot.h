@@ -20,7 +20,7 @@ public:
     static constexpr float kShortestThought = 1.0f;
     static constexpr float kLongestThought = 6.0f;
     static constexpr int kRightInFive = 4;
-    static constexpr float kEndScreenLook = 2.0f;
+    static constexpr float kEndScreenLook = 4.0f;
 
     explicit TebakIlmuBot(InputState& pointer);
 

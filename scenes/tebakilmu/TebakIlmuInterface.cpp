@@ -26,7 +26,7 @@ const Color kTrack = Color::FromHex(0x00000033u);
 const Color kCard = Color::white();
 const Color kGo = Color::FromHex(0x2A9D8FFFu);
 const Color kNeutral = Color::FromHex(0x3D5A80FFu);
-const Color kBackdrop(0.0f, 0.0f, 0.0f, 0.6f);
+const Color kBackdrop(0.0f, 0.0f, 0.0f, 0.7f);
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kTopLeft(0.0f, 1.0f);
@@ -111,7 +111,7 @@ void BuildTopBar(Transform* menu, TebakIlmuInterface& ui) {
 
 void BuildQuestion(Transform* menu, TebakIlmuInterface& ui) {
     ui.timeBar = MakeBar("TimeBar", menu, At(kTop, {0, -76}, {320, 14}), kFlagRed);
-    Image* card = Decoration("QuestionCard", menu, At(kTop, {0, -190}, {336, 206}), kCard);
+    Image* card = Decoration("QuestionCard", menu, At(kTop, {0, -186}, {336, 200}), kCard);
     ui.questionText =
         MakeText("QuestionText", card->transform(), At(kMiddle, {0, 0}, QuizLayout::kQuestionBox),
                  "", QuizLayout::kQuestionFontSize, QuizColors::kLabel);
@@ -138,7 +138,7 @@ void BuildAnswerButtons(Transform* menu, TebakIlmuInterface& ui) {
 
 void BuildStatusPanel(Transform* menu, TebakIlmuInterface& ui) {
     Image* panel =
-        Decoration("AnswerStatusPanel", menu, At(kTop, {0, -318}, {200, 48}), QuizColors::kRight);
+        Decoration("AnswerStatusPanel", menu, At(kTop, {0, -319}, {200, 48}), QuizColors::kRight);
     MakeCaption("StatusText", panel->transform(), "", 28, QuizColors::kLabel);
     panel->gameObject()->AddComponent<Animator>()->runtimeAnimatorController =
         StatusPanelPop::Controller();
@@ -188,17 +188,19 @@ void BuildEndMenu(Transform* canvas, TebakIlmuInterface& ui) {
 void BuildPauseMenu(Transform* canvas, TebakIlmuInterface& ui) {
     Transform* menu = Overlay("PauseMenu", canvas, kBackdrop);
     ui.pauseMenu = menu->gameObject();
-    MakeText("PausedLabel", menu, At(kMiddle, {0, 150}, {300, 50}), "Jeda", 34, Color::white());
-    ui.resumeButton = MakeLabelledButton("ResumeButton", menu, At(kMiddle, {0, 60}, {220, 56}), kGo,
-                                         "Lanjut", 24);
-    Button* sound = MakeSwitch("SoundToggle", menu, {-60, -30}, "Suara", "sound");
-    Button* vibrate = MakeSwitch("VibrateToggle", menu, {60, -30}, "Getar", "vibrate");
+    Transform* panel =
+        Decoration("PausePanel", menu, At(kMiddle, {0, 0}, {300, 380}), kCard)->transform();
+    MakeText("PausedLabel", panel, At(kMiddle, {0, 140}, {260, 50}), "Jeda", 34, kFlagRed);
+    ui.resumeButton = MakeLabelledButton("ResumeButton", panel, At(kMiddle, {0, 60}, {220, 56}),
+                                         kGo, "Lanjut", 24);
+    Button* sound = MakeSwitch("SoundToggle", panel, {-58, -40}, "Suara", "sound");
+    Button* vibrate = MakeSwitch("VibrateToggle", panel, {58, -40}, "Getar", "vibrate");
     ui.soundButton = sound;
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;
     ui.vibrateToggle = vibrate->transform();
     ui.homeButtons.push_back(MakeLabelledButton(
-        "PauseHomeButton", menu, At(kMiddle, {0, -120}, {220, 48}), kNeutral, "Beranda", 20));
+        "PauseHomeButton", panel, At(kMiddle, {0, -135}, {220, 48}), kNeutral, "Beranda", 20));
 }
 
 }  // namespace
