@@ -2,22 +2,16 @@
 // a right answer's coin flies to the counter.
 #include <benchmark/benchmark.h>
 
-#include "core/GameData.h"
 #include "games/tebakilmu/GameManager.h"
-#include "platform/audio/RecordingAudioDevice.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
-#include "platform/storage/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/tebakilmu/QuizBankFile.h"
 #include "scenes/tebakilmu/TebakIlmuScene.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -38,33 +32,24 @@ void BM_QuizBankLoadAndCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_QuizBankLoadAndCheck)->Unit(benchmark::kMillisecond);
 
-// The quiz scene on the shipped bank, running headless at 60 frames a second, its log quiet.
+// The quiz scene on the shipped bank, running headless at 60 frames a second in the tests'
+// harness: a temporary data folder, the fake services, the log kept aside.
 class QuizBenchScene {
 public:
-    QuizBenchScene() : backend_(engine_, 1.0f / 60.0f) {
-        Log::SetSink([](LogLevel, std::string_view) {});
-        PreferencesStore::OpenMain(folder_.path());
-        Service<AudioDevice>::Install(&audio_);
-        GameData::Main.reset();
+    QuizBenchScene() : harness_(1.0f / 60.0f) {
         const LoadedQuizBank bank =
             Tavoro::TebakIlmu::LoadQuizBank(Tavoro::TebakIlmu::QuizFolder());
-        engine_.scenes().SetSceneList(
+        harness_.engine.scenes().SetSceneList(
             {{"TebakIlmu", [questions = bank.questions] { BuildTebakIlmuScene(questions); }}});
-        engine_.LoadScene(0);
-        backend_.RunFrame();
-    }
-    ~QuizBenchScene() {
-        Service<AudioDevice>::Install(nullptr);
-        GameData::Main.reset();
-        PreferencesStore::CloseMain();
-        Log::SetSink({});
+        harness_.engine.LoadScene(0);
+        RunFrame();
     }
 
     GameManager& manager() const { return *FindObjectOfType<GameManager>(); }
 
     // Waits out any feedback, then presses the right answer: its coin starts to fly.
     void SendACoin() {
-        while (manager().Answering()) backend_.RunFrame();
+        while (manager().Answering()) RunFrame();
         if (manager().ShowedQuizCount() > GameManager::kQuestionsPerQuiz) manager().Restart();
         for (const Ref<Button>& button : manager().AnswerButtons) {
             if (button->GetComponentInChildren<Text>(true)->text() !=
@@ -72,21 +57,18 @@ public:
                 continue;
             }
             const Vector2 at = button->GetComponent<RectTransform>()->ScreenRect().center();
-            backend_.Press(at);
-            backend_.RunFrame();
-            backend_.Release(at);
-            backend_.RunFrame();
+            harness_.backend.Press(at);
+            RunFrame();
+            harness_.backend.Release(at);
+            RunFrame();
             return;
         }
     }
     bool CoinsInFlight() const { return !manager().CoinCollects().empty(); }
-    void RunFrame() { backend_.RunFrame(); }
+    void RunFrame() { harness_.backend.RunFrame(); }
 
 private:
-    TempFolder folder_;
-    Engine engine_;
-    HeadlessBackend backend_;
-    RecordingAudioDevice audio_;
+    Harness harness_;
 };
 
 void BM_QuizFrameWithACoinInFlight(benchmark::State& state) {
