@@ -31,26 +31,33 @@ QuizEnd Parse(const std::string& line) {
             std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
 }
 
+// Plays from the splash, as --autoplay does, until the bot has reported the quiz ends or eight
+// minutes have passed; returns its reports.
+std::vector<std::string> PlayQuizzes(Harness& harness, std::size_t quizzes) {
+    harness.engine.scenes().SetSceneList(BuildSceneList());
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    AutoplayDriver driver(harness.engine.input(), *GameAtScene(6));
+    constexpr int kFrameLimit = 60 * 60 * 8;
+    for (int frame = 0; frame < kFrameLimit && driver.reports().size() < quizzes; ++frame) {
+        driver.BeforeFrame();
+        harness.backend.RunFrame();
+    }
+    return driver.reports();
+}
+
 // From a fresh install the bot goes from the splash through the hub's "Tebak Kata" card into the
 // quiz and plays two quizzes with the pointer alone; the saved record must show what it earned.
 TEST(WholeQuizTest, TheBotPlaysTwoQuizzesFromTheHubAndTheRecordShowsWhatItEarned) {
     Harness harness(1.0f / 60.0f, 1945);
-    harness.engine.scenes().SetSceneList(BuildSceneList());
-    harness.engine.LoadScene(SceneIndex::kStartup);
     const GameEntry* quiz = GameAtScene(6);
     ASSERT_NE(quiz, nullptr);
     EXPECT_EQ(quiz->caption, "Tebak Kata");
     EXPECT_EQ(quiz->leaderboard, "Tebak Kata");
-    AutoplayDriver driver(harness.engine.input(), *quiz);
-    constexpr int kFrameLimit = 60 * 60 * 8;  // eight minutes of play
-    for (int frame = 0; frame < kFrameLimit && driver.reports().size() < 2; ++frame) {
-        driver.BeforeFrame();
-        harness.backend.RunFrame();
-    }
-    ASSERT_EQ(driver.reports().size(), 2u);
+    const std::vector<std::string> reports = PlayQuizzes(harness, 2);
+    ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "TebakIlmu");
-    const QuizEnd first = Parse(driver.reports()[0]);
-    const QuizEnd second = Parse(driver.reports()[1]);
+    const QuizEnd first = Parse(reports[0]);
+    const QuizEnd second = Parse(reports[1]);
     EXPECT_EQ(first.quiz, 1);
     EXPECT_EQ(second.quiz, 2);
     // A person who knows most answers: right most of the time, not always.
@@ -72,6 +79,17 @@ TEST(WholeQuizTest, TheBotPlaysTwoQuizzesFromTheHubAndTheRecordShowsWhatItEarned
     EXPECT_EQ(stored->CoinCount, first.coins + second.coins);
     EXPECT_EQ(harness.gameServices.Reports().back().score, second.best);
     EXPECT_EQ(harness.gameServices.Reports().back().leaderboard, "Tebak Kata");
+}
+
+TEST(WholeQuizTest, TheSameSeedPlaysTheSameQuizzesAndAnotherSeedOthers) {
+    std::vector<std::vector<std::string>> runs;
+    for (unsigned seed : {17u, 17u, 18u}) {
+        Harness harness(1.0f / 60.0f, seed);
+        runs.push_back(PlayQuizzes(harness, 1));
+        ASSERT_EQ(runs.back().size(), 1u);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0], runs[2]);
 }
 
 }  // namespace
