@@ -110,7 +110,7 @@ bool CPManagerFixture::RunUntilPassEnds() {
                          idle = manager->JsonDownloaded && !manager->loadingVideos() ? idle + 1 : 0;
                          return idle > kIdleFrames;
                      },
-                     TransferDeadline(ShortHttpOptions()) * static_cast<int>(entries + 1));
+                     TransferDeadline(ShortHttpOptions()) * static_cast<int>(entries));
 }
 
 std::vector<std::string> CPManagerFixture::DataFiles() const {

@@ -38,7 +38,8 @@ protected:
     // Frames until the condition holds, or the network limits plus a second pass.
     bool RunUntil(const std::function<bool()>& done);
     // Frames until the catalogue is in and the pass over its videos is over: no download has
-    // been under way for a few frames. Each download takes the network limits at most.
+    // been under way for a few frames, giving each entry of the stored copy (at least one) the
+    // network limits plus a second.
     bool RunUntilPassEnds();
     void RunSeconds(float seconds) { h.backend.RunSeconds(seconds); }
 
