@@ -26,7 +26,8 @@ void BottlePose::LateUpdate() {
     float swell = 0.0f;
     float rock = 0.0f;
     if (state.IsName("Scale")) swell = kSwell * std::sin(Mathf::PI * t);
-    if (state.IsName("Error")) rock = kRockAngle * (1.0f - t) * std::sin(2.0f * Mathf::PI * kRocks * t);
+    if (state.IsName("Error"))
+        rock = kRockAngle * (1.0f - t) * std::sin(2.0f * Mathf::PI * kRocks * t);
     transform()->SetLocalScale(restScale_ * (1.0f + swell));
     transform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, rock));
 }

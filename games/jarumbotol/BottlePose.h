@@ -12,7 +12,7 @@ namespace Tavoro::JarumBotol {
 // back, in "Error" (a miss) it rocks from side to side, and otherwise it stands still.
 class BottlePose : public Component {
 public:
-    static constexpr float kSwell = 0.3f;     // how much bigger the bottle grows at the peak
+    static constexpr float kSwell = 0.3f;       // how much bigger the bottle grows at the peak
     static constexpr float kRockAngle = 12.0f;  // degrees either way at the first rock
 
     void Awake() override;

@@ -41,20 +41,18 @@ void ShowNumber(const std::vector<Ref<Text>>& labels, int value) {
 }  // namespace
 
 LevelManager::LevelManager()
-    : AINames{"Ahmad",    "Kurniawan", "Ilham",     "Budi",      "Adi",       "Eko",
-              "Nurul",    "Putra",     "Ni",        "Arif",      "Puspita",   "Ari",
-              "Indra",    "Dyah",      "Rizki",     "Maria",     "Ratih",     "Pratiwi",
-              "Kartika",  "Wulandari", "Fajar",     "Bayu",      "Lestari",   "Anita",
-              "Muhamad",  "Kusuma",    "Rahmawati", "Fitria",    "Retno",     "Kurnia",
-              "Novita",   "Aditya",    "Ria",       "Nugroho",   "Putu",      "Handayani",
-              "Rahayu",   "Yunita",    "Rina",      "Ade",       "Widya",     "Intan",
-              "Diah",     "Agustina",  "Made",      "Abdul",     "Setiawan",  "Rizky",
-              "Rini",     "Wahyuni",   "Yulia",     "Maya",      "Puji",      "Utami",
-              "Amalia",   "Dina",      "Devi",      "Citra",     "Arief",     "Munaroh",
-              "Bagus",    "Hidayat",   "Hendra",    "Eva",       "Endah",     "Raden",
-              "Novi",     "Irma",      "Astuti",    "Achmad",    "Aulia",     "Surya",
-              "Amelia",   "Prima",     "Angga",     "Hadi",      "Diana",     "Anggraini",
-              "Wulan",    "Saputra",   "Yuni"} {}
+    : AINames{"Ahmad",     "Kurniawan", "Ilham",   "Budi",    "Adi",      "Eko",       "Nurul",
+              "Putra",     "Ni",        "Arif",    "Puspita", "Ari",      "Indra",     "Dyah",
+              "Rizki",     "Maria",     "Ratih",   "Pratiwi", "Kartika",  "Wulandari", "Fajar",
+              "Bayu",      "Lestari",   "Anita",   "Muhamad", "Kusuma",   "Rahmawati", "Fitria",
+              "Retno",     "Kurnia",    "Novita",  "Aditya",  "Ria",      "Nugroho",   "Putu",
+              "Handayani", "Rahayu",    "Yunita",  "Rina",    "Ade",      "Widya",     "Intan",
+              "Diah",      "Agustina",  "Made",    "Abdul",   "Setiawan", "Rizky",     "Rini",
+              "Wahyuni",   "Yulia",     "Maya",    "Puji",    "Utami",    "Amalia",    "Dina",
+              "Devi",      "Citra",     "Arief",   "Munaroh", "Bagus",    "Hidayat",   "Hendra",
+              "Eva",       "Endah",     "Raden",   "Novi",    "Irma",     "Astuti",    "Achmad",
+              "Aulia",     "Surya",     "Amelia",  "Prima",   "Angga",    "Hadi",      "Diana",
+              "Anggraini", "Wulan",     "Saputra", "Yuni"} {}
 
 void LevelManager::Awake() {
     InitializeRecord();
@@ -124,9 +122,9 @@ float LevelManager::MatchDuration() const {
         return duration;
     }
     // A clock of NaN never runs out and a huge one never ends; either would stick the game.
-    const float mended =
-        std::isfinite(duration) ? Mathf::Clamp(duration, kShortestMatch, kLongestMatch)
-                                : kShortestMatch;
+    const float mended = std::isfinite(duration)
+                             ? Mathf::Clamp(duration, kShortestMatch, kLongestMatch)
+                             : kShortestMatch;
     Log::Info("Paku Botol: the stored match length " + std::to_string(duration) +
               " is not between 30 and 60 seconds; playing " + std::to_string(mended));
     duration = mended;

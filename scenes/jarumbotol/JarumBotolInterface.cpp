@@ -53,8 +53,7 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
 Button* LabelledButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
                        Vector2 size, const Color& color, const std::string& caption,
                        int fontSize = 20) {
-    return MakeLabelledButton(name, parent, {anchor, kMiddle, at, size}, color, caption,
-                              fontSize);
+    return MakeLabelledButton(name, parent, {anchor, kMiddle, at, size}, color, caption, fontSize);
 }
 
 Image* Picture(const std::string& name, Transform* parent, const Placement& place,
@@ -71,8 +70,8 @@ Image* Picture(const std::string& name, Transform* parent, const Placement& plac
 // A switch on the top strip: child 0 is the "on" picture, child 1 the "off" one.
 Button* Switch(const std::string& name, Transform* parent, float x, const std::string& on,
                const std::string& off) {
-    Button* button = MakeButton(name, parent, {kTop, kMiddle, {x, -kTopStrip / 2}, kSmallButton},
-                                kNeutral);
+    Button* button =
+        MakeButton(name, parent, {kTop, kMiddle, {x, -kTopStrip / 2}, kSmallButton}, kNeutral);
     const Placement face{kMiddle, kMiddle, Vector2::zero(), {32, 32}};
     Picture("On", button->transform(), face, Color::white(), on);
     Picture("Off", button->transform(), face, Color::white(), off);
@@ -82,7 +81,8 @@ Button* Switch(const std::string& name, Transform* parent, float x, const std::s
 // A hidden panel over the whole screen whose dim backdrop takes every press.
 Transform* Overlay(const std::string& name, Transform* parent) {
     RectTransform* panel = MakeStretched(name, parent);
-    auto* backdrop = MakeStretched("Backdrop", panel->transform())->gameObject()->AddComponent<Image>();
+    auto* backdrop =
+        MakeStretched("Backdrop", panel->transform())->gameObject()->AddComponent<Image>();
     backdrop->SetColor(kBackdrop);
     panel->gameObject()->SetActive(false);
     return panel->transform();
@@ -103,11 +103,11 @@ LaneInterface BuildLane(Transform* lanes, int index, int laneCount) {
     const bool player = index == 0;
     const std::string prefix = "Lane" + std::to_string(index);
     LaneInterface lane;
-    lane.name = Label(prefix + "Name", lanes, anchor, {0, kNameY}, {kLaneLabelWidth, 28}, 20,
-                      "", player ? kFlagRed : kInk);
+    lane.name = Label(prefix + "Name", lanes, anchor, {0, kNameY}, {kLaneLabelWidth, 28}, 20, "",
+                      player ? kFlagRed : kInk);
     lane.score = Label(prefix + "Score", lanes, anchor, {0, kScoreY}, {120, 34}, 30, "0", kInk);
-    RectTransform* centre = MakeElement(prefix + "Swing", lanes,
-                                        {anchor, kBottomMiddle, {0, kArrowTipY}, {172, 24}});
+    RectTransform* centre =
+        MakeElement(prefix + "Swing", lanes, {anchor, kBottomMiddle, {0, kArrowTipY}, {172, 24}});
     Picture("Track", centre->transform(), {kTop, kMiddle, {0, 0}, {160, 4}}, kTrack, "");
     lane.swingCentre = centre;
     Image* arrow =
@@ -135,16 +135,14 @@ void BuildMainMenu(Transform* canvas, JarumBotolInterface& ui) {
     Label("HowTo", hint, kMiddle, {0, -2}, {400, 40}, 16,
           "Tap when your nail hangs over the bottle. The most hits when time runs out wins!",
           Color::white());
-    Label("TapToPlay", hint, kBottomMiddle, {0, 20}, {400, 28}, 20, "Tap anywhere to start",
-          kGold);
+    Label("TapToPlay", hint, kBottomMiddle, {0, 20}, {400, 28}, 20, "Tap anywhere to start", kGold);
 }
 
 void BuildPauseMenu(Transform* inGame, JarumBotolInterface& ui) {
     Transform* menu = Overlay("PauseMenu", inGame);
     ui.pauseMenu = menu->gameObject();
     Label("PausedLabel", menu, kMiddle, {0, 70}, {300, 44}, 32, "Paused", Color::white());
-    Label("ClockNote", menu, kMiddle, {0, 34}, {360, 26}, 16, "The clock keeps running!",
-          kGold);
+    Label("ClockNote", menu, kMiddle, {0, 34}, {360, 26}, 16, "The clock keeps running!", kGold);
     ui.resumeButton =
         LabelledButton("ResumeButton", menu, kMiddle, {0, -20}, {180, 48}, kGo, "Resume");
     ui.homeButtons.push_back(
@@ -154,8 +152,10 @@ void BuildPauseMenu(Transform* inGame, JarumBotolInterface& ui) {
 void BuildInGameMenu(Transform* canvas, JarumBotolInterface& ui) {
     Transform* menu = MakeStretched("InGameMenu", canvas)->transform();
     ui.inGameMenu = menu->gameObject();
-    ui.countdownText = Label("CountdownLabel", menu, kTop, {0, -kTopStrip / 2}, {120, 40}, 30,
-                             "", Color::white());
+    Label("TimeCaption", menu, kTop, {-70, -kTopStrip / 2}, {80, 30}, 16, "Time",
+          Color::FromHex(0xFFE3A3FFu));
+    ui.countdownText =
+        Label("CountdownLabel", menu, kTop, {0, -kTopStrip / 2}, {60, 40}, 30, "", Color::white());
     ui.pauseButton = LabelledButton("PauseButton", menu, kTopLeft, {32, -kTopStrip / 2},
                                     kSmallButton, kNeutral, "II");
     BuildPauseMenu(menu, ui);
@@ -170,12 +170,13 @@ Transform* EndPanel(const std::string& name, Transform* canvas, const std::strin
         MakeImage("Panel", menu, {kMiddle, kMiddle, {0, -40}, {320, 214}}, kPanel)->transform();
     Label("Title", panel, kTop, {0, -26}, {300, 40}, 30, title, titleColor);
     Label("ScoreCaption", panel, kMiddle, {-60, 38}, {120, 28}, 18, "Score", kInk);
-    ui.mainScoreText.push_back(Label("ScoreLabel", panel, kMiddle, {60, 38}, {100, 30}, 24, "0", kInk));
+    ui.mainScoreText.push_back(
+        Label("ScoreLabel", panel, kMiddle, {60, 38}, {100, 30}, 24, "0", kInk));
     Label("BestCaption", panel, kMiddle, {-60, 8}, {120, 28}, 18, "Best", kInk);
     ui.bestScoreText.push_back(
         Label("BestScoreLabel", panel, kMiddle, {60, 8}, {100, 30}, 24, "0", kInk));
-    ui.replayButtons.push_back(
-        LabelledButton("ReplayButton", panel, kMiddle, {-72, -60}, {130, 48}, kGo, "Play again", 18));
+    ui.replayButtons.push_back(LabelledButton("ReplayButton", panel, kMiddle, {-72, -60}, {130, 48},
+                                              kGo, "Play again", 18));
     ui.homeButtons.push_back(
         LabelledButton("HomeButton", panel, kMiddle, {72, -60}, {130, 48}, kNeutral, "Home", 18));
     return menu;

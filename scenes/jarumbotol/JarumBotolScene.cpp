@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "scenes/SoundPlayerObject.h"
 #include "scenes/jarumbotol/JarumBotolInterface.h"
 #include "scenes/jarumbotol/JarumBotolStage.h"

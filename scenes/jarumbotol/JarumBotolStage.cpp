@@ -28,11 +28,14 @@ constexpr float kTableTop = -6.15f;
 // just into the neck of the bottle.
 constexpr float kNailY = 1.17f;
 constexpr float kBackdropDepth = 1.0f;
+// The backdrops leave a gap between lanes.
+constexpr float kBackdropFill = 0.94f;
 
 const Color kSky = Color::FromHex(0xFFF3E0FFu);
 const Color kTable = Color::FromHex(0x8D5524FFu);
-const Color kPlayerLane = Color::FromHex(0xFFE3A3FFu);
-const Color kOpponentLane = Color::FromHex(0xF3E6CFFFu);
+// Facing the camera, a backdrop shows at about three quarters of its colour in the light.
+const Color kPlayerLane = Color::FromHex(0xFFD36BFFu);
+const Color kOpponentLane = Color::FromHex(0xFFFAF0FFu);
 const Color kGlass = Color::FromHex(0x2E8B57FFu);
 const Color kSteel = Color::FromHex(0x9AA0A8FFu);
 const Color kRope = Color::FromHex(0xB08850FFu);
@@ -55,8 +58,8 @@ Transform* BuildNail(Transform* lane) {
     nail->transform()->SetLocalPosition({0.0f, kNailY, 0.0f});
     Shape("Shaft", nail->transform(), PrimitiveType::Cylinder, {0.0f, -0.36f, 0.0f},
           {0.09f, 0.35f, 0.09f}, kSteel);
-    Shape("Head", nail->transform(), PrimitiveType::Cylinder, Vector3::zero(), {0.28f, 0.03f, 0.28f},
-          kSteel);
+    Shape("Head", nail->transform(), PrimitiveType::Cylinder, Vector3::zero(),
+          {0.28f, 0.03f, 0.28f}, kSteel);
     return nail->transform();
 }
 
@@ -88,8 +91,8 @@ ParticleSystem* BuildStage() {
     camera->SetTag(Camera::kMainCameraTag);
     camera->transform()->SetPosition({0.0f, 0.0f, -kCameraDistance});
     camera->AddComponent<Camera>()->backgroundColor = kSky;
-    Shape("Table", nullptr, PrimitiveType::Cube, {0.0f, kTableTop - 0.3f, 0.0f}, {60.0f, 0.6f, 3.0f},
-          kTable);
+    Shape("Table", nullptr, PrimitiveType::Cube, {0.0f, kTableTop - 0.3f, 0.0f},
+          {60.0f, 0.6f, 3.0f}, kTable);
     GameObject* confetti = GameObject::Create("FinishConfetti");
     confetti->transform()->SetPosition({0.0f, kTableTop, -1.0f});
     auto* particles = confetti->AddComponent<ParticleSystem>();
@@ -112,10 +115,14 @@ Character* BuildLane(int index, int laneCount, const LaneInterface& ui) {
     const float laneWidth = kViewWidth / static_cast<float>(laneCount);
     const std::string name = player ? "PlayerLane" : "OpponentLane" + std::to_string(index);
     GameObject* lane = GameObject::Create(name);
-    lane->transform()->SetPosition(
-        {-kViewWidth / 2 + laneWidth * (static_cast<float>(index) + 0.5f), 0.0f, 0.0f});
-    Shape("Backdrop", lane->transform(), PrimitiveType::Quad, {0.0f, 0.0f, kBackdropDepth},
-          {laneWidth, kViewHeight * 1.2f, 1.0f}, player ? kPlayerLane : kOpponentLane);
+    const float x = -kViewWidth / 2 + laneWidth * (static_cast<float>(index) + 0.5f);
+    lane->transform()->SetPosition({x, 0.0f, 0.0f});
+    // Behind the lane, the backdrop is moved out and widened by its extra distance, so that it
+    // shows right behind the lane.
+    const float behind = kBackdropDepth / kCameraDistance;
+    Shape("Backdrop", lane->transform(), PrimitiveType::Quad, {x * behind, 0.0f, kBackdropDepth},
+          {laneWidth * kBackdropFill * (1.0f + behind), kViewHeight * 1.2f, 1.0f},
+          player ? kPlayerLane : kOpponentLane);
     Character* contestant = AddContestant(lane, player);
     auto* rope = lane->AddComponent<LineRenderer>();
     rope->width = 0.05f;
@@ -138,12 +145,12 @@ std::shared_ptr<const AnimatorController> BottleAnimator() {
         made->defaultState = "Idle";
         for (const char* trigger : {"Scale", "Error"}) {
             made->parameters.push_back(AnimatorParameter{trigger, AnimatorParameterType::Trigger});
-            made->transitions.push_back(AnimatorTransition{
-                AnimatorController::kAnyState,
-                trigger,
-                {AnimatorCondition{AnimatorConditionMode::If, trigger}},
-                false,
-                true});
+            made->transitions.push_back(
+                AnimatorTransition{AnimatorController::kAnyState,
+                                   trigger,
+                                   {AnimatorCondition{AnimatorConditionMode::If, trigger}},
+                                   false,
+                                   true});
             made->transitions.push_back(AnimatorTransition{trigger, "Idle", {}, true, false});
         }
         return made;

@@ -7,6 +7,7 @@ struct AnimatorController;
 
 namespace Tavoro::JarumBotol {
 
+class Character;
 struct LaneInterface;
 
 // The world of the Paku Botol scene, seen straight on by a camera 11 units in front of the

@@ -52,8 +52,8 @@ TEST(SpriteArtTest, ACoinIsARoundGoldPictureWithClearCorners) {
 }
 
 TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
-    const char* names[] = {"coin",       "happy1",  "happy2",     "happy3",   "sad1",
-                           "sad2",       "sad3",    "SoundOn",    "SoundOff", "VibrateOn",
+    const char* names[] = {"coin",       "happy1",  "happy2",      "happy3",   "sad1",
+                           "sad2",       "sad3",    "SoundOn",     "SoundOff", "VibrateOn",
                            "VibrateOff", "skins/a", "skins/batik", "arrow"};
     std::set<std::string> seen;
     for (const char* name : names) {
