@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceBuilder.h"
+#include "scenes/SettingsControls.h"
 
 namespace Tavoro::JarumBotol {
 
@@ -201,27 +202,9 @@ JarumBotolInterface BuildJarumBotolInterface(int laneCount) {
 void WireJarumBotolInterface(const JarumBotolInterface& ui, LevelManager* level,
                              GameManager* settings) {
     const Ref<LevelManager> lm = level;
-    const Ref<GameManager> gm = settings;
     const Ref<GameObject> pauseMenu = ui.pauseMenu;
-    ui.soundButton->onClick.AddPersistentListener([gm] {
-        if (gm) gm->ToggleSound();
-    });
-    ui.vibrateButton->onClick.AddPersistentListener([gm] {
-        if (gm) gm->ToggleVibrate();
-    });
-    for (const Ref<Button>& home : ui.homeButtons) {
-        home->onClick.AddPersistentListener([gm] {
-            if (gm) gm->Home();
-        });
-    }
-    ui.pauseButton->onClick.AddPersistentListener([lm, pauseMenu] {
-        if (pauseMenu) pauseMenu->SetActive(true);
-        if (lm) lm->Pause();
-    });
-    ui.resumeButton->onClick.AddPersistentListener([lm, pauseMenu] {
-        if (pauseMenu) pauseMenu->SetActive(false);
-        if (lm) lm->Resume();
-    });
+    WireSettingsControls(ui.soundButton, ui.vibrateButton, ui.homeButtons, settings);
+    WirePauseControls(ui.pauseButton, ui.resumeButton, ui.pauseMenu, level);
     // A match that ran out during a pause leaves the pause panel up behind the end panel; the
     // next match starts without it.
     for (const Ref<Button>& replay : ui.replayButtons) {

@@ -12,7 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
+#include "scenes/Confetti.h"
 #include "scenes/jarumbotol/JarumBotolInterface.h"
 
 namespace Tavoro::JarumBotol::Stage {
@@ -79,9 +79,10 @@ Transform* BuildBottle(Transform* lane) {
     return bottle->transform();
 }
 
-Character* AddContestant(GameObject* lane, bool player) {
-    if (player) return lane->AddComponent<Player>();
-    return lane->AddComponent<AI>();
+Character* AddContestant(GameObject& lane, bool player, const OpponentMaker& addOpponent) {
+    if (player) return lane.AddComponent<Player>();
+    if (addOpponent) return addOpponent(lane);
+    return lane.AddComponent<AI>();
 }
 
 }  // namespace
@@ -93,24 +94,11 @@ ParticleSystem* BuildStage() {
     camera->AddComponent<Camera>()->backgroundColor = kSky;
     Shape("Table", nullptr, PrimitiveType::Cube, {0.0f, kTableTop - 0.3f, 0.0f},
           {60.0f, 0.6f, 3.0f}, kTable);
-    GameObject* confetti = GameObject::Create("FinishConfetti");
-    confetti->transform()->SetPosition({0.0f, kTableTop, -1.0f});
-    auto* particles = confetti->AddComponent<ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.0f;
-    particles->burstCount = 160;
-    particles->rateOverTime = 0.0f;
-    particles->startLifetime = 2.5f;
-    particles->startSpeed = 10.0f;
-    particles->startSize = 0.18f;
-    particles->startColor = kConfetti;
-    particles->coneAngle = 40.0f;
-    particles->gravityModifier = 0.6f;
-    return particles;
+    return BuildConfetti(nullptr, {0.0f, kTableTop, -1.0f}, 10.0f, kConfetti);
 }
 
-Character* BuildLane(int index, int laneCount, const LaneInterface& ui) {
+Character* BuildLane(int index, int laneCount, const LaneInterface& ui,
+                     const OpponentMaker& addOpponent) {
     const bool player = index == 0;
     const float laneWidth = kViewWidth / static_cast<float>(laneCount);
     const std::string name = player ? "PlayerLane" : "OpponentLane" + std::to_string(index);
@@ -123,7 +111,7 @@ Character* BuildLane(int index, int laneCount, const LaneInterface& ui) {
     Shape("Backdrop", lane->transform(), PrimitiveType::Quad, {x * behind, 0.0f, kBackdropDepth},
           {laneWidth * kBackdropFill * (1.0f + behind), kViewHeight * 1.2f, 1.0f},
           player ? kPlayerLane : kOpponentLane);
-    Character* contestant = AddContestant(lane, player);
+    Character* contestant = AddContestant(*lane, player, addOpponent);
     auto* rope = lane->AddComponent<LineRenderer>();
     rope->width = 0.05f;
     rope->color = kRope;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+class GameObject;
 class ParticleSystem;
 struct AnimatorController;
 
@@ -18,9 +20,13 @@ namespace Stage {
 // The camera, the table and the confetti, which the returned effect is.
 ParticleSystem* BuildStage();
 
+// Adds an opponent's contestant to its lane object; empty adds the plain AI.
+using OpponentMaker = std::function<Character*(GameObject& lane)>;
+
 // One lane of laneCount; lane 0 is the player's, the others are opponents. Its contestant,
 // which the returned component is, moves the lane's interface parts.
-Character* BuildLane(int index, int laneCount, const LaneInterface& ui);
+Character* BuildLane(int index, int laneCount, const LaneInterface& ui,
+                     const OpponentMaker& addOpponent = {});
 
 // The bottle's animations: "Scale" when a nail goes in, "Error" when one misses.
 std::shared_ptr<const AnimatorController> BottleAnimator();
