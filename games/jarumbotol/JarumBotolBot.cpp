@@ -12,6 +12,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tavoro::JarumBotol {
 
@@ -28,6 +29,11 @@ bool Active(const Ref<GameObject>& object) {
 }  // namespace
 
 void JarumBotolBot::BeforeFrame() {
+    if (releasePending_) {
+        pointer().QueueRelease(releaseAt_);
+        releasePending_ = false;
+        return;
+    }
     const LevelManager* level = FindObjectOfType<LevelManager>();
     if (!level) return;
     if (Active(level->WinMenu) || Active(level->GameOverMenu)) {
@@ -52,7 +58,7 @@ void JarumBotolBot::HandleEndPanels(const LevelManager& level) {
         ReportMatchEnd(Active(level.WinMenu));
         endReported_ = true;
     }
-    if (++panelWait_ == kFramesBeforeTapping) TapButton("ReplayButton");
+    if (++panelWait_ == kFramesBeforeTapping) PressButton("ReplayButton");
 }
 
 void JarumBotolBot::ReportMatchEnd(bool won) {
@@ -140,6 +146,17 @@ int JarumBotolBot::ReactionFrames() const {
     const float dt = Time::smoothDeltaTime();
     if (dt <= 0.0f) return 1;
     return std::max(1, static_cast<int>(std::lround(kReactionSeconds / dt)));
+}
+
+// The finger comes up a frame after it went down, as on a phone: a control that changes the
+// screen when clicked then never leaves its press for what lies beneath.
+void JarumBotolBot::PressButton(const char* name) {
+    GameObject* button = World::Current().Find(name);
+    auto* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    releaseAt_ = rect->ScreenRect().center();
+    pointer().QueuePress(releaseAt_);
+    releasePending_ = true;
 }
 
 void JarumBotolBot::Tap() {

@@ -43,8 +43,12 @@ private:
     // seen enough of the swing to tell.
     bool PredictNailX(const Player& player, int steps, float& x) const;
     int ReactionFrames() const;
+    // A tap on open ground, pressed and released together.
     void Tap();
+    void PressButton(const char* name);
 
+    bool releasePending_ = false;
+    Vector2 releaseAt_;
     SwingMap recent_;
     SwingMap earlier_;
     float lastMoveTime_ = 0.0f;

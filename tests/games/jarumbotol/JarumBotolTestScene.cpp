@@ -13,6 +13,12 @@ namespace Tavoro::JarumBotol {
 
 using namespace SceneQueries;
 
+namespace {
+// Over half of one frame's swing step at the starting speed, so every pass has a frame that
+// meets it.
+constexpr float kAimTolerance = 0.12f;
+}  // namespace
+
 JarumBotolSceneTest::JarumBotolSceneTest() : h(kFrameTime) {
     Service<AdsService>::Install(&ads);
 }
@@ -51,9 +57,7 @@ void JarumBotolSceneTest::TapGround() {
 
 void JarumBotolSceneTest::Tap(std::string_view element) {
     const Vector2 at = ScreenCentreOf(element);
-    h.backend.Press(at);
-    h.backend.Release(at);
-    RunFrame();
+    h.backend.Tap(at);
 }
 
 void JarumBotolSceneTest::StartMatch() {
@@ -74,7 +78,7 @@ void JarumBotolSceneTest::DropAt(float offset) {
             const float now = NailOffset();
             const float next = 2.0f * now - last;
             last = now;
-            return Me()->Moving && now != next && std::fabs(next - offset) < 0.1f;
+            return Me()->Moving && now != next && std::fabs(next - offset) < kAimTolerance;
         },
         5.0f);
     ASSERT_TRUE(arrived);

@@ -36,7 +36,7 @@ protected:
 
     // A press and release on the ground between the lanes, handled in one frame.
     void TapGround();
-    // A press and release on the named interface element, handled in one frame.
+    // A press on the named interface element, released in the next frame, as a finger taps.
     void Tap(std::string_view element);
     // Taps the ground on the opening screen: the match starts.
     void StartMatch();
