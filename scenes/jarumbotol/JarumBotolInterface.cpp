@@ -89,6 +89,14 @@ Transform* Overlay(const std::string& name, Transform* parent) {
     return panel->transform();
 }
 
+// A panel in the middle of a full-screen overlay, under its title.
+Transform* Card(Transform* overlay, const std::string& title, const Color& titleColor) {
+    Transform* panel =
+        MakeImage("Panel", overlay, {kMiddle, kMiddle, {0, -40}, {320, 214}}, kPanel)->transform();
+    Label("Title", panel, kTop, {0, -26}, {300, 40}, 30, title, titleColor);
+    return panel;
+}
+
 void BuildTopStrip(Transform* canvas) {
     RectTransform* strip = MakeElement("TopStrip", canvas, {kTop, kTop, Vector2::zero(), {0, 0}});
     strip->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -142,12 +150,12 @@ void BuildMainMenu(Transform* canvas, JarumBotolInterface& ui) {
 void BuildPauseMenu(Transform* inGame, JarumBotolInterface& ui) {
     Transform* menu = Overlay("PauseMenu", inGame);
     ui.pauseMenu = menu->gameObject();
-    Label("PausedLabel", menu, kMiddle, {0, 70}, {300, 44}, 32, "Paused", Color::white());
-    Label("ClockNote", menu, kMiddle, {0, 34}, {360, 26}, 16, "The clock keeps running!", kGold);
+    Transform* panel = Card(menu, "Paused", kInk);
+    Label("ClockNote", panel, kTop, {0, -62}, {300, 24}, 16, "The clock keeps running!", kFlagRed);
     ui.resumeButton =
-        LabelledButton("ResumeButton", menu, kMiddle, {0, -20}, {180, 48}, kGo, "Resume");
-    ui.homeButtons.push_back(
-        LabelledButton("PauseHomeButton", menu, kMiddle, {0, -80}, {180, 44}, kNeutral, "Home"));
+        LabelledButton("ResumeButton", panel, kMiddle, {-72, -40}, {130, 48}, kGo, "Resume", 18);
+    ui.homeButtons.push_back(LabelledButton("PauseHomeButton", panel, kMiddle, {72, -40}, {130, 48},
+                                            kNeutral, "Home", 18));
 }
 
 void BuildInGameMenu(Transform* canvas, JarumBotolInterface& ui) {
@@ -163,13 +171,11 @@ void BuildInGameMenu(Transform* canvas, JarumBotolInterface& ui) {
     menu->gameObject()->SetActive(false);
 }
 
-// A panel in the middle of a full-screen overlay, with the title and the two score rows.
+// An end panel: its title, the two score rows, replay and home.
 Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title,
                     const Color& titleColor, JarumBotolInterface& ui) {
     Transform* menu = Overlay(name, canvas);
-    Transform* panel =
-        MakeImage("Panel", menu, {kMiddle, kMiddle, {0, -40}, {320, 214}}, kPanel)->transform();
-    Label("Title", panel, kTop, {0, -26}, {300, 40}, 30, title, titleColor);
+    Transform* panel = Card(menu, title, titleColor);
     Label("ScoreCaption", panel, kMiddle, {-60, 38}, {120, 28}, 18, "Score", kInk);
     ui.mainScoreText.push_back(
         Label("ScoreLabel", panel, kMiddle, {60, 38}, {100, 30}, 24, "0", kInk));
