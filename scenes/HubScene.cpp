@@ -6,15 +6,15 @@
 
 #include "core/MainGameManager.h"
 #include "core/Resize.h"
+#include "core/SoundPlayerObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "presentation/InterfaceBuilder.h"
+#include "presentation/MusicObject.h"
 #include "scenes/GameRegistry.h"
-#include "scenes/InterfaceBuilder.h"
-#include "scenes/MusicObject.h"
 #include "scenes/SceneIndex.h"
-#include "scenes/SoundPlayerObject.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "scenes/InterfaceBuilder.h"
-#include "scenes/SettingsControls.h"
+#include "presentation/InterfaceBuilder.h"
+#include "presentation/SettingsControls.h"
 
 namespace Tavoro::JarumBotol {
 

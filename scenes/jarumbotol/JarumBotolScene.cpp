@@ -1,12 +1,12 @@
 #include "scenes/jarumbotol/JarumBotolScene.h"
 
+#include "core/SoundPlayerObject.h"
 #include "games/jarumbotol/Character.h"
 #include "games/jarumbotol/GameManager.h"
 #include "games/jarumbotol/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/MusicObject.h"
-#include "scenes/SoundPlayerObject.h"
+#include "presentation/MusicObject.h"
 #include "scenes/jarumbotol/JarumBotolInterface.h"
 #include "services/AdManager.h"
 

@@ -12,7 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/Confetti.h"
+#include "presentation/Confetti.h"
 #include "scenes/jarumbotol/JarumBotolInterface.h"
 
 namespace Tavoro::JarumBotol::Stage {

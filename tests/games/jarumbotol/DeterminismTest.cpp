@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/jarumbotol/JarumBotolBot.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
 #include "scenes/jarumbotol/JarumBotolScene.h"
 #include "tests/support/Harness.h"

@@ -11,7 +11,7 @@
 #include "games/jarumbotol/AI.h"
 #include "games/jarumbotol/LevelManager.h"
 #include "games/jarumbotol/Player.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "scenes/jarumbotol/JarumBotolStage.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SceneQueries.h"

@@ -1,4 +1,4 @@
-#include "scenes/SettingsControls.h"
+#include "presentation/SettingsControls.h"
 
 #include "core/SettingsController.h"
 

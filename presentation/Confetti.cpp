@@ -1,4 +1,4 @@
-#include "scenes/Confetti.h"
+#include "presentation/Confetti.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"

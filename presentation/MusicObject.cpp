@@ -1,4 +1,4 @@
-#include "scenes/MusicObject.h"
+#include "presentation/MusicObject.h"
 
 #include "core/Backsound.h"
 #include "platform/audio/AudioSource.h"
