@@ -32,6 +32,12 @@ void Character::OnBaseAwake() {
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     MainCam = Camera::main();
     ReportMissingParts();
+    // A rope of no length is not drawn: nothing shows at the world's origin before the lane
+    // first moves.
+    if (Rope && Nail) {
+        Rope->SetPosition(0, Nail->position());
+        Rope->SetPosition(1, Nail->position());
+    }
     Restart();
     if (NameText) NameText->SetText(Name);
 }

@@ -116,7 +116,7 @@ void LevelManager::Restart() {
     Countdown = MatchDuration();
 }
 
-float LevelManager::MatchDuration() const {
+float LevelManager::MatchDuration() {
     float& duration = GameData::Main->JarumBotolDuration;
     if (std::isfinite(duration) && duration >= kShortestMatch && duration <= kLongestMatch) {
         return duration;

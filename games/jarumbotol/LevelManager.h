@@ -52,7 +52,7 @@ public:
 private:
     void InitializeRecord();
     // The saved match length, mended into [30, 60] when the record holds anything else.
-    float MatchDuration() const;
+    float MatchDuration();
     void StopAllLanes();
     void TakeBestScore();
     void ShowEndScores();
