@@ -43,9 +43,9 @@ void InterfaceDrawList::Add(const Graphic& graphic, std::vector<UiDraw>& out) {
     if (!graphic.rectTransform()) return;
     const Color color = ShownColor(graphic);
     if (color.a < kInvisibleAlpha) return;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (const auto* image = graphic.As<Image>()) {
         AddImage(*image, color, out);
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (const auto* text = graphic.As<Text>()) {
         AddText(*text, color, out);
     }
 }
