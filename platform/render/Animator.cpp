@@ -97,6 +97,10 @@ void Animator::ResolveRoutes() {
         if (route.from == kNone) Report("a transition leaves the unknown state '" + t.from + "'");
         if (route.to == kNone) Report("a transition leads to the unknown state '" + t.to + "'");
         ReportUnknownConditionParameters(t);
+        // Resolved once here, so a frame's transition tests read no names.
+        for (const AnimatorCondition& c : t.conditions) {
+            route.parameters.push_back(bound_->FindParameter(c.parameter));
+        }
         routes_.push_back(route);
     }
 }
@@ -252,14 +256,13 @@ bool Animator::CanTake(std::size_t transitionIndex) const {
     if (route.to == kNone) return false;
     if (route.from == kAny && !t.canTransitionToSelf && route.to == state_) return false;
     if (t.hasExitTime && !reachedEnd_) return false;
-    for (const AnimatorCondition& c : t.conditions) {
-        if (!ConditionHolds(c)) return false;
+    for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+        if (!ConditionHolds(t.conditions[i], route.parameters[i])) return false;
     }
     return true;
 }
 
-bool Animator::ConditionHolds(const AnimatorCondition& condition) const {
-    const int index = bound_->FindParameter(condition.parameter);
+bool Animator::ConditionHolds(const AnimatorCondition& condition, int index) const {
     if (index == kNone) return false;
     const AnimatorParameterType type = bound_->parameters[static_cast<std::size_t>(index)].type;
     const Value& value = values_[static_cast<std::size_t>(index)];
