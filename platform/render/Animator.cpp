@@ -123,19 +123,22 @@ bool Animator::CheckLayer(int layer) const {
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType wanted,
                              std::string_view use) {
     Bind();
-    const std::string what = "cannot " + std::string(use) + " '" + std::string(name) + "': ";
+    // The message is made only when there is something to say.
+    const auto refuse = [&](std::string_view why) {
+        Report("cannot " + std::string(use) + " '" + std::string(name) + "': " + std::string(why));
+    };
     if (!bound_) {
-        Report(what + "no controller");
+        refuse("no controller");
         return kNone;
     }
     const int index = bound_->FindParameter(name);
     if (index == kNone) {
-        Report(what + "no such parameter");
+        refuse("no such parameter");
         return kNone;
     }
     const AnimatorParameterType type = bound_->parameters[static_cast<std::size_t>(index)].type;
     if (type == wanted) return index;
-    Report(what + "it is " + TypeName(type));
+    refuse(std::string("it is ") + TypeName(type));
     return kNone;
 }
 
