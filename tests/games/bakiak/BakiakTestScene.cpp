@@ -64,39 +64,6 @@ Player* BakiakSceneTest::Line() const {
     return level ? level->MainPlayer.Get() : nullptr;
 }
 
-Transform* BakiakSceneTest::FindAnywhere(std::string_view name, Transform* under) {
-    if (!under) {
-        for (Transform* root : World::Current().Roots()) {
-            if (Transform* found = FindAnywhere(name, root)) return found;
-        }
-        return nullptr;
-    }
-    if (under->gameObject()->name() == name) return under;
-    for (int i = 0; i < under->childCount(); ++i) {
-        if (Transform* found = FindAnywhere(name, under->GetChild(i))) return found;
-    }
-    return nullptr;
-}
-
-bool BakiakSceneTest::Shown(std::string_view name) const {
-    Transform* t = FindAnywhere(name);
-    return t && t->gameObject()->activeInHierarchy();
-}
-
-Vector2 BakiakSceneTest::ScreenCentreOf(std::string_view name) const {
-    Transform* t = FindAnywhere(name);
-    EXPECT_NE(t, nullptr) << name;
-    if (!t) return Vector2::zero();
-    return t->gameObject()->GetComponent<RectTransform>()->ScreenRect().center();
-}
-
-std::string BakiakSceneTest::TextUnder(std::string_view panel, std::string_view label) const {
-    Transform* root = FindAnywhere(panel);
-    Transform* t = root ? FindAnywhere(label, root) : nullptr;
-    Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
-    return text ? text->text() : "<no " + std::string(label) + ">";
-}
-
 void BakiakSceneTest::Press(Vector2 at) {
     pointer = at;
     h.backend.Press(at);
