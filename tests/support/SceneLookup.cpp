@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
@@ -38,4 +39,17 @@ std::string TextUnder(std::string_view panel, std::string_view label) {
     Transform* t = root ? FindAnywhere(label, root) : nullptr;
     Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
     return text ? text->text() : "<no " + std::string(label) + ">";
+}
+
+void StoreRecord(const std::function<void(GameData&)>& edit) {
+    auto record = GameData::Create(false);
+    record->LoadData();
+    edit(*record);
+    ASSERT_TRUE(record->SaveData());
+}
+
+GameData StoredRecord() {
+    auto record = GameData::Create(false);
+    record->LoadData();
+    return *record;
 }

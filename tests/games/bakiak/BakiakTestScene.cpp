@@ -4,9 +4,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 #include "platform/services/Service.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "scenes/bakiak/BakiakScene.h"
+#include "tests/support/SceneLookup.h"
 
 namespace Tavoro::Bakiak {
 
@@ -35,16 +34,11 @@ BakiakSceneTest::~BakiakSceneTest() {
 }
 
 void BakiakSceneTest::StoreRecord(const std::function<void(GameData&)>& edit) {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    edit(*record);
-    ASSERT_TRUE(record->SaveData());
+    ::StoreRecord(edit);
 }
 
 GameData BakiakSceneTest::StoredRecord() {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    return *record;
+    return ::StoredRecord();
 }
 
 void BakiakSceneTest::Load(const LevelSet& levels) {
@@ -99,22 +93,15 @@ Vector2 BakiakSceneTest::StartRun() {
 }
 
 bool BakiakSceneTest::RunUntil(const std::function<bool()>& condition, float seconds) {
-    const int frames = static_cast<int>(seconds / h.backend.frameTime()) + 1;
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        h.backend.RunFrame();
-    }
-    return condition();
+    return h.RunUntil(condition, seconds);
 }
 
 int BakiakSceneTest::SoundsPlayed(std::string_view clip) const {
-    int count = 0;
-    for (const auto& played : h.audio.played()) count += played.clip == clip ? 1 : 0;
-    return count;
+    return h.SoundsPlayed(clip);
 }
 
 int BakiakSceneTest::Vibrations() const {
-    return static_cast<int>(h.android.CallsNamed("vibrate").size());
+    return h.Vibrations();
 }
 
 }  // namespace Tavoro::Bakiak

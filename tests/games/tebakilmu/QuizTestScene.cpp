@@ -30,16 +30,11 @@ QuizSceneTest::~QuizSceneTest() {
 }
 
 void QuizSceneTest::StoreRecord(const std::function<void(GameData&)>& edit) {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    edit(*record);
-    ASSERT_TRUE(record->SaveData());
+    ::StoreRecord(edit);
 }
 
 GameData QuizSceneTest::StoredRecord() {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    return *record;
+    return ::StoredRecord();
 }
 
 void QuizSceneTest::Load(const std::vector<Quiz>& bank) {
