@@ -1,12 +1,15 @@
 // The cross-promotion panel's costs: the window's frame at 405 x 810 in the hub while the panel
 // plays a clip (median and 99th percentile over 1,000 frames at 60 frames a second of game
 // time, drawn without waiting for the display), and the decode of one video frame into the
-// panel's picture. Without any display the window benchmark is skipped.
+// panel's picture, and the allocations of a steady headless hub frame while the clip plays.
+// Without any display the window benchmark is skipped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "CountedAllocations.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
@@ -73,6 +76,37 @@ void BM_HubFrameWithPromoVideo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HubFrameWithPromoVideo)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Allocations per frame over 600 steady frames of the hub, headless, while the panel plays.
+void BM_HubFrameAllocationsWithPromoVideo(benchmark::State& state) {
+    for (auto _ : state) {
+        TempFolder data;
+        DataFolder::Set(data.path());
+        PreferencesStore::OpenMain(data.path());
+        Engine engine;
+        engine.scenes().SetSceneList(BuildSceneList());
+        engine.LoadScene(SceneIndex::kHub);
+        HeadlessBackend backend(engine, kFrameTime);
+        backend.RunFrame();
+        CPManager* manager = FindObjectOfType<CPManager>();
+        manager->ShowAdsById(1);
+        // Past the first decodes and uploads, within the clip's first rotation.
+        backend.RunFrames(120);
+        std::vector<double> counts;
+        for (int i = 0; i < 600; ++i) {
+            const std::size_t before = CountedAllocations::Count();
+            backend.RunFrame();
+            counts.push_back(static_cast<double>(CountedAllocations::Count() - before));
+        }
+        double total = 0;
+        for (const double c : counts) total += c;
+        state.counters["median"] = Percentile(counts, 0.5);
+        state.counters["mean"] = total / static_cast<double>(counts.size());
+        state.counters["max"] = Percentile(counts, 1.0);
+        PreferencesStore::CloseMain();
+    }
+}
+BENCHMARK(BM_HubFrameAllocationsWithPromoVideo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One frame of a shipped 256 x 144 clip decoded and turned into the panel's picture.
 void BM_DecodeVideoFrame(benchmark::State& state) {
