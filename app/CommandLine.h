@@ -21,6 +21,8 @@ struct CommandLine {
     // The window's size in pixels; 0 by 0 lets the window pick its own.
     int windowWidth = 0;
     int windowHeight = 0;
+    std::optional<std::string> contentServer;  // "" for none
+    std::optional<std::string> storeUrl;
 };
 
 struct ParseResult {

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Backsound.h"
 #include "core/HubSettings.h"
 #include "core/MainGameManager.h"
 #include "core/Resize.h"
 #include "core/SoundPlayerObject.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Screen.h"
@@ -21,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
+#include "presentation/MusicObject.h"
+#include "scenes/CrossPromoPanel.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 
@@ -35,9 +34,8 @@ const Color kCardColors[] = {Color::FromHex(0x8D5524FFu), Color::FromHex(0xE76F5
                              Color::FromHex(0x2A9D8FFFu), Color::FromHex(0x6A4C93FFu)};
 
 // Where the parts of the hub go on an upright or a wide screen, in canvas units from the top
-// of the safe area.
-// Upright, the cards stand in rows of two across the whole width, centred; wide, in one row of
-// four in a region along the left edge, the cross-promotion room to their right.
+// of the safe area. Upright, the cards stand in rows of two across the whole width, centred; wide,
+// in one row of four in a region along the left edge, the cross-promotion room to their right.
 struct HubLayout {
     bool wide;
     int columns;
@@ -52,7 +50,7 @@ struct HubLayout {
 };
 
 HubLayout LayoutFor(bool wide) {
-    if (wide) return {true, 4, {112.0f, 130.0f}, 112.0f, 496.0f, 15};
+    if (wide) return {true, 4, {112.0f, 130.0f}, 112.0f, 488.0f, 15};
     return {false, 2, {164.0f, 128.0f}, 150.0f, 0.0f, 20};
 }
 
@@ -153,8 +151,8 @@ void BuildCards(Transform* safeArea, const HubLayout& layout, const Ref<MainGame
     }
 }
 
-// The shop under the cards, and the room the cross-promotion panel is placed in: below the
-// shop on an upright screen, at the right on a wide one.
+// The shop under the cards, and the room the cross-promotion panel stands in: below the shop on
+// an upright screen, at the right on a wide one.
 void BuildShopAndPromotion(Transform* safeArea, const HubLayout& layout,
                            const Ref<MainGameManager>& hub) {
     const float shopTop =
@@ -167,23 +165,13 @@ void BuildShopAndPromotion(Transform* safeArea, const HubLayout& layout,
     shop->onClick.AddPersistentListener([hub, scene] {
         if (hub) hub->LoadScene(scene);
     });
-    if (layout.wide) {
-        MakeRegion("CrossPromoArea", safeArea, {0, 0}, {1, 1},
-                   {layout.cardsWidth + kMargin, kMargin}, {kMargin, kBarHeight + kMargin});
-    } else {
-        MakeRegion("CrossPromoArea", safeArea, {0, 0}, {1, 1}, {kMargin, kMargin},
-                   {kMargin, shopTop + kShopHeight + kCardGap});
-    }
-}
-
-// The hub's music: muted from its first sound while the sound switch is off, since its switch
-// is read before the source starts playing.
-void BuildMusic() {
-    GameObject* music = GameObject::Create("Music");
-    music->AddComponent<Backsound>();
-    auto* source = music->AddComponent<AudioSource>();
-    source->clip = MusicSynth::BackgroundLoop();
-    source->loop = true;
+    RectTransform* room =
+        layout.wide
+            ? MakeRegion("CrossPromoArea", safeArea, {0, 0}, {1, 1},
+                         {layout.cardsWidth + kMargin, kMargin}, {kMargin, kBarHeight + kMargin})
+            : MakeRegion("CrossPromoArea", safeArea, {0, 0}, {1, 1}, {kMargin, kMargin},
+                         {kMargin, shopTop + kShopHeight + kCardGap});
+    BuildCrossPromoPanel(room->transform());
 }
 
 }  // namespace
@@ -191,7 +179,7 @@ void BuildMusic() {
 void BuildHubScene() {
     BuildSoundPlayerObject();
     auto* settings = GameObject::Create("Settings")->AddComponent<HubSettings>();
-    BuildMusic();
+    BuildMusicObject();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>()->backgroundColor = KitColours::kSky;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/ui/Texture2D.h"
 
 // What a painted figure (a skin's thumbnail) wears on its head, as a palette's variant.
 enum class Headwear : int { None = 0, Peci, Caping, IkatKepala, Topi, Baret, Blangkon, Kerudung };
@@ -27,4 +29,6 @@ struct Sprite {
     int width = 0;
     int height = 0;
     SpritePalette palette = {};
+    // Pixels made at run time; when set they are what is shown, and the name only names them.
+    std::shared_ptr<Texture2D> texture = nullptr;
 };

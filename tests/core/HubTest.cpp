@@ -182,29 +182,31 @@ struct ScreenSize {
 // The narrow phone, the desktop window and a wide landscape window.
 const ScreenSize kScreens[] = {{300, 900}, {405, 810}, {800, 500}};
 
-// Every control and label on screen, clear of each other and of the banner's strip, and the
-// room for the cross-promotion panel empty and clear of them too.
+// Every control and label on screen clear of each other and of the banner's strip, with the
+// cross-promotion panel showing, and the panel standing in the room kept for it, which holds
+// nothing else.
 TEST_F(HubTest, TheHubHoldsOnEveryScreenWithRoomForTheCrossPromotion) {
     for (const ScreenSize& size : kScreens) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         Screen::SetSize(size.width, size.height);
         harness.engine.LoadScene(SceneIndex::kHub);
         harness.backend.RunFrame();
-        const std::vector<std::string> problems = InterfaceLayout::Problems();
-        EXPECT_TRUE(problems.empty()) << InterfaceLayout::Describe(problems);
-
         GameObject* area = World::Current().Find("CrossPromoArea");
         ASSERT_NE(area, nullptr);
-        EXPECT_EQ(area->transform()->childCount(), 0);
+        ASSERT_EQ(area->transform()->childCount(), 1);
+        GameObject* panel = area->transform()->GetChild(0)->gameObject();
+        EXPECT_EQ(panel->name(), "NativeAdsPanel");
         EXPECT_EQ(area->GetComponent<Graphic>(), nullptr);
+        panel->SetActive(true);
+        harness.backend.RunFrame();
+
+        const std::vector<std::string> problems = InterfaceLayout::Problems();
+        EXPECT_TRUE(problems.empty()) << InterfaceLayout::Describe(problems);
         const Rect room = area->GetComponent<RectTransform>()->ScreenRect();
-        const float unit = Canvas::RootCanvasesInDrawOrder().front()->scaleFactor();
-        EXPECT_GE(room.width / unit, 200.0f);
-        EXPECT_GE(room.height / unit, 100.0f);
-        EXPECT_GE(room.yMin(), AdsService::BannerHeight(size.width, size.height) - 0.5f);
-        EXPECT_LE(room.xMax(), size.width + 0.5f);
-        EXPECT_LE(room.yMax(), size.height + 0.5f);
+        const Rect shown = panel->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_EQ(room.Intersection(shown), shown) << "the panel fits its room";
         for (const InterfaceLayout::Element& element : InterfaceLayout::VisibleElements()) {
+            if (element.transform->IsChildOf(area->transform())) continue;
             EXPECT_FALSE(room.Overlaps(element.rect)) << element.path;
         }
     }

@@ -459,6 +459,14 @@ void PaintBunting(Painter& painter) {
                  [&](Vector2 p) { return std::fabs(p.y - stringAt(p.x)) - 0.02f; });
 }
 
+// A pointer whose tip marks a spot below it: white inside, so the image's colour shows.
+void PaintArrowDown(Painter& painter) {
+    const std::vector<Vector2> outline = {{0.04f, 0.08f}, {0.96f, 0.08f}, {0.5f, 0.96f}};
+    const std::vector<Vector2> inside = {{0.17f, 0.16f}, {0.83f, 0.16f}, {0.5f, 0.8f}};
+    painter.Fill(kInk, [&](Vector2 p) { return Convex(p, outline); });
+    painter.Fill(Color::white(), [&](Vector2 p) { return Convex(p, inside); });
+}
+
 }  // namespace
 
 std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
@@ -476,6 +484,7 @@ std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
     if (Has(key, "botol")) return Picture::JarumBotolGame;
     if (Has(key, "tebak") || Has(key, "ilmu")) return Picture::TebakIlmuGame;
     if (Has(key, "bunting")) return Picture::Bunting;
+    if (Has(key, "arrow")) return Picture::ArrowDown;
     return std::nullopt;
 }
 
@@ -524,6 +533,9 @@ std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int 
             break;
         case Picture::Bunting:
             PaintBunting(painter);
+            break;
+        case Picture::ArrowDown:
+            PaintArrowDown(painter);
             break;
     }
     return painter.Take();

@@ -20,6 +20,7 @@ public:
         VibrateOn,
         VibrateOff,
         SkinThumbnail,
+        ArrowDown,
         // The hub's cards: a small scene of each game.
         BakiakGame,
         BalapKarungGame,

@@ -31,6 +31,8 @@ TEST(SpriteArtTest, NamesAreMatchedLooselyAndUnknownOnesHaveNoPicture) {
         {"game/jarumbotol", Picture::JarumBotolGame},
         {"game/tebakilmu", Picture::TebakIlmuGame},
         {"bunting", Picture::Bunting},
+        {"arrow", Picture::ArrowDown},
+        {"pointer-arrow", Picture::ArrowDown},
         {"panel", std::nullopt},
         {"", std::nullopt},
     };
@@ -72,7 +74,9 @@ TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
                            "game/balapkarung",
                            "game/jarumbotol",
                            "game/tebakilmu",
-                           "bunting"};
+                           "bunting",
+                           "arrow"};
+
     std::set<std::string> seen;
     for (const char* name : names) {
         const std::string pixels = Pixels(name);
@@ -83,6 +87,17 @@ TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
 }
 
 }  // namespace
+
+TEST(SpriteArtTest, AnArrowPointsDownWithItsTipAtTheBottomMiddle) {
+    const auto arrow = SpriteArt::Paint("arrow", 48, 48);
+    ASSERT_TRUE(arrow);
+    // Rows run top down: wide at the top, a point near the bottom, clear in the bottom corners.
+    EXPECT_EQ(arrow->At(24, 20)[3], 255);
+    EXPECT_EQ(arrow->At(24, 20)[0], 255) << "white inside, for the image's colour";
+    EXPECT_EQ(arrow->At(4, 44)[3], 0);
+    EXPECT_EQ(arrow->At(44, 44)[3], 0);
+    EXPECT_GT(arrow->At(24, 42)[3], 0);
+}
 
 TEST(SpriteArtTest, ASkinThumbnailWearsTheSkinsOwnColours) {
     SpritePalette palette;
