@@ -66,7 +66,7 @@ std::vector<SkinnedMeshRenderer::Part> HeadwearParts(Headwear kind, const Color&
                 HeadPart(PrimitiveType::Cylinder, {0.0f, 0.29f, 0.0f}, {0.8f, 0.015f, 0.8f}, color),
                 HeadPart(PrimitiveType::Sphere, {0.0f, 0.32f, 0.0f}, {0.4f, 0.2f, 0.4f}, color)};
         case Headwear::IkatKepala:
-            return {HeadPart(PrimitiveType::Cylinder, {0.0f, 0.21f, 0.0f}, {0.36f, 0.035f, 0.36f},
+            return {HeadPart(PrimitiveType::Cylinder, {0.0f, 0.19f, 0.0f}, {0.36f, 0.03f, 0.36f},
                              color)};
         case Headwear::Topi:
             return {

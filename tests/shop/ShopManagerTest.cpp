@@ -35,7 +35,7 @@ protected:
             const bool isSelected = index == selected;
             EXPECT_EQ(slot.ownedShown, isOwned);
             EXPECT_EQ(slot.lockedShown, !isOwned);
-            EXPECT_EQ(slot.ownedLabel, index == worn ? "USED" : "");
+            EXPECT_EQ(slot.ownedLabel, index == worn ? "USED" : "USE");
             EXPECT_EQ(slot.useText, index == worn ? "USED" : "USE");
             EXPECT_EQ(slot.ownedLabelShown, !isSelected);
             EXPECT_EQ(slot.useButtonShown, isSelected);
@@ -165,7 +165,7 @@ TEST_F(ShopManagerTest, UsingAnOwnedSkinMakesItCurrentAndDressesThePreview) {
     EXPECT_EQ(stored.CoinCount, 25);
     EXPECT_EQ(stored.UnlockedSkins, (std::vector<int>{0, chosen}));
     EXPECT_EQ(SlotView(Slot(chosen)).useText, "USED");
-    EXPECT_EQ(SlotView(Slot(0)).ownedLabel, "");
+    EXPECT_EQ(SlotView(Slot(0)).ownedLabel, "USE");
     EXPECT_EQ(Shop().SelectedSlotIndex(), chosen);
 
     // The preview wears the skin's outfit and body, bound to the preview character's skeleton.
