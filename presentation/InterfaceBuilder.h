@@ -45,14 +45,16 @@ struct ButtonStyle {
 };
 
 struct KitStyles {
-    static constexpr LabelStyle kTitle{30, KitColours::kWhite};
+    static constexpr LabelStyle kTitle{30, KitColours::kFlagRed};
     static constexpr LabelStyle kHeading{24, KitColours::kInk};
-    static constexpr LabelStyle kBody{18, KitColours::kInk};
+    static constexpr LabelStyle kBody{16, KitColours::kInk};
     static constexpr LabelStyle kSmall{14, KitColours::kInk};
+    // Texts on the red bar along the top of a screen.
+    static constexpr LabelStyle kOnBar{22, KitColours::kWhite};
     // The main way on from a screen: play, buy, next level.
     static constexpr ButtonStyle kPrimary{KitColours::kGreen, KitColours::kWhite, 22};
-    // Ways back and aside: home, back, retry.
-    static constexpr ButtonStyle kSecondary{KitColours::kBlue, KitColours::kWhite, 20};
+    // Ways back and aside, on the red bar: back, home.
+    static constexpr ButtonStyle kOnBarButton{KitColours::kWhite, KitColours::kInk, 18};
     // What earns or costs coins.
     static constexpr ButtonStyle kCoin{KitColours::kGold, KitColours::kInk, 18};
     static constexpr ButtonStyle kBuy{KitColours::kOrange, KitColours::kWhite, 16};

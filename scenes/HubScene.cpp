@@ -70,7 +70,7 @@ void BuildTopBar(Transform* safeArea, const HubLayout& layout, HubSettings& sett
     bar->rectTransform()->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
     Transform* t = bar->transform();
     settings.CoinCounter = MakeCoinCounter(
-        "Coins", t, Pinned({0.0f, 0.5f}, {kMargin, 0}, {120, 30}), {22, KitColours::kWhite});
+        "Coins", t, Pinned({0.0f, 0.5f}, {kMargin, 0}, {120, 30}), KitStyles::kOnBar);
     Button* vibrate = MakeSwitch("VibrateToggle", t, Pinned({1.0f, 0.5f}, {-kMargin, 0}, {42, 42}),
                                  "VibrateOn", "VibrateOff");
     Button* sound = MakeSwitch("SoundToggle", t, Pinned({1.0f, 0.5f}, {-kMargin - 50, 0}, {42, 42}),
@@ -101,12 +101,12 @@ void BuildHeading(Transform* safeArea, const HubLayout& layout) {
         ->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
     if (!layout.wide) {
         MakeLabel("Title", safeArea, Pinned({0.5f, 1.0f}, {0, -80}, {344, 36}),
-                  "Lomba Tujuhbelasan", {30, KitColours::kFlagRed});
+                  "Lomba Tujuhbelasan", KitStyles::kTitle);
     }
     const float subtitleTop = layout.cardsTop - 30.0f;
     MakeLabel("Subtitle", safeArea,
               {{layout.anchorX(), 1.0f}, {0.5f, 1.0f}, {layout.middle(), -subtitleTop}, {344, 24}},
-              "Pilih lomba, kumpulkan koin!", {16, KitColours::kInk});
+              "Pilih lomba, kumpulkan koin!", KitStyles::kBody);
 }
 
 // A card: the game's picture on a light frame and its name under it.

@@ -94,12 +94,12 @@ Button* BuildTopBar(Transform* safeArea, Ref<Text>& coinCounter) {
     Transform* barTransform = bar->transform();
     Button* back = MakeStyledButton("BackButton", barTransform,
                                     Pinned({0.0f, 0.5f}, {kMargin, 0.0f}, {104.0f, 40.0f}),
-                                    "Kembali", {KitColours::kWhite, KitColours::kInk, 18});
+                                    "Kembali", KitStyles::kOnBarButton);
     MakeLabel("Title", barTransform, {kCentre, kCentre, {0, 0}, {120.0f, 40.0f}}, "Toko",
               {26, KitColours::kWhite});
-    coinCounter = MakeCoinCounter("Coins", barTransform,
-                                  Pinned({1.0f, 0.5f}, {-kMargin, 0.0f}, {104.0f, 28.0f}),
-                                  {22, KitColours::kWhite});
+    coinCounter =
+        MakeCoinCounter("Coins", barTransform,
+                        Pinned({1.0f, 0.5f}, {-kMargin, 0.0f}, {104.0f, 28.0f}), KitStyles::kOnBar);
     return back;
 }
 
