@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/LevelChoice.h"
 #include "core/RandomPick.h"
 #include "core/SoundPlayer.h"
+#include "core/TimeEasing.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -20,6 +20,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/Placeholders.h"
+#include "presentation/ShowOnScreen.h"
 #include "services/AdManager.h"
 #include "shop/SkinManager.h"
 
@@ -32,35 +34,6 @@ constexpr float kEndSequenceDelay = 2.0f;
 constexpr float kStrangerDressDelay = 0.1f;
 constexpr float kEmojiAppearDelay = 0.05f;
 constexpr float kEmojiShowTime = 1.3333334f;
-// Bringing time back eases toward 1 ever more slowly, and in float arithmetic it can stall a
-// hair below 1, sooner at high frame rates. Within this much of 1 the resume counts as done.
-constexpr float kResumeFinish = 1e-3f;
-
-void ShowNumber(const std::vector<Ref<Text>>& labels, const std::string& text) {
-    for (const Ref<Text>& label : labels) {
-        if (label) label->SetText(text);
-    }
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Puts each placeholder's replacement where it stood, under the same parent, and removes it.
-void ReplaceWith(const std::vector<GameObject*>& placeholders, const Template& replacement) {
-    for (GameObject* placeholder : placeholders) {
-        Transform* spot = placeholder->transform();
-        if (GameObject* clone = Instantiate(replacement, spot->parent())) {
-            clone->transform()->SetPosition(spot->position());
-            clone->transform()->SetRotation(spot->rotation());
-        }
-        Destroy(placeholder);
-    }
-}
 
 }  // namespace
 
@@ -81,7 +54,7 @@ void LevelManager::Awake() {
 void LevelManager::Update() {
     StepItemCollects(ItemCollects, MainCamera.Get(), [this] { LandCoin(); });
     FollowEmojiHead();
-    EaseTime();
+    EaseTimeScale(Paused, Resuming);
 }
 
 void LevelManager::Generate(bool NewLevel) {
@@ -116,78 +89,27 @@ void LevelManager::Restart(bool NewGame) {
 const Template* LevelManager::ChooseLevel(bool NewLevel) {
     if (DebugLevel) return &DebugLevel;
     GameData& data = *GameData::Main;
-    if (data.BakiakLevelIdx < 1) {
-        Log::Info("Bakiak: stored level " + std::to_string(data.BakiakLevelIdx) +
-                  " is no level number; starting again from level 1");
-        data.BakiakLevelIdx = 1;
+    const LevelPick pick = ::ChooseLevel(
+        "Bakiak", {data.BakiakLevelIdx, data.BakiakLastLevelIdx, data.BakiakPlayedLevelIdx},
+        static_cast<int>(StaticLevels.size()), static_cast<int>(RepeatableLevels.size()), NewLevel);
+    switch (pick.list) {
+        case LevelPick::List::Static:
+            return &StaticLevels[static_cast<std::size_t>(pick.index)];
+        case LevelPick::List::Repeatable:
+            return &RepeatableLevels[static_cast<std::size_t>(pick.index)];
+        case LevelPick::List::None:
+            break;
     }
-    const int staticCount = static_cast<int>(StaticLevels.size());
-    if (data.BakiakLevelIdx <= staticCount) return &StaticLevels[data.BakiakLevelIdx - 1];
-    return ChooseRepeatableLevel(NewLevel);
-}
-
-const Template* LevelManager::ChooseRepeatableLevel(bool NewLevel) {
-    GameData& data = *GameData::Main;
-    const int count = static_cast<int>(RepeatableLevels.size());
-    if (count == 0) {
-        Log::Error("Bakiak: no repeatable levels to play after the static ones");
-        return StaticLevels.empty() ? nullptr : &StaticLevels.back();
-    }
-    int& last = data.BakiakLastLevelIdx;
-    if (!NewLevel) {
-        if (last < 0 || last >= count) {
-            Log::Info("Bakiak: stored last level " + std::to_string(last) + " is not among the " +
-                      std::to_string(count) + " repeatable levels; replaying the first");
-            last = 0;
-        }
-        return &RepeatableLevels[last];
-    }
-    const int ordered = data.BakiakLevelIdx - static_cast<int>(StaticLevels.size());
-    if (ordered <= count) {
-        last = ordered - 1;
-        return &RepeatableLevels[last];
-    }
-    const int idx = DrawRandomRepeatable();
-    std::vector<int>& played = data.BakiakPlayedLevelIdx;
-    played.push_back(idx);
-    last = idx;
-    if (static_cast<int>(played.size()) >= count) played.clear();
-    return &RepeatableLevels[idx];
-}
-
-// A random repeatable level that is neither the last one nor played since the last reset.
-int LevelManager::DrawRandomRepeatable() {
-    GameData& data = *GameData::Main;
-    std::vector<int>& played = data.BakiakPlayedLevelIdx;
-    const int count = static_cast<int>(RepeatableLevels.size());
-    if (count < 2) {
-        Log::Info("Bakiak: only one repeatable level; it plays again");
-        return 0;
-    }
-    bool anyLeft = false;
-    for (int i = 0; i < count; ++i) {
-        anyLeft = anyLeft || (i != data.BakiakLastLevelIdx && !Contains(played, i));
-    }
-    if (!anyLeft) {
-        // Only a record from another version of the level list can get here; without the reset
-        // no draw could ever succeed.
-        Log::Info("Bakiak: every repeatable level counts as played; starting a new round");
-        played.clear();
-    }
-    int idx = 0;
-    do {
-        idx = RandomPickIndex(count);
-    } while (Contains(played, idx) || idx == data.BakiakLastLevelIdx);
-    return idx;
+    return nullptr;
 }
 
 void LevelManager::ReplacePlaceholders() {
     const std::vector<GameObject*> bodies = FindGameObjectsWithTag("BodyCollect");
     const std::vector<GameObject*> strangers = FindGameObjectsWithTag("Strangers");
     const std::vector<GameObject*> trees = FindGameObjectsWithTag("Trees");
-    ReplaceWith(bodies, CollectableBodyPref);
-    ReplaceWith(strangers, StrangerBodyPref);
-    ReplaceWith(trees, TreeMeshPref);
+    ::ReplacePlaceholders(bodies, CollectableBodyPref);
+    ::ReplacePlaceholders(strangers, StrangerBodyPref);
+    ::ReplacePlaceholders(trees, TreeMeshPref);
 }
 
 Routine LevelManager::UpdateStrangers() {
@@ -200,38 +122,19 @@ Routine LevelManager::UpdateStrangers() {
 }
 
 void LevelManager::ShowLevelAndCoins() {
-    ShowNumber(LevelText, std::to_string(GameData::Main->BakiakLevelIdx));
-    ShowNumber(CoinText, std::to_string(GameData::Main->CoinCount));
+    ShowOnLabels(LevelText, std::to_string(GameData::Main->BakiakLevelIdx));
+    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
 }
 
 void LevelManager::LandCoin() {
     GameData::Main->CoinCount += 1;
-    ShowNumber(CoinText, std::to_string(GameData::Main->CoinCount));
+    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
 }
 
 void LevelManager::FollowEmojiHead() {
     if (!EmojiActive || !EmojiTargetHead || !EmojiNotif || !MainCamera) return;
     EmojiNotif->transform()->SetPosition(
         MainCamera->WorldToScreenPoint(EmojiTargetHead->position()));
-}
-
-void LevelManager::EaseTime() {
-    if (!Paused) return;
-    const float step = Time::unscaledDeltaTime();
-    const float before = Time::timeScale();
-    if (!Resuming) {
-        Time::SetTimeScale(Mathf::Lerp(before, 0.0f, step));
-        return;
-    }
-    const float eased = Mathf::Lerp(before, 1.0f, step);
-    const bool stalled = step > 0.0f && eased <= before;
-    if (eased >= 1.0f - kResumeFinish || stalled) {
-        Time::SetTimeScale(1.0f);
-        Paused = false;
-        Resuming = false;
-        return;
-    }
-    Time::SetTimeScale(eased);
 }
 
 void LevelManager::CheckTutorial() {
@@ -271,26 +174,12 @@ float LevelManager::ParametricBlend(float t) const {
 
 void LevelManager::CollectCoin(const Vector3& WorldPosition) {
     CollectedCoin += 1;
-    GameObject* clone =
-        Instantiate(CoinCollectPref, UIParticlesParent ? UIParticlesParent->transform() : nullptr);
-    if (!clone || !MainCamera) {
-        // Without its picture the coin still counts, at once.
-        if (clone) Destroy(clone);
+    // Without its picture the coin still counts, at once.
+    if (!AddCoinFlight(ItemCollects, CoinCollectPref,
+                       UIParticlesParent ? UIParticlesParent->transform() : nullptr,
+                       MainCamera.Get(), CoinIcon.Get(), WorldPosition)) {
         LandCoin();
-        return;
     }
-    Transform* item = clone->transform();
-    item->SetPosition(MainCamera->WorldToScreenPoint(WorldPosition));
-    ItemCollectUI effect;
-    effect.Item = clone->GetComponent<RectTransform>();
-    effect.ContentType = ItemCollectContentType::Image;
-    effect.StartPosition = item->position();
-    if (CoinIcon) effect.TargetFollowPosition = CoinIcon->transform()->position();
-    if (auto* image = clone->GetComponent<Image>()) effect.StartColor = image->color();
-    effect.StartScale = item->localScale();
-    effect.ScaleAnim = false;
-    effect.AnimType = ItemCollectAnimType::EaseInOut;
-    ItemCollects.push_back(effect);
 }
 
 void LevelManager::CollectScore(int Score, const Vector3& Position) {
@@ -355,7 +244,7 @@ Routine LevelManager::iSetWin() {
     co_await WaitForSeconds{kEndSequenceDelay};
     GameData& data = *GameData::Main;
     data.BakiakBestScore = std::max(data.BakiakBestScore, data.BakiakMainScore);
-    ShowNumber(MainScoreText, std::to_string(data.BakiakMainScore));
+    ShowOnLabels(MainScoreText, std::to_string(data.BakiakMainScore));
     ShowEndTexts();
     if (MainPlayer) MainPlayer->isPlaying = false;
     QelManager::AdManager::showInterstitials();
@@ -372,7 +261,7 @@ Routine LevelManager::iSetGameOver() {
     co_await WaitForSeconds{kEndSequenceDelay};
     GameData& data = *GameData::Main;
     data.BakiakBestScore = std::max(data.BakiakBestScore, data.BakiakMainScore);
-    ShowNumber(MainScoreText, std::to_string(data.BakiakMainScore));
+    ShowOnLabels(MainScoreText, std::to_string(data.BakiakMainScore));
     data.BakiakMainScore = 0;
     ShowEndTexts();
     QelManager::AdManager::showInterstitials();
@@ -384,8 +273,8 @@ Routine LevelManager::iSetGameOver() {
 }
 
 void LevelManager::ShowEndTexts() {
-    ShowNumber(BestScoreText, std::to_string(GameData::Main->BakiakBestScore));
-    ShowNumber(CollectedCoinText, "$" + std::to_string(CollectedCoin));
+    ShowOnLabels(BestScoreText, std::to_string(GameData::Main->BakiakBestScore));
+    ShowOnLabels(CollectedCoinText, "$" + std::to_string(CollectedCoin));
 }
 
 // Hides the in-play and opening panels and shows one end panel.

@@ -96,12 +96,9 @@ public:
 private:
     // The level template for this build, updating the save record's last and played levels.
     const Template* ChooseLevel(bool NewLevel);
-    const Template* ChooseRepeatableLevel(bool NewLevel);
-    int DrawRandomRepeatable();
     void ReplacePlaceholders();
     void ShowLevelAndCoins();
     void LandCoin();
-    void EaseTime();
     void FollowEmojiHead();
     void ShowEndTexts();
     void ShowOnly(const Ref<GameObject>& menu);
