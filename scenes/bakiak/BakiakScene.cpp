@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
+#include "scenes/CharacterModel.h"
 #include "scenes/SkinCatalogue.h"
 #include "scenes/SoundPlayerObject.h"
 #include "scenes/bakiak/BakiakCharacters.h"
@@ -133,21 +134,8 @@ void SetLevels(LevelManager* manager, const LevelSet& levels) {
 }
 
 void SetInterface(LevelManager* manager, const BakiakInterface& ui) {
-    manager->InGameMenu = ui.inGameMenu;
-    manager->MainMenu = ui.mainMenu;
-    manager->WinMenu = ui.winMenu;
-    manager->GameOverMenu = ui.gameOverMenu;
-    manager->TutorialMenu = ui.tutorialMenu;
-    manager->InGameMainMenu = ui.inGameMainMenu;
-    manager->CoinText = ui.coinText;
-    manager->LevelText = ui.levelText;
-    manager->MainScoreText = ui.mainScoreText;
-    manager->BestScoreText = ui.bestScoreText;
-    manager->CollectedCoinText = ui.collectedCoinText;
-    manager->LevelProgressBar = ui.progressBar;
-    manager->CoinIcon = ui.coinIcon;
+    AssignRunnerInterface(*manager, ui);
     manager->EmojiNotif = ui.emojiNotif;
-    manager->UIParticlesParent = ui.particlesParent;
 }
 
 void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, ParticleSystem* confetti,
