@@ -37,6 +37,11 @@ public:
     // Builds a scene right away: all of its objects, then Awake on all, then OnEnable.
     bool LoadNow(int buildIndex);
     const Scene& Active() const { return active_; }
+    // A place of the list may be empty (a game not built yet); it holds no scene.
+    bool Holds(int buildIndex) const {
+        return buildIndex >= 0 && buildIndex < static_cast<int>(scenes_.size()) &&
+               scenes_[static_cast<size_t>(buildIndex)].build;
+    }
 
 private:
     std::vector<SceneDefinition> scenes_;

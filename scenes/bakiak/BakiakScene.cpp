@@ -159,12 +159,7 @@ void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, Partic
 }  // namespace
 
 void BuildBakiakScene() {
-    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
-    std::vector<std::string> problems = loaded.problems;
-    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
-    problems.insert(problems.end(), invalid.begin(), invalid.end());
-    for (const std::string& problem : problems) Log::Error("Bakiak levels: " + problem);
-    BuildBakiakScene(loaded.levels);
+    BuildBakiakScene(ShippedOrBuiltInLevels());
 }
 
 void BuildBakiakScene(const LevelSet& levels) {
