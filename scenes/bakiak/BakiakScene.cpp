@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
 #include "scenes/CharacterModel.h"
+#include "scenes/RunnerSceneParts.h"
 #include "scenes/SkinCatalogue.h"
 #include "scenes/SoundPlayerObject.h"
 #include "scenes/bakiak/BakiakCharacters.h"
@@ -41,15 +42,6 @@ GameManager* BuildSettings(const BakiakInterface& ui) {
     return settings;
 }
 
-void BuildSkinCatalogue() {
-    auto* catalogue = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
-    catalogue->Skins = LoadSkinCatalogue(SkinCatalogueFile());
-    if (!catalogue->Skins.empty()) return;
-    Log::Info("Bakiak: no skins could be read; the characters wear the plain skin");
-    catalogue->Skins.push_back(MakeSkinItem(
-        SkinDefinition{"Plain", 0, Color(0.8f, 0.1f, 0.1f), Color(0.95f, 0.78f, 0.6f), "plain"}));
-}
-
 ParticleSystem* BuildCameraRig() {
     GameObject* rig = GameObject::Create("CameraRig");
     auto* follow = rig->AddComponent<CameraController>();
@@ -61,20 +53,7 @@ ParticleSystem* BuildCameraRig() {
     camera->SetTag(Camera::kMainCameraTag);
     camera->transform()->SetLocalRotation(Quaternion::Euler(kCameraPitch, 0.0f, 0.0f));
     camera->AddComponent<Camera>();
-    GameObject* confetti = GameObject::Create("FinishConfetti", rig->transform());
-    confetti->transform()->SetLocalPosition({0.0f, -2.0f, 10.0f});
-    auto* particles = confetti->AddComponent<ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.0f;
-    particles->burstCount = 120;
-    particles->rateOverTime = 0.0f;
-    particles->startLifetime = 2.5f;
-    particles->startSpeed = 8.0f;
-    particles->startSize = 0.15f;
-    particles->coneAngle = 35.0f;
-    particles->gravityModifier = 0.6f;
-    return particles;
+    return AddFinishConfetti(rig->transform(), {0.0f, -2.0f, 10.0f});
 }
 
 void BuildGround(Transform* follow) {
@@ -95,19 +74,6 @@ std::vector<std::shared_ptr<const Sprite>> Emojis(const std::string& mood, int c
             Sprite{"emoji/" + mood + "-" + std::to_string(i), 64, 64}));
     }
     return sprites;
-}
-
-// The flying coin picture; it never takes the pointer from the buttons it passes.
-Template CoinPicture() {
-    return Template("CoinCollect", [] {
-        GameObject* coin = GameObject::Create("CoinCollect");
-        RectTransform* rect = RectTransform::Require(*coin);
-        rect->SetSizeDelta({28, 28});
-        auto* image = coin->AddComponent<Image>();
-        image->SetColor(Color(1.0f, 0.8f, 0.1f));
-        image->SetRaycastTarget(false);
-        return coin;
-    });
 }
 
 Template ScoreText() {
@@ -144,7 +110,7 @@ void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, Partic
     SetLevels(manager, levels);
     manager->Player = MakeLineTemplate(MakeLinePersonTemplate(), MakeLineEffects(),
                                        LineSettings{.moveSpeed = kLineSpeed});
-    manager->CoinCollectPref = CoinPicture();
+    manager->CoinCollectPref = MakeCoinPicture();
     manager->ScoreCollectPref = ScoreText();
     manager->StrangerBodyPref = MakeSpectatorTemplate();
     manager->CollectableBodyPref = MakeWaitingPersonTemplate();
@@ -165,7 +131,7 @@ void BuildBakiakScene() {
 void BuildBakiakScene(const LevelSet& levels) {
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
-    BuildSkinCatalogue();
+    BuildRunnerSkinCatalogue("Bakiak");
     ParticleSystem* confetti = BuildCameraRig();
     BuildGround(confetti->transform()->parent());
     const BakiakInterface ui = BuildBakiakInterface();
