@@ -1,10 +1,12 @@
 #include "scenes/GameRegistry.h"
 
 #include "scenes/bakiak/BakiakGame.h"
+#include "scenes/balapkarung/BalapKarungGame.h"
 
 const std::vector<GameEntry>& RegisteredGames() {
     static const std::vector<GameEntry> games = {
         BakiakGame(),
+        BalapKarungGame(),
     };
     return games;
 }

@@ -13,7 +13,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tavoro::Bakiak {
@@ -76,19 +75,6 @@ bool PathIsClear(float from, float to, float lineZ, float lineLength) {
     return true;
 }
 
-// A point of the screen no interface element covers, for the first touch.
-Vector2 OpenGround() {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    for (float fy : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
-        for (float fx : {0.5f, 0.3f, 0.7f}) {
-            const Vector2 p(w * fx, h * fy);
-            if (!EventSystem::IsPointerOverGameObject(p)) return p;
-        }
-    }
-    return Vector2(w * 0.5f, h * 0.5f);
-}
-
 }  // namespace
 
 void BakiakBot::BeforeFrame() {
@@ -137,13 +123,12 @@ void BakiakBot::ReportLevelEnd(LevelManager& level, bool won) {
 }
 
 void BakiakBot::StartRun() {
-    if (holding_) return;
     PressAt(OpenGround());
 }
 
 void BakiakBot::Steer(const Player& player) {
     const float lineX = player.transform()->position().x;
-    if (!holding_) {
+    if (!holding()) {
         PressAt(OpenGround());
         anchorLineX_ = lineX;
         return;
@@ -151,13 +136,12 @@ void BakiakBot::Steer(const Player& player) {
     const float lane = ChooseLane(player);
     const float width = static_cast<float>(Screen::width());
     // A drag across the whole screen moves the line a road's width.
-    const float x = anchorPointer_.x + (lane - anchorLineX_) / Player::kRoadWidth * width;
+    const float x = anchor().x + (lane - anchorLineX_) / Player::kRoadWidth * width;
     if (x < 0.0f || x > width) {
         Release();
         return;
     }
-    position_ = Vector2(x, anchorPointer_.y);
-    pointer().QueueMove(position_);
+    DragTo(Vector2(x, anchor().y));
 }
 
 float BakiakBot::ChooseLane(const Player& player) const {
@@ -176,18 +160,6 @@ float BakiakBot::ChooseLane(const Player& player) const {
         }
     }
     return best;
-}
-
-void BakiakBot::PressAt(Vector2 point) {
-    position_ = anchorPointer_ = point;
-    holding_ = true;
-    pointer().QueuePress(point);
-}
-
-void BakiakBot::Release() {
-    if (!holding_) return;
-    holding_ = false;
-    pointer().QueueRelease(position_);
 }
 
 }  // namespace Tavoro::Bakiak

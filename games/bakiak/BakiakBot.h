@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/AutoplayBot.h"
-#include "platform/engine/Vector2.h"
 
 namespace Tavoro::Bakiak {
 
@@ -26,12 +25,7 @@ private:
     void StartRun();
     void Steer(const Player& player);
     float ChooseLane(const Player& player) const;
-    void PressAt(Vector2 point);
-    void Release();
 
-    bool holding_ = false;
-    Vector2 position_;
-    Vector2 anchorPointer_;
     float anchorLineX_ = 0.0f;
     bool endReported_ = false;
     int panelWait_ = 0;
