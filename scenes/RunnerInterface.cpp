@@ -39,8 +39,9 @@ Image* Picture(RectTransform* rect, const Color& color, bool takesPointer) {
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-            int fontSize, const std::string& text, const Color& color = Color::black()) {
-    return MakeText(name, parent, {anchor, kMiddle, at, size}, text, fontSize, color);
+            int fontSize, const std::string& text, const Color& color = Color::black(),
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
+    return MakeText(name, parent, {anchor, kMiddle, at, size}, text, fontSize, color, alignment);
 }
 
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
@@ -72,7 +73,10 @@ void BuildMainMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface&
     Transform* menu = Stretch("MainMenu", canvas)->transform();
     ui.mainMenu = menu->gameObject();
     Label("Title", menu, kTop, {0, -90}, {340, 60}, 40, texts.title, texts.titleColor);
-    ui.levelText.push_back(Label("LevelLabel", menu, kTop, {0, -145}, {200, 36}, 24, "1"));
+    Label("LevelCaption", menu, kTop, {-40, -145}, {100, 36}, 24, "Level", Color::black(),
+          TextAnchor::MiddleRight);
+    ui.levelText.push_back(Label("LevelLabel", menu, kTop, {52, -145}, {60, 36}, 24, "1",
+                                 Color::black(), TextAnchor::MiddleLeft));
     ui.coinText.push_back(Label("CoinLabel", menu, kTopRight, {-60, -30}, {100, 30}, 20, "0"));
     // Where the first touch starts the run: no graphic takes the pointer here.
     Transform* playArea = Stretch("PlayArea", menu)->transform();
@@ -127,13 +131,16 @@ void BuildPauseMenu(Transform* canvas, RunnerInterface& ui) {
         MakeButton("PauseHomeButton", menu, kMiddle, {0, -60}, {180, 56}, kNeutral, "Home"));
 }
 
-// The score labels both end panels show.
+// The score labels both end panels show, each number beside what it counts.
 void AddEndTexts(Transform* panel, const RunnerTexts& texts, RunnerInterface& ui) {
-    ui.mainScoreText.push_back(Label("ScoreLabel", panel, kMiddle, {0, 90}, {240, 40}, 28, "0"));
+    const Color caption(0.4f, 0.4f, 0.4f);
+    Label("ScoreCaption", panel, kMiddle, {-60, 95}, {120, 36}, 20, "Score", caption);
+    ui.mainScoreText.push_back(Label("ScoreLabel", panel, kMiddle, {60, 95}, {120, 36}, 28, "0"));
+    Label("BestCaption", panel, kMiddle, {-60, 55}, {120, 30}, 20, "Best", caption);
     ui.bestScoreText.push_back(
-        Label("BestScoreLabel", panel, kMiddle, {0, 45}, {240, 30}, 20, "0"));
+        Label("BestScoreLabel", panel, kMiddle, {60, 55}, {120, 30}, 22, "0"));
     ui.collectedCoinText.push_back(
-        Label("CollectedCoinLabel", panel, kMiddle, {0, 5}, {240, 30}, 22, texts.noCoins));
+        Label("CollectedCoinLabel", panel, kMiddle, {0, 12}, {240, 30}, 22, texts.noCoins));
 }
 
 Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title) {

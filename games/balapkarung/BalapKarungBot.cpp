@@ -102,9 +102,9 @@ void Bot::Race(LevelManager& level, const Player& racer) {
     SurveyCourse(level, racer);
     if (++planAge_ >= kFramesPerPlan) {
         const auto* body = racer.GetComponent<Rigidbody>();
-        plannedLean_ = planner_.ChooseLean(racer.transform()->position(),
-                                           body ? body->velocity() : Vector3::zero(),
-                                           racer.CurrentRoadNormal);
+        plannedLean_ =
+            planner_.ChooseLean(racer.transform()->position(),
+                                body ? body->velocity() : Vector3::zero(), racer.CurrentRoadNormal);
         planAge_ = 0;
     }
     LeanTo(plannedLean_);

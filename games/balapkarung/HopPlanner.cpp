@@ -77,8 +77,8 @@ void HopPlanner::Survey(float laneX, float fromZ, float toZ) {
 float HopPlanner::HeightAt(float z) const {
     if (heights_.empty()) return 0.0f;
     const float at = (z - fromZ_) / kSurveyStep;
-    const int i = std::clamp(static_cast<int>(std::floor(at)), 0,
-                             static_cast<int>(heights_.size()) - 1);
+    const int i =
+        std::clamp(static_cast<int>(std::floor(at)), 0, static_cast<int>(heights_.size()) - 1);
     const int next = std::min(i + 1, static_cast<int>(heights_.size()) - 1);
     const float t = std::clamp(at - static_cast<float>(i), 0.0f, 1.0f);
     return Mathf::Lerp(heights_[static_cast<std::size_t>(i)],

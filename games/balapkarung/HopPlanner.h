@@ -13,7 +13,7 @@ namespace Tavoro::BalapKarung {
 class HopPlanner {
 public:
     // Leans are in degrees forward of straight up; this one is the farthest a racer is leaned.
-    static constexpr float kMostLean = 85.0f;
+    static constexpr float kMostLean = 70.0f;
 
     // Surveys the course under a racer at laneX, from the start to the finish and beyond.
     void Survey(float laneX, float fromZ, float toZ);

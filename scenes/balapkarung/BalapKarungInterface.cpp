@@ -15,8 +15,9 @@ const RunnerTexts kTexts{
     .title = "BALAP KARUNG",
     .titleColor = Color(0.75f, 0.08f, 0.1f),
     .tapToPlay = "Touch to start, drag to lean",
-    .tutorial = "Drag left to lean forward and hop far, right to lean back and hop high. "
-                "Clear the gates, burst through the walls!",
+    .tutorial =
+        "Drag left to lean forward and hop far, right to lean back and hop high. "
+        "Clear the gates, burst through the walls!",
     .noCoins = LevelManager::CoinLabel(0),
 };
 
@@ -45,15 +46,42 @@ void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* leve
     const Ref<LevelManager> lm = level;
     const Ref<GameManager> gm = settings;
     WireRunnerInterface(ui, RunnerActions{
-                                .toggleSound = [gm] { if (gm) gm->ToggleSound(); },
-                                .toggleVibrate = [gm] { if (gm) gm->ToggleVibrate(); },
-                                .leaderboard = [gm] { if (gm) gm->Leaderboard(); },
-                                .home = [gm] { if (gm) gm->Home(); },
-                                .pause = [lm] { if (lm) lm->Pause(); },
-                                .resume = [lm] { if (lm) lm->Resume(); },
-                                .stopTutorial = [lm] { if (lm) lm->StopTutorial(); },
-                                .nextLevel = [lm] { if (lm) lm->Restart(true); },
-                                .retry = [lm] { if (lm) lm->Restart(false); },
+                                .toggleSound =
+                                    [gm] {
+                                        if (gm) gm->ToggleSound();
+                                    },
+                                .toggleVibrate =
+                                    [gm] {
+                                        if (gm) gm->ToggleVibrate();
+                                    },
+                                .leaderboard =
+                                    [gm] {
+                                        if (gm) gm->Leaderboard();
+                                    },
+                                .home =
+                                    [gm] {
+                                        if (gm) gm->Home();
+                                    },
+                                .pause =
+                                    [lm] {
+                                        if (lm) lm->Pause();
+                                    },
+                                .resume =
+                                    [lm] {
+                                        if (lm) lm->Resume();
+                                    },
+                                .stopTutorial =
+                                    [lm] {
+                                        if (lm) lm->StopTutorial();
+                                    },
+                                .nextLevel =
+                                    [lm] {
+                                        if (lm) lm->Restart(true);
+                                    },
+                                .retry =
+                                    [lm] {
+                                        if (lm) lm->Restart(false);
+                                    },
                             });
     ui.giveUpButton->onClick.AddPersistentListener([lm] {
         if (lm) GiveUp(*lm);

@@ -74,8 +74,8 @@ void AddRoadPiece(Transform* level, float fromZ, float fromY, float toZ, float t
     road->SetLayer(layer);
     AddSolidBox(road, {kRoadWidth, kRoadThickness, length}, {0.0f, -kRoadThickness / 2.0f, 0.0f});
     Transform* t = road->transform();
-    Block("Surface", t, {0.0f, -kRoadThickness / 2.0f, 0.0f},
-          {kRoadWidth, kRoadThickness, length}, kDirt);
+    Block("Surface", t, {0.0f, -kRoadThickness / 2.0f, 0.0f}, {kRoadWidth, kRoadThickness, length},
+          kDirt);
     Block("Bank", t, {0.0f, -0.12f, 0.0f}, {kBankWidth, 0.2f, length + 0.2f}, kGrass);
     AddRail(t, -1.0f, length);
     AddRail(t, 1.0f, length);

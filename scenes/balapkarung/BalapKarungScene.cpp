@@ -20,9 +20,9 @@ namespace {
 
 // The camera rides behind and above the player, framing both lanes, and turns to look at it;
 // at the finish it swings round in front, where the racer turns to face it.
-constexpr Vector3 kNormalOffset(1.25f, 5.0f, -9.0f);
-constexpr Vector3 kWinOffset(1.6f, 2.6f, 6.5f);
-constexpr Vector3 kLookAt(1.25f, 0.5f, 4.0f);
+constexpr Vector3 kNormalOffset(1.25f, 4.0f, -7.0f);
+constexpr Vector3 kWinOffset(1.0f, 2.2f, 8.0f);
+constexpr Vector3 kLookAt(0.6f, 1.0f, 4.0f);
 const Color kSky(0.62f, 0.82f, 0.96f);
 
 ParticleSystem* BuildCameraRig() {
@@ -30,7 +30,7 @@ ParticleSystem* BuildCameraRig() {
     auto* follow = rig->AddComponent<CameraController>();
     follow->NormalOffset = follow->LoseOffset = follow->FeverOffset = kNormalOffset;
     follow->WinOffset = kWinOffset;
-    follow->SmoothFollowSpeed = 1.2f;
+    follow->SmoothFollowSpeed = 2.0f;
     follow->Lookat = true;
     follow->LookatShift = kLookAt;
     rig->transform()->SetPosition(Vector3(kPlayerLaneX, 1.0f, 0.0f) + kNormalOffset);
