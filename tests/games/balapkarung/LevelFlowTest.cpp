@@ -18,7 +18,8 @@ namespace {
 LevelSet TwoAndThree() {
     LevelSet set;
     for (const char* name : {"S1", "S2"}) set.staticLevels.push_back(PlainLevel(name, 30));
-    for (const char* name : {"R0", "R1", "R2"}) set.repeatableLevels.push_back(PlainLevel(name, 30));
+    for (const char* name : {"R0", "R1", "R2"})
+        set.repeatableLevels.push_back(PlainLevel(name, 30));
     return set;
 }
 
@@ -117,7 +118,8 @@ TEST_F(LevelFlowTest, EachBuildBringsBothRacersTheCrowdAndTheOpeningPanel) {
 TEST_F(LevelFlowTest, TheRacersWearTheCurrentSkin) {
     StoreRecord([](GameData& d) { d.CurrentSkinIdx = 1; });
     Load(TwoAndThree());
-    for (Character* racer : {static_cast<Character*>(Racer()), static_cast<Character*>(Opponent())}) {
+    for (Character* racer :
+         {static_cast<Character*>(Racer()), static_cast<Character*>(Opponent())}) {
         Transform* holder = racer->transform()->GetChild(0)->GetChild(0);
         ASSERT_EQ(holder->childCount(), 2);
         EXPECT_NE(holder->GetChild(0)->gameObject()->name().find("Outfit"), std::string::npos);
