@@ -15,13 +15,12 @@ void AI::Awake() {
 
 void AI::Update() {
     if (!IsPlaying) return;
-    const std::vector<RaycastHit> hits =
-        Physics::RaycastAll(transform()->position(), Vector3::down(), kProbeLength);
-    const auto road = std::find_if(hits.begin(), hits.end(), [](const RaycastHit& hit) {
+    Physics::RaycastAll(transform()->position(), Vector3::down(), hits_, kProbeLength);
+    const auto road = std::find_if(hits_.begin(), hits_.end(), [](const RaycastHit& hit) {
         return hit.collider && hit.collider->gameObject()->CompareTag("Road");
     });
     // High in a hop, with no road near below, the lean stays as it is.
-    if (road == hits.end()) return;
+    if (road == hits_.end()) return;
     const float blend = std::clamp(Time::smoothDeltaTime() * kLeanRate, 0.0f, 1.0f);
     const Vector3 up = Vector3::LerpUnclamped(transform()->up(), LeanOn(road->normal), blend);
     transform()->SetRotation(Quaternion::FromToRotation(Vector3::up(), up));

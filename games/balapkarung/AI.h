@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "games/balapkarung/Character.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace Tavoro::BalapKarung {
 
@@ -22,6 +25,10 @@ public:
 
     // The up direction the opponent settles into on a road with this normal.
     static Vector3 LeanOn(const Vector3& roadNormal);
+
+private:
+    // The probe's hits, kept from frame to frame so the probe allocates nothing.
+    std::vector<RaycastHit> hits_;
 };
 
 }  // namespace Tavoro::BalapKarung
