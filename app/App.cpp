@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/AutoplayDriver.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/MixerAudioDevice.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

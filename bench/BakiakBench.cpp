@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bench/CountedAllocations.h"
+#include "CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"

@@ -7,16 +7,16 @@
 #include "core/Backsound.h"
 #include "core/MainGameManager.h"
 #include "core/Resize.h"
+#include "core/SoundPlayerObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "presentation/InterfaceBuilder.h"
 #include "scenes/GameRegistry.h"
-#include "scenes/InterfaceBuilder.h"
 #include "scenes/SceneIndex.h"
-#include "scenes/SoundPlayerObject.h"
 
 namespace {
 

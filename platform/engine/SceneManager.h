@@ -34,7 +34,9 @@ public:
     void Request(int buildIndex) { pending_ = buildIndex; }
     // Unloads the current scene and builds the requested one, if any was requested.
     void ApplyPending();
-    // Builds a scene right away: all of its objects, then Awake on all, then OnEnable.
+    // Builds a scene right away: all of its objects, then Awake on all, then OnEnable. It frees
+    // the old scene's objects, so it runs between frames or at the end of one, never inside a
+    // phase (World::FreeDestroyed asserts).
     bool LoadNow(int buildIndex);
     const Scene& Active() const { return active_; }
     // A place of the list may be empty (a game not built yet); it holds no scene.

@@ -9,8 +9,8 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "presentation/CharacterModel.h"
 #include "presentation/FakeChild.h"
-#include "scenes/CharacterModel.h"
 #include "scenes/bakiak/BakiakPhysics.h"
 
 namespace Tavoro::Bakiak {

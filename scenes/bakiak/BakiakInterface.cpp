@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
 
 namespace Tavoro::Bakiak {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "scenes/RunnerInterface.h"
+#include "presentation/RunnerInterface.h"
 
 class RectTransform;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Vector3.h"
-#include "scenes/ScenePhysics.h"
+#include "presentation/ScenePhysics.h"
 
 class GameObject;
 

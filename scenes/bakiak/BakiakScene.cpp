@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SoundPlayerObject.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Ground.h"
 #include "games/bakiak/LevelManager.h"
@@ -16,14 +17,13 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
-#include "scenes/CharacterModel.h"
-#include "scenes/RunnerSceneParts.h"
-#include "scenes/SkinCatalogue.h"
-#include "scenes/SoundPlayerObject.h"
+#include "presentation/CharacterModel.h"
+#include "presentation/RunnerSceneParts.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"
 #include "scenes/bakiak/BakiakLevelTemplate.h"
 #include "services/AdManager.h"
+#include "shop/SkinCatalogue.h"
 #include "shop/SkinManager.h"
 
 using namespace Tavoro::Bakiak;

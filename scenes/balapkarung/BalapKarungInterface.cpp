@@ -5,7 +5,7 @@
 #include "games/balapkarung/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
 
 namespace Tavoro::BalapKarung {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/LevelIndex.h"
 #include "games/balapkarung/BricksMaker.h"
 #include "platform/storage/ContentFolder.h"
 #include "platform/storage/ContentReader.h"
-#include "scenes/LevelIndex.h"
 
 namespace Tavoro::BalapKarung {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
-#include "scenes/ScenePhysics.h"
+#include "presentation/ScenePhysics.h"
 
 namespace Tavoro::BalapKarung {
 

@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/CharacterModel.h"
+#include "presentation/CharacterModel.h"
 
 namespace Tavoro::BalapKarung {
 

@@ -8,7 +8,7 @@
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

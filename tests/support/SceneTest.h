@@ -8,7 +8,7 @@
 
 #include "core/GameData.h"
 #include "platform/engine/Vector2.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "tests/support/Harness.h"
 
 class Transform;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
 #include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/Harness.h"

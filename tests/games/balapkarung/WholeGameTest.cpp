@@ -7,7 +7,7 @@
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"

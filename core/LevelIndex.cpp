@@ -1,4 +1,4 @@
-#include "scenes/LevelIndex.h"
+#include "core/LevelIndex.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "scenes/RunnerInterface.h"
+#include "presentation/RunnerInterface.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
 
 namespace {
 

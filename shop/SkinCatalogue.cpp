@@ -1,4 +1,4 @@
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 
 #include <array>
 #include <charconv>

@@ -1,11 +1,11 @@
-#include "scenes/RunnerSceneParts.h"
+#include "presentation/RunnerSceneParts.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 #include "shop/SkinManager.h"
 
 void BuildRunnerSkinCatalogue(const std::string& game) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/Template.h"
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 
 struct AnimatorController;
 class GameObject;

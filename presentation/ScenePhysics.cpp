@@ -1,4 +1,4 @@
-#include "scenes/ScenePhysics.h"
+#include "presentation/ScenePhysics.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"

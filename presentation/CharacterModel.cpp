@@ -1,4 +1,4 @@
-#include "scenes/CharacterModel.h"
+#include "presentation/CharacterModel.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
