@@ -21,7 +21,7 @@
 #include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/balapkarung/BalapKarungScene.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/QuietScene.h"
 
 namespace {
 
@@ -44,22 +44,11 @@ LevelSet LongestLevelFirst() {
 // The sack-race scene running headless on the longest level, its log quiet.
 class RaceBenchScene {
 public:
-    explicit RaceBenchScene(float frameTime) : backend_(engine_, frameTime) {
-        Log::SetSink([](LogLevel, std::string_view) {});
-        PreferencesStore::OpenMain(folder_.path());
-        Service<AudioDevice>::Install(&audio_);
-        GameData::Main.reset();
-        const LevelSet levels = LongestLevelFirst();
-        engine_.scenes().SetSceneList(
-            {{"BalapKarung", [levels] { BuildBalapKarungScene(levels); }}});
-        engine_.LoadScene(0);
+    explicit RaceBenchScene(float frameTime)
+        : scene_(frameTime, "BalapKarung",
+                 [levels = LongestLevelFirst()] { BuildBalapKarungScene(levels); }),
+          backend_(scene_.backend()) {
         GameData::Main->BalapKarungTutorial = true;
-    }
-    ~RaceBenchScene() {
-        Service<AudioDevice>::Install(nullptr);
-        GameData::Main.reset();
-        PreferencesStore::CloseMain();
-        Log::SetSink({});
     }
 
     LevelManager& level() const { return *FindObjectOfType<LevelManager>(); }
@@ -91,10 +80,8 @@ public:
     void RunFrame() { backend_.RunFrame(); }
 
 private:
-    TempFolder folder_;
-    Engine engine_;
-    HeadlessBackend backend_;
-    RecordingAudioDevice audio_;
+    QuietScene scene_;
+    HeadlessBackend& backend_;
     Vector2 press_{180, 300};
 };
 

@@ -78,6 +78,52 @@ struct RunnerActions {
 };
 void WireRunnerInterface(const RunnerInterface& ui, const RunnerActions& actions);
 
+// The controls as both runners wire them: the switches, the leaderboard and home to the
+// settings controller, the rest to the level controller; next level advances, retry replays.
+template <class LevelController, class Settings>
+RunnerActions RunnerActionsFor(LevelController* level, Settings* settings) {
+    const Ref<LevelController> lm = level;
+    const Ref<Settings> gm = settings;
+    return RunnerActions{
+        .toggleSound =
+            [gm] {
+                if (gm) gm->ToggleSound();
+            },
+        .toggleVibrate =
+            [gm] {
+                if (gm) gm->ToggleVibrate();
+            },
+        .leaderboard =
+            [gm] {
+                if (gm) gm->Leaderboard();
+            },
+        .home =
+            [gm] {
+                if (gm) gm->Home();
+            },
+        .pause =
+            [lm] {
+                if (lm) lm->Pause();
+            },
+        .resume =
+            [lm] {
+                if (lm) lm->Resume();
+            },
+        .stopTutorial =
+            [lm] {
+                if (lm) lm->StopTutorial();
+            },
+        .nextLevel =
+            [lm] {
+                if (lm) lm->Restart(true);
+            },
+        .retry =
+            [lm] {
+                if (lm) lm->Restart(false);
+            },
+    };
+}
+
 // Hands the screen's panels and labels to a runner's level controller.
 template <class LevelController>
 void AssignRunnerInterface(LevelController& level, const RunnerInterface& ui) {

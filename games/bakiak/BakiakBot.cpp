@@ -23,14 +23,9 @@ constexpr float kLookAhead = 9.0f;
 constexpr float kLineHalfWidth = 0.5f;
 // Gaps in the levels are cut to the line's width, so the bot trusts an exact fit.
 constexpr float kClearance = -0.01f;
-constexpr int kFramesBeforeTapping = 5;  // a person looks at the panel before pressing
 
 // Lanes the line can stand in, across the road.
 constexpr float kLanes[] = {-2.0f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.0f};
-
-bool Active(const Ref<GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
 
 float HalfWidthOf(GameObject* object) {
     if (auto* box = object->GetComponent<BoxCollider>()) {
@@ -77,49 +72,29 @@ bool PathIsClear(float from, float to, float lineZ, float lineLength) {
 
 }  // namespace
 
-void BakiakBot::BeforeFrame() {
+RunnerLevelManager* BakiakBot::Level() const {
+    return FindObjectOfType<LevelManager>();
+}
+
+void BakiakBot::Play() {
     LevelManager* level = FindObjectOfType<LevelManager>();
-    if (!level) return;
-    if (Active(level->WinMenu) || Active(level->GameOverMenu)) {
-        HandleEndPanels(*level);
-        return;
-    }
-    endReported_ = false;
-    panelWait_ = 0;
-    if (Active(level->TutorialMenu)) {
-        Release();
-        TapButton("TutorialCloseButton");
-        return;
-    }
-    Player* player = level->MainPlayer.Get();
+    Player* player = level ? level->MainPlayer.Get() : nullptr;
     if (!player || player->GetBodies().empty()) return;
     if (!player->isPlaying) {
-        if (Active(level->MainMenu)) StartRun();
+        if (level->MainMenu && level->MainMenu->activeInHierarchy()) StartRun();
         return;
     }
     Steer(*player);
 }
 
-void BakiakBot::HandleEndPanels(LevelManager& level) {
-    Release();
-    const bool won = Active(level.WinMenu);
-    if (!endReported_) {
-        ReportLevelEnd(level, won);
-        endReported_ = true;
-    }
-    if (++panelWait_ == kFramesBeforeTapping) TapButton(won ? "NextLevelButton" : "RetryButton");
-}
-
-void BakiakBot::ReportLevelEnd(LevelManager& level, bool won) {
-    won ? ++won_ : ++lost_;
+std::string BakiakBot::LevelEndLine(bool won) const {
+    const LevelManager* level = FindObjectOfType<LevelManager>();
     const GameData& data = *GameData::Main;
-    const std::size_t people = level.MainPlayer ? level.MainPlayer->GetBodies().size() : 0;
-    std::string line = "bakiak level " + std::to_string(data.BakiakLevelIdx) + ": " +
-                       (won ? "won" : "lost") + ", " + std::to_string(people) + " people, " +
-                       std::to_string(level.CollectedCoin) + " coins, score " +
-                       std::to_string(data.BakiakMainScore) + ", best " +
-                       std::to_string(data.BakiakBestScore);
-    Report(std::move(line));
+    const std::size_t people = level->MainPlayer ? level->MainPlayer->GetBodies().size() : 0;
+    return "bakiak level " + std::to_string(data.BakiakLevelIdx) + ": " + (won ? "won" : "lost") +
+           ", " + std::to_string(people) + " people, " + std::to_string(level->CollectedCoin) +
+           " coins, score " + std::to_string(data.BakiakMainScore) + ", best " +
+           std::to_string(data.BakiakBestScore);
 }
 
 void BakiakBot::StartRun() {

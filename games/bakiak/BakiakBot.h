@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/AutoplayBot.h"
+#include <string>
+
+#include "presentation/RunnerBot.h"
 
 namespace Tavoro::Bakiak {
 
@@ -11,26 +13,21 @@ class Player;
 // pointer alone. It makes the first touch, drags the line toward waiting people and coins and
 // away from counter obstacles it cannot afford, and presses the next-level and retry controls
 // on the end panels. Each level end is written to the log as one line.
-class BakiakBot : public AutoplayBot {
+class BakiakBot : public RunnerBot {
 public:
-    using AutoplayBot::AutoplayBot;
+    using RunnerBot::RunnerBot;
 
-    void BeforeFrame() override;
-    int levelsWon() const override { return won_; }
-    int levelsLost() const override { return lost_; }
+protected:
+    RunnerLevelManager* Level() const override;
+    std::string LevelEndLine(bool won) const override;
+    void Play() override;
 
 private:
-    void HandleEndPanels(LevelManager& level);
-    void ReportLevelEnd(LevelManager& level, bool won);
     void StartRun();
     void Steer(const Player& player);
     float ChooseLane(const Player& player) const;
 
     float anchorLineX_ = 0.0f;
-    bool endReported_ = false;
-    int panelWait_ = 0;
-    int won_ = 0;
-    int lost_ = 0;
 };
 
 }  // namespace Tavoro::Bakiak

@@ -1,17 +1,13 @@
 #include "games/bakiak/LevelManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/GameData.h"
-#include "core/LevelChoice.h"
 #include "core/RandomPick.h"
 #include "core/SoundPlayer.h"
-#include "core/TimeEasing.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -30,7 +26,6 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr const char* kLeaderboard = "Bakiak";
-constexpr float kEndSequenceDelay = 2.0f;
 constexpr float kStrangerDressDelay = 0.1f;
 constexpr float kEmojiAppearDelay = 0.05f;
 constexpr float kEmojiShowTime = 1.3333334f;
@@ -38,46 +33,24 @@ constexpr float kEmojiShowTime = 1.3333334f;
 }  // namespace
 
 void LevelManager::Awake() {
-    if (auto* skins = FindObjectOfType<SkinManager>()) skins->Init();
     GManager = FindObjectOfType<GameManager>();
-    MainCamera = Camera::main();
-    if (GManager) {
-        GManager->Initialize();
-    } else {
-        Log::Error("Bakiak: no settings controller in the scene; loading the save record directly");
-        GameData::Create(true);
-        GameData::Load();
-    }
+    SetUp(GManager.Get());
     Generate(false);
 }
 
 void LevelManager::Update() {
-    StepItemCollects(ItemCollects, MainCamera.Get(), [this] { LandCoin(); });
+    RunnerLevelManager::Update();
     FollowEmojiHead();
-    EaseTimeScale(Paused, Resuming);
 }
 
 void LevelManager::Generate(bool NewLevel) {
-    CollectedCoin = 0;
-    ShowLevelAndCoins();
-    SetLevelProgress(0.0f);
-    if (CurrentLevel) Destroy(CurrentLevel.Get());
     if (MainPlayer) Destroy(MainPlayer->gameObject());
-    // An end sequence of the level being replaced must not end the new one.
-    StopCoroutine(WinShowRoutine);
-    StopCoroutine(GameOverShowRoutine);
-    WinShowRoutine = GameOverShowRoutine = Coroutine{};
-    if (FinishConvettiFX) FinishConvettiFX->Stop();
-    if (const Template* level = ChooseLevel(NewLevel)) CurrentLevel = Instantiate(*level);
+    BuildChosenLevel(NewLevel);
     ReplacePlaceholders();
     StartCoroutine(UpdateStrangers());
     GameObject* line = Instantiate(Player, Vector3::zero(), Quaternion::identity());
     MainPlayer = line ? line->GetComponent<Bakiak::Player>() : nullptr;
-    SetShown(InGameMenu, false);
-    SetShown(MainMenu, true);
-    SetShown(WinMenu, false);
-    SetShown(GameOverMenu, false);
-    GameData::Save();
+    ShowOpeningPanel();
 }
 
 void LevelManager::Restart(bool NewGame) {
@@ -86,21 +59,10 @@ void LevelManager::Restart(bool NewGame) {
     GameData::Save();
 }
 
-const Template* LevelManager::ChooseLevel(bool NewLevel) {
-    if (DebugLevel) return &DebugLevel;
+LevelManager::Record LevelManager::GameRecord() const {
     GameData& data = *GameData::Main;
-    const LevelPick pick = ::ChooseLevel(
-        "Bakiak", {data.BakiakLevelIdx, data.BakiakLastLevelIdx, data.BakiakPlayedLevelIdx},
-        static_cast<int>(StaticLevels.size()), static_cast<int>(RepeatableLevels.size()), NewLevel);
-    switch (pick.list) {
-        case LevelPick::List::Static:
-            return &StaticLevels[static_cast<std::size_t>(pick.index)];
-        case LevelPick::List::Repeatable:
-            return &RepeatableLevels[static_cast<std::size_t>(pick.index)];
-        case LevelPick::List::None:
-            break;
-    }
-    return nullptr;
+    return {data.BakiakLevelIdx, data.BakiakLastLevelIdx, data.BakiakPlayedLevelIdx,
+            data.BakiakTutorial, data.BakiakMainScore,    data.BakiakBestScore};
 }
 
 void LevelManager::ReplacePlaceholders() {
@@ -121,65 +83,10 @@ Routine LevelManager::UpdateStrangers() {
     }
 }
 
-void LevelManager::ShowLevelAndCoins() {
-    ShowOnLabels(LevelText, std::to_string(GameData::Main->BakiakLevelIdx));
-    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
-}
-
-void LevelManager::LandCoin() {
-    GameData::Main->CoinCount += 1;
-    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
-}
-
 void LevelManager::FollowEmojiHead() {
     if (!EmojiActive || !EmojiTargetHead || !EmojiNotif || !MainCamera) return;
     EmojiNotif->transform()->SetPosition(
         MainCamera->WorldToScreenPoint(EmojiTargetHead->position()));
-}
-
-void LevelManager::CheckTutorial() {
-    if (Paused || GameData::Main->BakiakTutorial) return;
-    Paused = true;
-    SetShown(TutorialMenu, true);
-    SetShown(InGameMainMenu, false);
-    Resuming = false;
-    GameData::Main->BakiakTutorial = true;
-    GameData::Save();
-}
-
-void LevelManager::StopTutorial() {
-    if (Resuming) return;
-    Resuming = true;
-    SetShown(InGameMainMenu, true);
-    SetShown(TutorialMenu, false);
-}
-
-void LevelManager::Pause() {
-    if (Paused) return;
-    Paused = true;
-    Resuming = false;
-}
-
-void LevelManager::Resume() {
-    Resuming = true;
-}
-
-void LevelManager::SetLevelProgress(float Progress) {
-    if (LevelProgressBar) LevelProgressBar->SetFillAmount(Progress);
-}
-
-float LevelManager::ParametricBlend(float t) const {
-    return ::ParametricBlend(t);
-}
-
-void LevelManager::CollectCoin(const Vector3& WorldPosition) {
-    CollectedCoin += 1;
-    // Without its picture the coin still counts, at once.
-    if (!AddCoinFlight(ItemCollects, CoinCollectPref,
-                       UIParticlesParent ? UIParticlesParent->transform() : nullptr,
-                       MainCamera.Get(), CoinIcon.Get(), WorldPosition)) {
-        LandCoin();
-    }
 }
 
 void LevelManager::CollectScore(int Score, const Vector3& Position) {
@@ -231,21 +138,16 @@ Routine LevelManager::ShowEmoji() {
     EmojiShow = Coroutine{};
 }
 
-void LevelManager::SetWin() {
-    if (!WinShowRoutine) WinShowRoutine = StartCoroutine(iSetWin());
-}
-
-void LevelManager::SetGameOver() {
-    if (!GameOverShowRoutine) GameOverShowRoutine = StartCoroutine(iSetGameOver());
+std::string LevelManager::CoinsText() const {
+    return "$" + std::to_string(CollectedCoin);
 }
 
 Routine LevelManager::iSetWin() {
     if (FinishConvettiFX) FinishConvettiFX->Play();
     co_await WaitForSeconds{kEndSequenceDelay};
     GameData& data = *GameData::Main;
-    data.BakiakBestScore = std::max(data.BakiakBestScore, data.BakiakMainScore);
-    ShowOnLabels(MainScoreText, std::to_string(data.BakiakMainScore));
-    ShowEndTexts();
+    SettleScores(CoinsText());
+    ShowBestScore();
     if (MainPlayer) MainPlayer->isPlaying = false;
     QelManager::AdManager::showInterstitials();
     if (auto* services = Service<GameServices>::Get()) {
@@ -259,30 +161,15 @@ Routine LevelManager::iSetWin() {
 
 Routine LevelManager::iSetGameOver() {
     co_await WaitForSeconds{kEndSequenceDelay};
-    GameData& data = *GameData::Main;
-    data.BakiakBestScore = std::max(data.BakiakBestScore, data.BakiakMainScore);
-    ShowOnLabels(MainScoreText, std::to_string(data.BakiakMainScore));
-    data.BakiakMainScore = 0;
-    ShowEndTexts();
+    SettleScores(CoinsText());
+    GameData::Main->BakiakMainScore = 0;
+    ShowBestScore();
     QelManager::AdManager::showInterstitials();
     ShowOnly(GameOverMenu);
     GameData::Save();
     GameOverShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Lose);
     if (MainPlayer) MainPlayer->isPlaying = false;
-}
-
-void LevelManager::ShowEndTexts() {
-    ShowOnLabels(BestScoreText, std::to_string(GameData::Main->BakiakBestScore));
-    ShowOnLabels(CollectedCoinText, "$" + std::to_string(CollectedCoin));
-}
-
-// Hides the in-play and opening panels and shows one end panel.
-void LevelManager::ShowOnly(const Ref<GameObject>& menu) {
-    SetShown(InGameMenu, false);
-    SetShown(MainMenu, false);
-    SetShown(GameOverMenu, menu == GameOverMenu);
-    SetShown(WinMenu, menu == WinMenu);
 }
 
 }  // namespace Tavoro::Bakiak

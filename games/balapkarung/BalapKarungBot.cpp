@@ -16,7 +16,6 @@ namespace Tavoro::BalapKarung {
 
 namespace {
 
-constexpr int kFramesBeforeTapping = 5;  // a person looks at the panel before pressing
 // The plan for the next hop is looked at again this often, in frames.
 constexpr int kFramesPerPlan = 3;
 // A race that gets no farther than this in this long is given up.
@@ -36,21 +35,13 @@ const char* FinishOrder(const Player& racer) {
 
 }  // namespace
 
-void Bot::BeforeFrame() {
+RunnerLevelManager* Bot::Level() const {
+    return FindObjectOfType<LevelManager>();
+}
+
+void Bot::Play() {
     LevelManager* level = FindObjectOfType<LevelManager>();
-    if (!level) return;
-    if (Active(level->WinMenu) || Active(level->GameOverMenu)) {
-        HandleEndPanels(*level);
-        return;
-    }
-    endReported_ = false;
-    panelWait_ = 0;
-    if (Active(level->TutorialMenu)) {
-        Release();
-        TapButton("TutorialCloseButton");
-        return;
-    }
-    const Player* racer = level->MainPlayer.Get();
+    const Player* racer = level ? level->MainPlayer.Get() : nullptr;
     if (!racer) return;
     if (!racer->IsPlaying) {
         if (Active(level->MainMenu)) StartRace(*racer);
@@ -59,25 +50,15 @@ void Bot::BeforeFrame() {
     Race(*level, *racer);
 }
 
-void Bot::HandleEndPanels(LevelManager& level) {
-    Release();
-    const bool won = Active(level.WinMenu);
-    if (!endReported_) {
-        ReportLevelEnd(level, won);
-        endReported_ = true;
-    }
-    if (++panelWait_ == kFramesBeforeTapping) TapButton(won ? "NextLevelButton" : "RetryButton");
-}
-
-void Bot::ReportLevelEnd(LevelManager& level, bool won) {
-    won ? ++won_ : ++lost_;
+std::string Bot::LevelEndLine(bool won) const {
+    const LevelManager* level = FindObjectOfType<LevelManager>();
     const GameData& data = *GameData::Main;
-    const Player* racer = level.MainPlayer.Get();
+    const Player* racer = level->MainPlayer.Get();
     const std::string order = won && racer ? FinishOrder(*racer) : "gave up";
-    Report("balapkarung level " + std::to_string(data.BalapKarungLevelIdx) + ": " +
-           (won ? "won" : "lost") + ", " + order + ", " + std::to_string(level.CollectedCoin) +
+    return "balapkarung level " + std::to_string(data.BalapKarungLevelIdx) + ": " +
+           (won ? "won" : "lost") + ", " + order + ", " + std::to_string(level->CollectedCoin) +
            " coins, score " + std::to_string(data.BalapKarungMainScore) + ", best " +
-           std::to_string(data.BalapKarungBestScore));
+           std::to_string(data.BalapKarungBestScore);
 }
 
 void Bot::StartRace(const Player& racer) {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/AutoplayBot.h"
+#include <string>
+
 #include "games/balapkarung/HopPlanner.h"
 #include "platform/engine/Ref.h"
+#include "presentation/RunnerBot.h"
 
 class GameObject;
 
@@ -17,17 +19,16 @@ class Player;
 // tutorial, gives up a race that makes no headway, and presses "Next level" or "Retry" on the
 // end panels. Each level end is one log line:
 //   "balapkarung level 3: won, 1st, 4 coins, score 312, best 312"
-class Bot : public AutoplayBot {
+class Bot : public RunnerBot {
 public:
-    using AutoplayBot::AutoplayBot;
+    using RunnerBot::RunnerBot;
 
-    void BeforeFrame() override;
-    int levelsWon() const override { return won_; }
-    int levelsLost() const override { return lost_; }
+protected:
+    RunnerLevelManager* Level() const override;
+    std::string LevelEndLine(bool won) const override;
+    void Play() override;
 
 private:
-    void HandleEndPanels(LevelManager& level);
-    void ReportLevelEnd(LevelManager& level, bool won);
     void StartRace(const Player& racer);
     void Race(LevelManager& level, const Player& racer);
     void SurveyCourse(LevelManager& level, const Player& racer);
@@ -41,10 +42,6 @@ private:
     int planAge_ = 0;
     float farthestZ_ = 0.0f;
     float secondsWithoutHeadway_ = 0.0f;
-    bool endReported_ = false;
-    int panelWait_ = 0;
-    int won_ = 0;
-    int lost_ = 0;
 };
 
 }  // namespace Tavoro::BalapKarung

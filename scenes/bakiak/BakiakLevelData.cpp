@@ -204,27 +204,12 @@ LevelSet BuiltInLevelSet() {
 }
 
 LevelSet ShippedOrBuiltInLevels() {
-    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
-    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
-    loaded.problems.insert(loaded.problems.end(), invalid.begin(), invalid.end());
-    if (loaded.problems.empty()) return std::move(loaded.levels);
-    LogRefusedContent("levels/bakiak", loaded.problems);
-    return BuiltInLevelSet();
+    return LevelsOrBuiltIn(LoadLevelSet(LevelFolder()), ValidateLevelSet, "levels/bakiak",
+                           BuiltInLevelSet);
 }
 
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
-    LoadedLevelSet loaded;
-    auto index = ReadLevelIndex(folder, kWidestX);
-    loaded.problems = std::move(index.problems);
-    if (!index.value) return loaded;
-    LevelSet& set = loaded.levels;
-    set.roadWidth = index.value->roadWidth;
-    set.repeatableLevelsEverShipped = index.value->repeatableLevelsEverShipped;
-    set.staticLevels =
-        ReadLevelFiles<LevelData>(index.value->staticLevels, ReadLevel, loaded.problems);
-    set.repeatableLevels =
-        ReadLevelFiles<LevelData>(index.value->repeatableLevels, ReadLevel, loaded.problems);
-    return loaded;
+    return LoadLevelFolder<LoadedLevelSet>(folder, kWidestX, ReadLevel);
 }
 
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {

@@ -43,46 +43,8 @@ BalapKarungInterface BuildBalapKarungInterface() {
 
 void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* level,
                               GameManager* settings) {
+    WireRunnerInterface(ui, RunnerActionsFor(level, settings));
     const Ref<LevelManager> lm = level;
-    const Ref<GameManager> gm = settings;
-    WireRunnerInterface(ui, RunnerActions{
-                                .toggleSound =
-                                    [gm] {
-                                        if (gm) gm->ToggleSound();
-                                    },
-                                .toggleVibrate =
-                                    [gm] {
-                                        if (gm) gm->ToggleVibrate();
-                                    },
-                                .leaderboard =
-                                    [gm] {
-                                        if (gm) gm->Leaderboard();
-                                    },
-                                .home =
-                                    [gm] {
-                                        if (gm) gm->Home();
-                                    },
-                                .pause =
-                                    [lm] {
-                                        if (lm) lm->Pause();
-                                    },
-                                .resume =
-                                    [lm] {
-                                        if (lm) lm->Resume();
-                                    },
-                                .stopTutorial =
-                                    [lm] {
-                                        if (lm) lm->StopTutorial();
-                                    },
-                                .nextLevel =
-                                    [lm] {
-                                        if (lm) lm->Restart(true);
-                                    },
-                                .retry =
-                                    [lm] {
-                                        if (lm) lm->Restart(false);
-                                    },
-                            });
     ui.giveUpButton->onClick.AddPersistentListener([lm] {
         if (lm) GiveUp(*lm);
     });

@@ -200,18 +200,7 @@ std::filesystem::path LevelFolder() {
 }
 
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
-    LoadedLevelSet loaded;
-    auto index = ReadLevelIndex(folder, kWidestX);
-    loaded.problems = std::move(index.problems);
-    if (!index.value) return loaded;
-    LevelSet& set = loaded.levels;
-    set.roadWidth = index.value->roadWidth;
-    set.repeatableLevelsEverShipped = index.value->repeatableLevelsEverShipped;
-    set.staticLevels =
-        ReadLevelFiles<LevelData>(index.value->staticLevels, ReadLevel, loaded.problems);
-    set.repeatableLevels =
-        ReadLevelFiles<LevelData>(index.value->repeatableLevels, ReadLevel, loaded.problems);
-    return loaded;
+    return LoadLevelFolder<LoadedLevelSet>(folder, kWidestX, ReadLevel);
 }
 
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {
@@ -240,27 +229,13 @@ LevelSet BuiltInLevelSet() {
     return set;
 }
 
-namespace {
-
-// The shipped levels with every problem of reading and of the checks.
-LoadedLevelSet LoadAndCheckShipped() {
-    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
-    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
-    loaded.problems.insert(loaded.problems.end(), invalid.begin(), invalid.end());
-    return loaded;
-}
-
-}  // namespace
-
 std::vector<std::string> CheckShippedLevels() {
-    return LoadAndCheckShipped().problems;
+    return LevelProblems(LoadLevelSet(LevelFolder()), ValidateLevelSet);
 }
 
 LevelSet ShippedOrBuiltInLevels() {
-    LoadedLevelSet loaded = LoadAndCheckShipped();
-    if (loaded.problems.empty()) return std::move(loaded.levels);
-    LogRefusedContent("levels/balapkarung", loaded.problems);
-    return BuiltInLevelSet();
+    return LevelsOrBuiltIn(LoadLevelSet(LevelFolder()), ValidateLevelSet, "levels/balapkarung",
+                           BuiltInLevelSet);
 }
 
 }  // namespace Tavoro::BalapKarung

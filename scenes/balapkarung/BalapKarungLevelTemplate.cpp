@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "presentation/ScenePhysics.h"
+#include "presentation/WorldBuilder.h"
 
 namespace Tavoro::BalapKarung {
 
@@ -33,34 +34,12 @@ const Color kFlagRed(0.85f, 0.1f, 0.12f);
 const Color kCoinGold(1.0f, 0.8f, 0.1f);
 const Color kBrickRed(0.72f, 0.33f, 0.22f);
 
-MeshRenderer* AddMesh(GameObject* object, PrimitiveType shape, const Color& color) {
-    auto* mesh = object->AddComponent<MeshRenderer>();
-    mesh->primitive = shape;
-    mesh->color = color;
-    return mesh;
-}
-
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& at) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(at);
-    return object;
-}
-
-// A cube of the given size drawn in the parent's space; it has no collider.
-GameObject* Block(const std::string& name, Transform* parent, const Vector3& at,
-                  const Vector3& size, const Color& color) {
-    GameObject* block = Child(name, parent, at);
-    block->transform()->SetLocalScale(size);
-    AddMesh(block, PrimitiveType::Cube, color);
-    return block;
-}
-
 void AddRail(Transform* road, float side, float length) {
     const float x = side * (kRoadWidth + kRailWidth) / 2.0f;
-    GameObject* rail = Child("Rail", road, {x, kRailHeight / 2.0f, 0.0f});
+    GameObject* rail = MakeChild("Rail", road, {x, kRailHeight / 2.0f, 0.0f});
     AddSolidBox(rail, {kRailWidth, kRailHeight, length}, Vector3::zero(), kSlick);
-    Block("Fence", rail->transform(), Vector3::zero(), {kRailWidth, kRailHeight, length},
-          kRailWood);
+    MakeBlock("Fence", rail->transform(), Vector3::zero(), {kRailWidth, kRailHeight, length},
+              kRailWood);
 }
 
 // One piece from (fromZ, fromY) to (toZ, toY). Its origin is the middle of its top face, so
@@ -68,15 +47,15 @@ void AddRail(Transform* road, float side, float length) {
 void AddRoadPiece(Transform* level, float fromZ, float fromY, float toZ, float toY, int layer) {
     const float length = std::hypot(toZ - fromZ, toY - fromY);
     const float slope = std::atan2(toY - fromY, toZ - fromZ) * Mathf::Rad2Deg;
-    GameObject* road = Child("Road", level, {0.0f, (fromY + toY) / 2.0f, (fromZ + toZ) / 2.0f});
+    GameObject* road = MakeChild("Road", level, {0.0f, (fromY + toY) / 2.0f, (fromZ + toZ) / 2.0f});
     road->transform()->SetLocalRotation(Quaternion::Euler(-slope, 0.0f, 0.0f));
     road->SetTag("Road");
     road->SetLayer(layer);
     AddSolidBox(road, {kRoadWidth, kRoadThickness, length}, {0.0f, -kRoadThickness / 2.0f, 0.0f});
     Transform* t = road->transform();
-    Block("Surface", t, {0.0f, -kRoadThickness / 2.0f, 0.0f}, {kRoadWidth, kRoadThickness, length},
-          kDirt);
-    Block("Bank", t, {0.0f, -0.12f, 0.0f}, {kBankWidth, 0.2f, length + 0.2f}, kGrass);
+    MakeBlock("Surface", t, {0.0f, -kRoadThickness / 2.0f, 0.0f},
+              {kRoadWidth, kRoadThickness, length}, kDirt);
+    MakeBlock("Bank", t, {0.0f, -0.12f, 0.0f}, {kBankWidth, 0.2f, length + 0.2f}, kGrass);
     AddRail(t, -1.0f, length);
     AddRail(t, 1.0f, length);
 }
@@ -93,7 +72,7 @@ void AddRoad(Transform* level, const LevelData& data, const RoadProfile& profile
 
 // A striped bar across the road between two posts; only the bar stops a racer.
 void AddGate(Transform* level, const LevelGate& data, float y) {
-    GameObject* gate = Child("PushbackGate", level, {0.0f, y, data.z});
+    GameObject* gate = MakeChild("PushbackGate", level, {0.0f, y, data.z});
     gate->SetTag("PushbackGate");
     AddSolidBox(gate, {kRoadWidth, data.height, kGateDepth}, {0.0f, data.height / 2.0f, 0.0f},
                 kSlick);
@@ -102,17 +81,18 @@ void AddGate(Transform* level, const LevelGate& data, float y) {
     const float stripe = kRoadWidth / stripes;
     for (int i = 0; i < stripes; ++i) {
         const float x = -kRoadWidth / 2.0f + stripe * (static_cast<float>(i) + 0.5f);
-        Block("Stripe", t, {x, data.height / 2.0f, 0.0f}, {stripe, data.height, kGateDepth},
-              i % 2 == 0 ? kFlagRed : Color::white());
+        MakeBlock("Stripe", t, {x, data.height / 2.0f, 0.0f}, {stripe, data.height, kGateDepth},
+                  i % 2 == 0 ? kFlagRed : Color::white());
     }
     for (float side : {-1.0f, 1.0f}) {
-        Block("Post", t, {side * (kRoadWidth / 2.0f + 0.15f), (data.height + 0.5f) / 2.0f, 0.0f},
-              {0.2f, data.height + 0.5f, 0.2f}, Color(0.3f, 0.3f, 0.32f));
+        MakeBlock("Post", t,
+                  {side * (kRoadWidth / 2.0f + 0.15f), (data.height + 0.5f) / 2.0f, 0.0f},
+                  {0.2f, data.height + 0.5f, 0.2f}, Color(0.3f, 0.3f, 0.32f));
     }
 }
 
 void AddWall(Transform* level, const LevelWall& data, float y) {
-    GameObject* wall = Child("BrickWall", level, {0.0f, y, data.z});
+    GameObject* wall = MakeChild("BrickWall", level, {0.0f, y, data.z});
     auto* bricks = wall->AddComponent<BricksMaker>();
     bricks->Width = data.width;
     bricks->Height = data.height;
@@ -123,32 +103,32 @@ void AddWall(Transform* level, const LevelWall& data, float y) {
 }
 
 void AddCoin(Transform* level, const LevelCoin& data, float y) {
-    GameObject* coin = Child("Coin", level, {data.x, y + data.height, data.z});
+    GameObject* coin = MakeChild("Coin", level, {data.x, y + data.height, data.z});
     coin->SetTag("Coin");
     AddTriggerSphere(coin, 0.5f, Vector3::zero());
-    GameObject* picture = Child("Picture", coin->transform(), Vector3::zero());
+    GameObject* picture = MakeChild("Picture", coin->transform(), Vector3::zero());
     picture->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
     picture->transform()->SetLocalScale({0.6f, 0.05f, 0.6f});
     AddMesh(picture, PrimitiveType::Cylinder, kCoinGold);
 }
 
 void AddSpectatorSpot(Transform* level, const LevelSpot& spot, float y) {
-    Child("Strangers", level, {spot.x, y, spot.z})->SetTag("Strangers");
+    MakeChild("Strangers", level, {spot.x, y, spot.z})->SetTag("Strangers");
 }
 
 // A trigger the height of any hop, a white line and a red banner over the road.
 void AddFinishLine(Transform* level, float z, float y) {
-    GameObject* finish = Child("FinishLine", level, {0.0f, y, z});
+    GameObject* finish = MakeChild("FinishLine", level, {0.0f, y, z});
     finish->SetTag("FinishLine");
     AddTriggerBox(finish, {kRoadWidth, kFinishHeight, 1.0f}, {0.0f, kFinishHeight / 2.0f, 0.0f});
     Transform* t = finish->transform();
-    Block("Line", t, {0.0f, 0.01f, 0.0f}, {kRoadWidth, 0.02f, 0.6f}, Color::white());
+    MakeBlock("Line", t, {0.0f, 0.01f, 0.0f}, {kRoadWidth, 0.02f, 0.6f}, Color::white());
     for (float side : {-1.0f, 1.0f}) {
-        Block("Pole", t, {side * (kRoadWidth / 2.0f + 0.3f), 2.6f, 0.0f}, {0.2f, 5.2f, 0.2f},
-              Color::white());
+        MakeBlock("Pole", t, {side * (kRoadWidth / 2.0f + 0.3f), 2.6f, 0.0f}, {0.2f, 5.2f, 0.2f},
+                  Color::white());
     }
-    Block("Banner", t, {0.0f, 4.8f, 0.0f}, {kRoadWidth + 0.8f, 0.8f, 0.1f}, kFlagRed);
-    GameObject* label = Child("Label", t, {0.0f, 4.8f, -0.1f});
+    MakeBlock("Banner", t, {0.0f, 4.8f, 0.0f}, {kRoadWidth + 0.8f, 0.8f, 0.1f}, kFlagRed);
+    GameObject* label = MakeChild("Label", t, {0.0f, 4.8f, -0.1f});
     auto* text = label->AddComponent<Text>();
     text->SetText("FINISH");
     text->SetFontSize(64);
@@ -158,11 +138,11 @@ void AddFinishLine(Transform* level, float z, float y) {
 
 // Stops the racers at the end of the run-out.
 void AddBarrier(Transform* level, float z, float y) {
-    GameObject* barrier = Child("Barrier", level, {0.0f, y, z});
+    GameObject* barrier = MakeChild("Barrier", level, {0.0f, y, z});
     AddSolidBox(barrier, {kRoadWidth + 2 * kRailWidth, kBarrierHeight, 0.5f},
                 {0.0f, kBarrierHeight / 2.0f, 0.0f}, kSlick);
-    Block("Boards", barrier->transform(), {0.0f, kBarrierHeight / 2.0f, 0.0f},
-          {kRoadWidth + 2 * kRailWidth, kBarrierHeight, 0.5f}, kRailWood);
+    MakeBlock("Boards", barrier->transform(), {0.0f, kBarrierHeight / 2.0f, 0.0f},
+              {kRoadWidth + 2 * kRailWidth, kBarrierHeight, 0.5f}, kRailWood);
 }
 
 }  // namespace
