@@ -19,7 +19,7 @@
 #include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/bakiak/BakiakScene.h"
-#include "tests/support/QuietScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -45,7 +45,23 @@ LevelSet LongestLevelFirst() {
 // The Bakiak scene running headless at 60 frames a second on the longest level, its log quiet.
 class BakiakBenchScene {
 public:
-    BakiakBenchScene() : BakiakBenchScene(LongestLevelFirst()) {}
+    BakiakBenchScene() : backend_(engine_, 1.0f / 60.0f) {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        PreferencesStore::OpenMain(folder_.path());
+        Service<AudioDevice>::Install(&audio_);
+        GameData::Main.reset();
+        const LevelSet levels = LongestLevelFirst();
+        finishZ_ = levels.staticLevels.front().finishZ.value_or(0);
+        engine_.scenes().SetSceneList({{"Bakiak", [levels] { BuildBakiakScene(levels); }}});
+        engine_.LoadScene(0);
+        GameData::Main->BakiakTutorial = true;
+    }
+    ~BakiakBenchScene() {
+        Service<AudioDevice>::Install(nullptr);
+        GameData::Main.reset();
+        PreferencesStore::CloseMain();
+        Log::SetSink({});
+    }
 
     LevelManager& level() const { return *FindObjectOfType<LevelManager>(); }
     Player& line() const { return *level().MainPlayer; }
@@ -67,15 +83,10 @@ public:
     void RunFrame() { backend_.RunFrame(); }
 
 private:
-    explicit BakiakBenchScene(const LevelSet& levels)
-        : scene_(1.0f / 60.0f, "Bakiak", [levels] { BuildBakiakScene(levels); }),
-          backend_(scene_.backend()),
-          finishZ_(levels.staticLevels.front().finishZ.value_or(0)) {
-        GameData::Main->BakiakTutorial = true;
-    }
-
-    QuietScene scene_;
-    HeadlessBackend& backend_;
+    TempFolder folder_;
+    Engine engine_;
+    HeadlessBackend backend_;
+    RecordingAudioDevice audio_;
     float finishZ_ = 0.0f;
 };
 
@@ -113,9 +124,9 @@ void BM_BakiakSteadyFrameAllocations(benchmark::State& state) {
     std::size_t counted = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
-        const std::size_t before = AllocationsSoFar();
+        const std::size_t before = CountedAllocations::Count();
         scene.RunFrame();
-        const std::size_t made = AllocationsSoFar() - before;
+        const std::size_t made = CountedAllocations::Count() - before;
         if (scene.Undisturbed()) {
             counted += made;
             ++frames;

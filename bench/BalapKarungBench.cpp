@@ -11,17 +11,12 @@
 #include "games/balapkarung/BricksMaker.h"
 #include "games/balapkarung/LevelManager.h"
 #include "games/balapkarung/Player.h"
-#include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
-#include "platform/storage/PreferencesStore.h"
 #include "scenes/balapkarung/BalapKarungScene.h"
-#include "tests/support/QuietScene.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -41,13 +36,14 @@ LevelSet LongestLevelFirst() {
     return levels;
 }
 
-// The sack-race scene running headless on the longest level, its log quiet.
+// The sack-race scene on the longest level, running headless in the tests' harness: a
+// temporary data folder, the fake services, the log kept aside.
 class RaceBenchScene {
 public:
-    explicit RaceBenchScene(float frameTime)
-        : scene_(frameTime, "BalapKarung",
-                 [levels = LongestLevelFirst()] { BuildBalapKarungScene(levels); }),
-          backend_(scene_.backend()) {
+    explicit RaceBenchScene(float frameTime) : harness_(frameTime), backend_(harness_.backend) {
+        harness_.engine.scenes().SetSceneList(
+            {{"BalapKarung", [levels = LongestLevelFirst()] { BuildBalapKarungScene(levels); }}});
+        harness_.engine.LoadScene(0);
         GameData::Main->BalapKarungTutorial = true;
     }
 
@@ -80,7 +76,7 @@ public:
     void RunFrame() { backend_.RunFrame(); }
 
 private:
-    QuietScene scene_;
+    Harness harness_;
     HeadlessBackend& backend_;
     Vector2 press_{180, 300};
 };
@@ -139,9 +135,9 @@ void BM_BalapKarungSteadyFrameAllocations(benchmark::State& state) {
     std::size_t frames = 0;
     for (auto _ : state) {
         const int coins = scene.level().CollectedCoin;
-        const std::size_t before = AllocationsSoFar();
+        const std::size_t before = CountedAllocations::Count();
         scene.RunFrame();
-        const std::size_t made = AllocationsSoFar() - before;
+        const std::size_t made = CountedAllocations::Count() - before;
         if (scene.EveryWallStanding() && scene.level().CollectedCoin == coins) {
             counted += made;
             ++frames;

@@ -34,12 +34,12 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     HeadlessBackend backend(engine, 1.0f / 60.0f);
     BuildObjects(10000);
     backend.RunFrames(3);
-    std::size_t total = 0;
-    std::size_t frames = 0;
+    long long total = 0;
+    long long frames = 0;
     for (auto _ : state) {
-        const std::size_t before = AllocationsSoFar();
+        const long long before = static_cast<long long>(CountedAllocations::Count());
         backend.RunFrame();
-        total += AllocationsSoFar() - before;
+        total += static_cast<long long>(CountedAllocations::Count()) - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(total) / static_cast<double>(frames);

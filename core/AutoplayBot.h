@@ -11,7 +11,8 @@ class InputState;
 // when there is no such element.
 bool TapButton(InputState& pointer, const std::string& name);
 
-// A point of the screen no interface element covers, for a touch that must reach the game.
+// A point of the screen no interface element takes, for a press meant for the game rather
+// than for a control.
 Vector2 OpenGround();
 
 // Plays one game through the pointer alone, as a person would. The program asks its game's bot

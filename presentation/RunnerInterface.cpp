@@ -170,12 +170,6 @@ void BuildGameOverMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterf
         MakeButton("GameOverHomeButton", panel, kMiddle, {0, -140}, {200, 48}, kNeutral, "Home"));
 }
 
-void Listen(const Ref<Button>& button, std::function<void()> action) {
-    button->onClick.AddPersistentListener([action = std::move(action)] {
-        if (action) action();
-    });
-}
-
 }  // namespace
 
 RunnerInterface BuildRunnerInterface(
@@ -192,23 +186,4 @@ RunnerInterface BuildRunnerInterface(
     BuildWinMenu(canvas, texts, ui);
     BuildGameOverMenu(canvas, texts, ui);
     return ui;
-}
-
-void WireRunnerInterface(const RunnerInterface& ui, const RunnerActions& actions) {
-    const Ref<GameObject> pauseMenu = ui.pauseMenu;
-    Listen(ui.soundButton, actions.toggleSound);
-    Listen(ui.vibrateButton, actions.toggleVibrate);
-    Listen(ui.leaderboardButton, actions.leaderboard);
-    for (const Ref<Button>& home : ui.homeButtons) Listen(home, actions.home);
-    Listen(ui.pauseButton, [pauseMenu, pause = actions.pause] {
-        if (pauseMenu) pauseMenu->SetActive(true);
-        if (pause) pause();
-    });
-    Listen(ui.resumeButton, [pauseMenu, resume = actions.resume] {
-        if (pauseMenu) pauseMenu->SetActive(false);
-        if (resume) resume();
-    });
-    Listen(ui.tutorialCloseButton, actions.stopTutorial);
-    Listen(ui.nextLevelButton, actions.nextLevel);
-    Listen(ui.retryButton, actions.retry);
 }

@@ -6,8 +6,9 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "presentation/SettingsControls.h"
 
-class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -63,65 +64,27 @@ struct RunnerInterface {
 RunnerInterface BuildRunnerInterface(
     const RunnerTexts& texts, const std::function<void(Transform* canvas)>& addBelowOverlays);
 
-// What the controls do, as the editor's click lists would say. Pause and resume also show and
-// hide the pause panel.
-struct RunnerActions {
-    std::function<void()> toggleSound;
-    std::function<void()> toggleVibrate;
-    std::function<void()> leaderboard;
-    std::function<void()> home;
-    std::function<void()> pause;
-    std::function<void()> resume;
-    std::function<void()> stopTutorial;
-    std::function<void()> nextLevel;
-    std::function<void()> retry;
-};
-void WireRunnerInterface(const RunnerInterface& ui, const RunnerActions& actions);
-
-// The controls as both runners wire them: the switches, the leaderboard and home to the
-// settings controller, the rest to the level controller; next level advances, retry replays.
+// Connects the controls as the editor's click lists would: the switches, home and the
+// leaderboard to the settings controller; pause, resume, closing the tutorial, the next level
+// (Restart(true)) and a retry (Restart(false)) to the level controller.
 template <class LevelController, class Settings>
-RunnerActions RunnerActionsFor(LevelController* level, Settings* settings) {
+void WireRunnerInterface(const RunnerInterface& ui, LevelController* level, Settings* settings) {
+    WireSettingsControls(ui.soundButton, ui.vibrateButton, ui.homeButtons, settings);
+    WirePauseControls(ui.pauseButton, ui.resumeButton, ui.pauseMenu, level);
     const Ref<LevelController> lm = level;
     const Ref<Settings> gm = settings;
-    return RunnerActions{
-        .toggleSound =
-            [gm] {
-                if (gm) gm->ToggleSound();
-            },
-        .toggleVibrate =
-            [gm] {
-                if (gm) gm->ToggleVibrate();
-            },
-        .leaderboard =
-            [gm] {
-                if (gm) gm->Leaderboard();
-            },
-        .home =
-            [gm] {
-                if (gm) gm->Home();
-            },
-        .pause =
-            [lm] {
-                if (lm) lm->Pause();
-            },
-        .resume =
-            [lm] {
-                if (lm) lm->Resume();
-            },
-        .stopTutorial =
-            [lm] {
-                if (lm) lm->StopTutorial();
-            },
-        .nextLevel =
-            [lm] {
-                if (lm) lm->Restart(true);
-            },
-        .retry =
-            [lm] {
-                if (lm) lm->Restart(false);
-            },
-    };
+    ui.leaderboardButton->onClick.AddPersistentListener([gm] {
+        if (gm) gm->Leaderboard();
+    });
+    ui.tutorialCloseButton->onClick.AddPersistentListener([lm] {
+        if (lm) lm->StopTutorial();
+    });
+    ui.nextLevelButton->onClick.AddPersistentListener([lm] {
+        if (lm) lm->Restart(true);
+    });
+    ui.retryButton->onClick.AddPersistentListener([lm] {
+        if (lm) lm->Restart(false);
+    });
 }
 
 // Hands the screen's panels and labels to a runner's level controller.

@@ -2,7 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/SkinCatalogue.h"
@@ -27,21 +26,4 @@ Template MakeCoinPicture() {
         image->SetRaycastTarget(false);
         return coin;
     });
-}
-
-ParticleSystem* AddFinishConfetti(Transform* parent, const Vector3& localPosition) {
-    GameObject* confetti = GameObject::Create("FinishConfetti", parent);
-    confetti->transform()->SetLocalPosition(localPosition);
-    auto* particles = confetti->AddComponent<ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.0f;
-    particles->burstCount = 120;
-    particles->rateOverTime = 0.0f;
-    particles->startLifetime = 2.5f;
-    particles->startSpeed = 8.0f;
-    particles->startSize = 0.15f;
-    particles->coneAngle = 35.0f;
-    particles->gravityModifier = 0.6f;
-    return particles;
 }

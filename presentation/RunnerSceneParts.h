@@ -3,10 +3,6 @@
 #include <string>
 
 #include "platform/engine/Template.h"
-#include "platform/engine/Vector3.h"
-
-class ParticleSystem;
-class Transform;
 
 // Scene pieces both runners are built of.
 
@@ -16,6 +12,3 @@ void BuildRunnerSkinCatalogue(const std::string& game);
 
 // The flying coin picture; it never takes the pointer from the buttons it passes.
 Template MakeCoinPicture();
-
-// The confetti burst of a won level, under parent at localPosition; it plays when asked.
-ParticleSystem* AddFinishConfetti(Transform* parent, const Vector3& localPosition);

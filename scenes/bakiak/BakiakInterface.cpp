@@ -42,7 +42,7 @@ BakiakInterface BuildBakiakInterface() {
 }
 
 void WireBakiakInterface(const BakiakInterface& ui, LevelManager* level, GameManager* settings) {
-    WireRunnerInterface(ui, RunnerActionsFor(level, settings));
+    WireRunnerInterface(ui, level, settings);
 }
 
 }  // namespace Tavoro::Bakiak

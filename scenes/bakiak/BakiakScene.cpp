@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/Confetti.h"
 #include "presentation/RunnerSceneParts.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"
@@ -53,7 +54,7 @@ ParticleSystem* BuildCameraRig() {
     camera->SetTag(Camera::kMainCameraTag);
     camera->transform()->SetLocalRotation(Quaternion::Euler(kCameraPitch, 0.0f, 0.0f));
     camera->AddComponent<Camera>();
-    return AddFinishConfetti(rig->transform(), {0.0f, -2.0f, 10.0f});
+    return BuildConfetti(rig->transform(), {0.0f, -2.0f, 10.0f}, 8.0f);
 }
 
 void BuildGround(Transform* follow) {

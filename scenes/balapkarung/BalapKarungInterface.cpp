@@ -43,7 +43,7 @@ BalapKarungInterface BuildBalapKarungInterface() {
 
 void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* level,
                               GameManager* settings) {
-    WireRunnerInterface(ui, RunnerActionsFor(level, settings));
+    WireRunnerInterface(ui, level, settings);
     const Ref<LevelManager> lm = level;
     ui.giveUpButton->onClick.AddPersistentListener([lm] {
         if (lm) GiveUp(*lm);

@@ -8,6 +8,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "presentation/CameraController.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/Confetti.h"
 #include "presentation/RunnerSceneParts.h"
 #include "scenes/balapkarung/BalapKarungInterface.h"
 #include "scenes/balapkarung/BalapKarungLevelTemplate.h"
@@ -37,7 +38,7 @@ ParticleSystem* BuildCameraRig() {
     GameObject* camera = GameObject::Create("Main Camera", rig->transform());
     camera->SetTag(Camera::kMainCameraTag);
     camera->AddComponent<Camera>()->backgroundColor = kSky;
-    return AddFinishConfetti(rig->transform(), {0.0f, -1.0f, 8.0f});
+    return BuildConfetti(rig->transform(), {0.0f, -1.0f, 8.0f}, 8.0f);
 }
 
 GameManager* BuildSettings(const BalapKarungInterface& ui) {

@@ -10,8 +10,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/fakes/FakeAds.h"
 #include "tests/support/Harness.h"
-
-class Transform;
+#include "tests/support/SceneLookup.h"
 
 // A game scene running headless, played through the pointer as a player would, with the save
 // record, the panels and what was heard and felt in reach of the test.
@@ -20,30 +19,19 @@ protected:
     explicit SceneTest(float frameTime = 0.02f);
     ~SceneTest() override;
 
-    // Writes a save record to the store before the scene loads it.
-    void StoreRecord(const std::function<void(GameData&)>& edit);
-    // A fresh record loaded from the store, as the next scene would see it.
-    GameData StoredRecord();
     GameData& Data() const { return *GameData::Main; }
-
-    // Any object by name, shown or hidden, searched from the scene roots.
-    static Transform* FindAnywhere(std::string_view name, Transform* under = nullptr);
-    bool Shown(std::string_view name) const;
-    // The middle of an interface element on screen, in pixels.
-    Vector2 ScreenCentreOf(std::string_view name) const;
-    std::string TextUnder(std::string_view panel, std::string_view label) const;
 
     void Press(Vector2 at);
     void Move(Vector2 to);
     void Release(Vector2 at);
     // Lets go of the pointer if held, then presses and releases on the element.
     void Tap(std::string_view element);
-    // Steps frames until the condition holds; false if it did not within the time.
-    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    bool RunUntil(const std::function<bool()>& condition, float seconds) {
+        return h.RunUntil(condition, seconds);
+    }
     void RunSeconds(float seconds) { h.backend.RunSeconds(seconds); }
-
-    int SoundsPlayed(std::string_view clip) const;
-    int Vibrations() const;
+    int SoundsPlayed(std::string_view clip) const { return h.SoundsPlayed(clip); }
+    int Vibrations() const { return h.Vibrations(); }
 
     Harness h;
     FakeAds ads;

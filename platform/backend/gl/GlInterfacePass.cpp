@@ -123,8 +123,8 @@ void GlInterfacePass::Append(const UiDraw& draw) {
         texture = text_.Get(label.text, label.pixelSize, static_cast<int>(label.box.width),
                             label.alignment);
         if (!texture) return;
-        const Vector2 size(static_cast<float>(texture->width()),
-                           static_cast<float>(texture->height()));
+        const Vector2 size(static_cast<float>(texture->width()) * label.scale,
+                           static_cast<float>(texture->height()) * label.scale);
         placed = UiGeometry::Rectangle(UiGeometry::PlaceLabel(label.box, size, label.alignment));
         corners = &placed;
     } else if (!draw.spriteName.empty()) {

@@ -21,7 +21,10 @@ struct UiLabel {
     std::string text;
     int pixelSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    Rect box;  // screen pixels
+    Rect box;  // screen pixels; a width of 0 does not wrap
+    // The drawn size over the rendered one: a label standing in the world is rendered once at
+    // one size and scaled to its distance.
+    float scale = 1.0f;
 };
 
 // One thing the interface pass paints, in order: triangles in a colour, reading a sprite's

@@ -6,7 +6,7 @@
 #include "platform/services/Service.h"
 #include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/Harness.h"
-#include "tests/support/WorldHash.h"
+#include "tests/support/TransformHash.h"
 
 namespace Tavoro::Bakiak {
 namespace {
@@ -24,7 +24,7 @@ std::uint64_t PlayAndHash(unsigned seed) {
         h.backend.Move({x, 320});
         h.backend.RunFrame();
     }
-    const std::uint64_t hash = HashWorld();
+    const std::uint64_t hash = HashWorldTransforms();
     Service<AdsService>::Install(nullptr);
     return hash;
 }

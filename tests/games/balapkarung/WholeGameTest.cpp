@@ -13,7 +13,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/balapkarung/BalapKarungGame.h"
 #include "tests/support/Harness.h"
-#include "tests/support/WorldHash.h"
+#include "tests/support/TransformHash.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ std::uint64_t RaceAndHash() {
         bot.BeforeFrame();
         harness.backend.RunFrame();
     }
-    const std::uint64_t hash = HashWorld();
+    const std::uint64_t hash = HashWorldTransforms();
     Service<AdsService>::Install(nullptr);
     return hash;
 }

@@ -1,15 +1,15 @@
-#include "tests/support/WorldHash.h"
+#include "tests/support/TransformHash.h"
 
 #include <bit>
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace {
 
-// FNV-1a over the exact bits, so the least difference in any float shows.
-class TransformHash {
+class Fnv1a {
 public:
     void Add(std::string_view text) {
         for (char c : text) Byte(static_cast<std::uint8_t>(c));
@@ -32,8 +32,8 @@ private:
 
 }  // namespace
 
-std::uint64_t HashWorld() {
-    TransformHash hash;
+std::uint64_t HashWorldTransforms() {
+    Fnv1a hash;
     for (const auto& object : World::Current().Objects()) {
         if (object->IsDestroyed()) continue;
         hash.Add(object->name());
