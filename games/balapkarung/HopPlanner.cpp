@@ -111,14 +111,15 @@ HopPlanner::Flight HopPlanner::Fly(Vector3 middle, Vector3 velocity, float lean)
     Flight flight;
     const float gravity = Physics::gravity().y;
     const float lowest = LowestBelowMiddle(lean);
-    std::vector<bool> taken(coins_.size(), false);
+    std::vector<char>& taken = taken_;
+    taken.assign(coins_.size(), 0);
     for (float t = 0.0f; t < kLongestFlight; t += kStep) {
         velocity.y += gravity * kStep;
         middle = middle + velocity * kStep;
         flight.strikesGate = flight.strikesGate || Strikes(middle, lean);
         for (std::size_t i = 0; i < coins_.size(); ++i) {
             if (taken[i] || (coins_[i] - middle).magnitude() > kCoinReach) continue;
-            taken[i] = true;
+            taken[i] = 1;
             ++flight.coins;
         }
         if (velocity.y < 0.0f && middle.y - lowest <= HeightAt(middle.z)) break;

@@ -55,6 +55,8 @@ private:
     std::vector<float> heights_;
     std::vector<Gate> gates_;
     std::vector<Vector3> coins_;
+    // Which coins a foreseen flight has taken; kept for its room, so planning allocates nothing.
+    mutable std::vector<char> taken_;
 };
 
 }  // namespace Tavoro::BalapKarung
