@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "services/NetworkSettings.h"
+
 namespace {
 
 template <class T>
@@ -44,6 +46,16 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return false;
              c.seconds = s;
              return true;
+         }},
+        {"--content-server",
+         [](CommandLine& c, const std::string& v) {
+             c.contentServer = NetworkSettings::Address(v, /*emptyAllowed=*/true);
+             return c.contentServer.has_value();
+         }},
+        {"--store-url",
+         [](CommandLine& c, const std::string& v) {
+             c.storeUrl = NetworkSettings::Address(v, /*emptyAllowed=*/false);
+             return c.storeUrl.has_value();
          }},
         {"--dt",
          [](CommandLine& c, const std::string& v) {
@@ -95,6 +107,8 @@ const char* UsageText() {
            "  --frames N        run N frames, then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
+           "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
            "  --help            show this text\n";
 }

@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<float> seconds;
     float dt = 1.0f / 60.0f;
+    std::optional<std::string> contentServer;  // "" for none
+    std::optional<std::string> storeUrl;
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ShowOnScreen.h"
+#include "services/QelAnalytics.h"
 #include "shop/SkinManager.h"
 
 void RunnerLevelManager::SetUp(SettingsController* settings) {
@@ -93,6 +94,7 @@ void RunnerLevelManager::CheckTutorial() {
     // Offered once per install, even if the game is left while it shows.
     seen = true;
     GameData::Save();
+    QelManager::QelAnalytics::TutorialStart();
 }
 
 void RunnerLevelManager::StopTutorial() {
@@ -100,6 +102,7 @@ void RunnerLevelManager::StopTutorial() {
     Resuming = true;
     SetShown(InGameMainMenu, true);
     SetShown(TutorialMenu, false);
+    QelManager::QelAnalytics::TutorialCompleted();
 }
 
 void RunnerLevelManager::Pause() {
@@ -154,4 +157,20 @@ void RunnerLevelManager::ShowOnly(const Ref<GameObject>& menu) {
     SetShown(MainMenu, false);
     SetShown(GameOverMenu, menu == GameOverMenu);
     SetShown(WinMenu, menu == WinMenu);
+}
+
+std::string RunnerLevelManager::AnalyticsLevel() const {
+    return std::string(GameId()) + " " + std::to_string(GameRecord().LevelIdx);
+}
+
+void RunnerLevelManager::ReportRunStarted() const {
+    QelManager::QelAnalytics::LevelStart(AnalyticsLevel());
+}
+
+void RunnerLevelManager::ReportLevelEnd(bool won) const {
+    QelManager::QelAnalytics::LevelEnd(AnalyticsLevel());
+    if (won) {
+        QelManager::QelAnalytics::PostScore(AnalyticsLevel(),
+                                            std::to_string(GameRecord().MainScore));
+    }
 }

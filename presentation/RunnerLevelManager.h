@@ -59,6 +59,8 @@ public:
     // Flies the collect effects, then eases game time while it is held.
     void Update() override;
 
+    // Tells the analytics that the race or run of the current level has begun.
+    void ReportRunStarted() const;
     // Shows the tutorial once per install, holding game time down until it is closed.
     void CheckTutorial();
     void StopTutorial();
@@ -83,8 +85,9 @@ protected:
         int& BestScore;
     };
     virtual Record GameRecord() const = 0;
-    // How the log lines name the game.
+    // How the log lines name the game ("Balap Karung"), and how the analytics do ("balapkarung").
     virtual std::string_view GameName() const = 0;
+    virtual std::string_view GameId() const = 0;
     virtual Routine iSetWin() = 0;
     virtual Routine iSetGameOver() = 0;
 
@@ -104,8 +107,12 @@ protected:
     void ShowBestScore();
     // Hides the in-play and opening panels and shows one end panel.
     void ShowOnly(const Ref<GameObject>& menu);
+    // Tells the analytics the level has ended; a won level also posts its running score.
+    void ReportLevelEnd(bool won) const;
 
 private:
+    // How the analytics name the level being played: "bakiak 3".
+    std::string AnalyticsLevel() const;
     // The level template for this build, updating the save record's last and played levels.
     const Template* ChooseLevel(bool NewLevel);
     void LandCoin();

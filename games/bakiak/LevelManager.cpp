@@ -155,6 +155,7 @@ Routine LevelManager::iSetWin() {
     }
     ShowOnly(WinMenu);
     GameData::Save();
+    ReportLevelEnd(true);
     WinShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Win);
 }
@@ -167,6 +168,7 @@ Routine LevelManager::iSetGameOver() {
     QelManager::AdManager::showInterstitials();
     ShowOnly(GameOverMenu);
     GameData::Save();
+    ReportLevelEnd(false);
     GameOverShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Lose);
     if (MainPlayer) MainPlayer->isPlaying = false;

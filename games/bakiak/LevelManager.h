@@ -56,6 +56,7 @@ public:
 protected:
     Record GameRecord() const override;
     std::string_view GameName() const override { return "Bakiak"; }
+    std::string_view GameId() const override { return "bakiak"; }
     Routine iSetWin() override;
     Routine iSetGameOver() override;
 

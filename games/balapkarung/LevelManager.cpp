@@ -73,6 +73,7 @@ Routine LevelManager::iSetWin() {
     }
     ShowOnly(WinMenu);
     GameData::Save();
+    ReportLevelEnd(true);
     WinShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Win);
 }
@@ -85,6 +86,7 @@ Routine LevelManager::iSetGameOver() {
     QelManager::AdManager::showInterstitials();
     ShowOnly(GameOverMenu);
     GameData::Save();
+    ReportLevelEnd(false);
     GameOverShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Lose);
 }

@@ -42,6 +42,7 @@ public:
 protected:
     Record GameRecord() const override;
     std::string_view GameName() const override { return "Balap Karung"; }
+    std::string_view GameId() const override { return "balapkarung"; }
     Routine iSetWin() override;
     Routine iSetGameOver() override;
 

@@ -58,7 +58,10 @@ void Player::WaitForFirstTouch() {
         if (LManager->MainMenu) LManager->MainMenu->SetActive(false);
     }
     if (auto* opponent = FindObjectOfType<AI>()) opponent->IsPlaying = true;
-    if (LManager) LManager->CheckTutorial();
+    if (LManager) {
+        LManager->ReportRunStarted();
+        LManager->CheckTutorial();
+    }
 }
 
 void Player::ProbeRoad() {

@@ -32,6 +32,10 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--seconds", "inf"},
         {"--data-dir", ""},
         {"--frames", "5", "--seconds", "2"},
+        {"--content-server", "ftp://files.example.com"},
+        {"--content-server", "127.0.0.1:8080"},
+        {"--store-url", ""},
+        {"--store-url", "file:///etc"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);
@@ -39,6 +43,18 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(CommandLineTest, NetworkAddressesAreWebAddressesWithoutATrailingSlash) {
+    const ParseResult r = ParseCommandLine(
+        {"--content-server", "http://127.0.0.1:8080/", "--store-url", "https://store.example.com"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->contentServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(r.options->storeUrl, "https://store.example.com");
+    const ParseResult none = ParseCommandLine({"--content-server", ""});
+    ASSERT_TRUE(none.options) << none.error;
+    EXPECT_EQ(none.options->contentServer, "");
+    EXPECT_FALSE(ParseCommandLine({}).options->contentServer);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void InterfaceDrawList::AddImage(const Image& image, const Color& color, std::ve
         draw.spriteHeight = sprite->height;
         draw.spritePrimary = sprite->primary;
         draw.spriteSecondary = sprite->secondary;
+        draw.texture = sprite->texture.get();
     }
     out.push_back(std::move(draw));
 }
