@@ -5,79 +5,19 @@
 #include <memory>
 
 #include "app/AutoplayDriver.h"
+#include "app/GameSession.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/MixerAudioDevice.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
-#include "platform/services/DesktopAds.h"
-#include "platform/services/DesktopAndroidBridge.h"
-#include "platform/services/DesktopGameServices.h"
-#include "platform/services/DesktopUrlOpener.h"
-#include "platform/services/Service.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferencesStore.h"
+#include "platform/engine/Screen.h"
 #include "scenes/GameRegistry.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
-
-// Opens the store in the data folder the command line names (or the user's), before anything
-// reads the save record.
-std::filesystem::path PrepareDataFolder(const CommandLine& options) {
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    const std::filesystem::path folder = DataFolder::Get();
-    PreferencesStore::OpenMain(folder);
-    return folder;
-}
-
-// The desktop's platform services, installed for as long as the game runs.
-struct DesktopServices {
-    DesktopServices(const std::filesystem::path& dataFolder, std::unique_ptr<AudioDevice> device)
-        : gameServices(dataFolder), audio(std::move(device)) {
-        Service<AndroidBridge>::Install(&android);
-        Service<GameServices>::Install(&gameServices);
-        Service<UrlOpener>::Install(&urlOpener);
-        Service<AudioDevice>::Install(audio.get());
-        Service<AdsService>::Install(&ads);
-    }
-    ~DesktopServices() {
-        Service<AndroidBridge>::Install(nullptr);
-        Service<GameServices>::Install(nullptr);
-        Service<UrlOpener>::Install(nullptr);
-        Service<AudioDevice>::Install(nullptr);
-        Service<AdsService>::Install(nullptr);
-    }
-    DesktopAndroidBridge android;
-    DesktopGameServices gameServices;
-    DesktopUrlOpener urlOpener;
-    std::unique_ptr<AudioDevice> audio;
-    DesktopAds ads;
-};
-
-// What both ways of running share: the services, a seeded random generator and the engine with
-// the scene list, its first scene built.
-struct GameSession {
-    GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio)
-        : services(PrepareDataFolder(options), std::move(audio)) {
-        Random::InitState(options.seed);
-        services.ads.AttachTo(engine);
-        engine.scenes().SetSceneList(BuildSceneList());
-    }
-    bool LoadScene(int scene) {
-        if (engine.scenes().Holds(scene)) return engine.LoadScene(scene);
-        std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d places)\n", scene,
-                     SceneManager::sceneCountInBuildSettings());
-        return false;
-    }
-
-    DesktopServices services;
-    Engine engine;
-};
 
 int FrameCount(const CommandLine& options, int fallback) {
     if (options.frames) return *options.frames;
@@ -123,12 +63,21 @@ int RunInWindow(const CommandLine& options) {
                      "(see --help)\n");
         return 1;
     }
-    GameSession session(options, std::make_unique<MixerAudioDevice>());
+    // The sound device opens once the first frame is on screen, or when a sound plays first.
+    auto audio =
+        std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later);
+    MixerAudioDevice& mixer = *audio;
+    GameSession session(options, std::move(audio));
+    // The first scene lays itself out for the window it will be shown in.
+    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
+    window.afterFirstFrame = [&mixer] { mixer.Open(); };
     window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     if (screenshot) {
         // A picture made for the README or a test shows the same frame every time.
         window.fixedFrameTime = options.dt;

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vector2.h"
+
 class InputState;
 
 // Presses and releases the centre of the named interface element, as a tap of a finger; false
 // when there is no such element.
 bool TapButton(InputState& pointer, const std::string& name);
+
+// A point of the screen no interface element takes, for a press meant for the game rather
+// than for a control.
+Vector2 OpenGround();
 
 // Plays one game through the pointer alone, as a person would. The program asks its game's bot
 // for this frame's pointer events before every frame while that game's scene is active.
@@ -35,7 +41,18 @@ protected:
     void Report(std::string line);
     bool TapButton(const std::string& name) { return ::TapButton(pointer_, name); }
 
+    // One finger held on the screen: a press anchors a drag, DragTo moves the finger, Release
+    // lifts it where it is. Pressing while held and releasing while lifted do nothing.
+    void PressAt(Vector2 point);
+    void DragTo(Vector2 point);
+    void Release();
+    bool holding() const { return holding_; }
+    Vector2 anchor() const { return anchor_; }
+
 private:
     InputState& pointer_;
     std::vector<std::string> reports_;
+    bool holding_ = false;
+    Vector2 anchor_;
+    Vector2 finger_;
 };

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "core/AutoplayBot.h"
 #include "games/bakiak/RoutePlanner.h"
-#include "platform/engine/Vector2.h"
+#include "presentation/RunnerBot.h"
+
+class GameObject;
 
 namespace Tavoro::Bakiak {
 
 class LevelManager;
+class MainObstacle;
 class Player;
 
 // Plays Bakiak the way a person would: it looks at the scene to decide, and acts through the
@@ -16,33 +19,29 @@ class Player;
 // which blocks cost what, which lanes the blocks close) and drags the line along the best way
 // it finds, and presses the next-level and retry controls on the end panels. Each level end
 // is written to the log as one line.
-class BakiakBot : public AutoplayBot {
+class BakiakBot : public RunnerBot {
 public:
-    using AutoplayBot::AutoplayBot;
+    using RunnerBot::RunnerBot;
 
-    void BeforeFrame() override;
-    int levelsWon() const override { return won_; }
-    int levelsLost() const override { return lost_; }
+protected:
+    RunnerLevelManager* Level() const override;
+    std::string LevelEndLine(bool won) const override;
+    void Play() override;
 
 private:
-    void HandleEndPanels(LevelManager& level);
-    void ReportLevelEnd(LevelManager& level, bool won);
-    void StartRun();
     void Steer(const Player& player);
     float ChooseLane(const Player& player);
-    void PressAt(Vector2 point);
-    void Release();
+    // Reads the people, coins and blocks on the road, and the line, once a frame.
+    void LookAtRoad(const Player& player);
 
-    bool holding_ = false;
-    Vector2 position_;
-    Vector2 anchorPointer_;
-    float anchorLineX_ = 0.0f;
+    // Kept from frame to frame for their room, so a frame of play allocates nothing.
+    std::vector<GameObject*> found_;
+    std::vector<MainObstacle*> blocks_;
+    RoadView view_;
+    RoutePlanner planner_;
     std::vector<RoadView::Spot> route_;
     int framesToPlan_ = 0;
-    bool endReported_ = false;
-    int panelWait_ = 0;
-    int won_ = 0;
-    int lost_ = 0;
+    float anchorLineX_ = 0.0f;
 };
 
 }  // namespace Tavoro::Bakiak

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Tavoro::Bakiak {
@@ -31,7 +33,8 @@ struct RoadView {
 // coins, with the fewest changes of lane. It knows what the game does: people and coins join
 // when the line's box touches them, also from the side; a block met head-on takes its number of
 // people and holds the steering while it is pushed, two units of road per person; a block
-// standing beside the line cannot be crossed.
+// standing beside the line cannot be crossed. A planner keeps its working room from plan to
+// plan, so planning again allocates nothing once it has planned a stretch as long.
 class RoutePlanner {
 public:
     struct Plan {
@@ -44,8 +47,41 @@ public:
         std::vector<RoadView::Spot> route;
     };
 
-    // The best way over the next `stretch` units of road ahead of the line's front.
-    static Plan Best(const RoadView& view, float stretch);
+    // The best way over the next `stretch` units of road ahead of the line's front. The plan
+    // stays valid until the next call.
+    const Plan& Best(const RoadView& view, float stretch);
+
+    // The state of one way of running the stretch, as the search keeps it.
+    struct State {
+        int lane = 0;
+        int people = 0;
+        float frozenUntil = -1.0f;
+        std::uint64_t joined = 0;  // people taken
+        std::uint64_t coins = 0;
+        std::uint64_t paid = 0;  // blocks used up
+        int changes = 0;
+        int parent = -1;  // index in the previous step's states
+    };
+
+private:
+    void Track(const RoadView& view);
+    bool Walled(const State& s, float x0, float x1, float z) const;
+    void Join(State& s, float x0, float x1, float z) const;
+    bool Advance(State& s, float z) const;
+    void Expand(const State& from, int index, float z, int step, std::vector<State>& out) const;
+    void Keep(std::vector<State>& states);
+    void Finish(bool finished);
+
+    float front_ = 0.0f;
+    float end_ = 0.0f;
+    std::vector<RoadView::Spot> people_;
+    std::vector<RoadView::Spot> coins_;
+    std::vector<RoadView::Block> blocks_;
+    // One list of states per step of the stretch; only the first `used_` are this plan's.
+    std::vector<std::vector<State>> steps_;
+    std::size_t used_ = 0;
+    std::vector<int> lanes_;
+    Plan plan_;
 };
 
 }  // namespace Tavoro::Bakiak

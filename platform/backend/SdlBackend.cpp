@@ -8,7 +8,7 @@
 #include "platform/backend/SdlDriverAllocations.h"
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/gl/PngWriter.h"
+#include "platform/backend/gl/PngFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -57,14 +57,17 @@ SdlBackend::~SdlBackend() {
 
 namespace {
 
-// Starts the video system just long enough to ask it something.
+// Starts the video system to ask it something. One that has a display stays running for the
+// rest of the process, so the window opened next (and every later question) does not start it
+// again.
 bool AskVideo(bool needsVisibleDisplay) {
+    static bool kept = false;
     const SdlDriverAllocations driver;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool hasDisplay =
-        SDL_GetNumVideoDisplays() > 0 && (!needsVisibleDisplay || ShowsOnScreen());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return hasDisplay;
+    if (!kept && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool hasDisplay = SDL_GetNumVideoDisplays() > 0;
+    if (!kept && !hasDisplay) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    kept = kept || hasDisplay;
+    return hasDisplay && (!needsVisibleDisplay || ShowsOnScreen());
 }
 
 }  // namespace
@@ -100,8 +103,8 @@ bool SdlBackend::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     orientation_ = Screen::orientation();
-    int width = 0, height = 0;
-    WindowSizeFor(orientation_, width, height);
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) WindowSizeFor(orientation_, width, height);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -259,6 +262,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         const bool last = options.frames > 0 && frame + 1 == options.frames;
         if (options.beforeFrame) options.beforeFrame();
         if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
+        if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
         ++frame;
     }
     if (!wantsScreenshot) return 0;
@@ -267,5 +271,5 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                    " frames, before frame " + std::to_string(options.frames) + "; nothing written");
         return 1;
     }
-    return PngWriter::Write(options.screenshot, shot) ? 0 : 1;
+    return PngFile::Write(options.screenshot, shot) ? 0 : 1;
 }

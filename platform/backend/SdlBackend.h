@@ -19,6 +19,10 @@ struct WindowOptions {
     std::string title = "tavoro";
     // Frames to run before returning; 0 runs until the player closes the window.
     int frames = 0;
+    // The window's size in pixels, as given; 0 by 0 takes about 405 x 810, turned for the
+    // orientation the scene asks for and shrunk to fit the display.
+    int width = 0;
+    int height = 0;
     // Seconds each frame advances the game; 0 takes the real time the frame took.
     float fixedFrameTime = 0.0f;
     // Waits for the display's refresh (or sleeps to its rate where the driver cannot wait), so
@@ -28,6 +32,8 @@ struct WindowOptions {
     std::filesystem::path screenshot;
     // Runs before every frame: the autoplay bot decides its pointer moves here.
     std::function<void()> beforeFrame;
+    // Runs once the first frame is on screen: what can wait for it (the sound device) starts.
+    std::function<void()> afterFirstFrame;
 };
 
 // The desktop front end: the game in a resizable SDL2 window drawn with OpenGL 3.3, the
@@ -46,7 +52,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Whether a window can be opened here at all: false when SDL finds no video driver. Without
-    // a display SDL may still draw off screen, which serves screenshots and tests.
+    // a display SDL may still draw off screen, which serves screenshots and tests. The video
+    // system found is kept running for the window that follows, so it starts only once.
     static bool DisplayAvailable();
     // Whether a window a player can see opens here: false when only the drivers that draw into
     // memory are left.

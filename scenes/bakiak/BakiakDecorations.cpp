@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "presentation/FlagWave.h"
+#include "presentation/WorldBuilder.h"
 
 namespace Tavoro::Bakiak {
 
@@ -34,12 +35,9 @@ constexpr float kArchHeight = 4.2f;
 MeshRenderer* Piece(const std::string& name, Transform* parent, PrimitiveType shape,
                     const Vector3& at, const Vector3& scale, const Color& color,
                     bool castsShadow = false) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(at);
+    GameObject* object = MakeChild(name, parent, at);
     object->transform()->SetLocalScale(scale);
-    auto* mesh = object->AddComponent<MeshRenderer>();
-    mesh->primitive = shape;
-    mesh->color = color;
+    MeshRenderer* mesh = AddMesh(object, shape, color);
     mesh->castShadows = castsShadow;
     return mesh;
 }
@@ -105,7 +103,7 @@ void AddFlagsAndBunting(Transform* level, float from, float to, float roadWidth)
 }
 
 void AddArch(Transform* level, float z, float roadWidth, const char* caption) {
-    GameObject* arch = GameObject::Create(std::string("Arch ") + caption, level);
+    GameObject* arch = GameObject::Create(caption ? std::string("Arch ") + caption : "Arch", level);
     arch->transform()->SetLocalPosition({0.0f, 0.0f, z});
     Transform* t = arch->transform();
     const float x = roadWidth / 2.0f + 0.5f;
@@ -122,6 +120,7 @@ void AddArch(Transform* level, float z, float roadWidth, const char* caption) {
           {2.0f * x + 0.8f, 0.7f, 0.35f}, kRed);
     Piece("Band", t, PrimitiveType::Cube, {0.0f, kArchHeight - 0.05f, 0.0f},
           {2.0f * x + 0.6f, 0.12f, 0.4f}, kWhite);
+    if (!caption) return;
     GameObject* label = GameObject::Create("Caption", t);
     label->transform()->SetLocalPosition({0.0f, kArchHeight + 0.35f, -0.2f});
     auto* text = label->AddComponent<Text>();

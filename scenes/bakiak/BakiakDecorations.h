@@ -12,7 +12,8 @@ namespace Tavoro::Bakiak {
 void AddKerbs(Transform* level, float from, float to, float roadWidth);
 // Flags on both sides and bunting across, from z = from to z = to.
 void AddFlagsAndBunting(Transform* level, float from, float to, float roadWidth);
-// An arch over the whole road at z, its beam carrying the caption.
-void AddArch(Transform* level, float z, float roadWidth, const char* caption);
+// An arch over the whole road at z, its beam carrying the caption, if any: the camera passes
+// under an arch it follows the line through, where a caption would fill the view.
+void AddArch(Transform* level, float z, float roadWidth, const char* caption = nullptr);
 
 }  // namespace Tavoro::Bakiak

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/Spin.h"
 #include "scenes/bakiak/BakiakDecorations.h"
+#include "presentation/WorldBuilder.h"
 #include "scenes/bakiak/BakiakPhysics.h"
 
 namespace Tavoro::Bakiak {
@@ -24,19 +25,6 @@ constexpr float kObstacleHeight = 1.2f;
 // Under full squash the block keeps this share of its height.
 constexpr float kSquashedHeight = 0.35f;
 
-MeshRenderer* AddMesh(GameObject* object, PrimitiveType shape, const Color& color) {
-    auto* mesh = object->AddComponent<MeshRenderer>();
-    mesh->primitive = shape;
-    mesh->color = color;
-    return mesh;
-}
-
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& at) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(at);
-    return object;
-}
-
 const Color kAsphalt = Color::FromHex(0x8C8A86FFu);
 const Color kGold = Color::FromHex(0xF6C22BFFu);
 const Color kGoldRim = Color::FromHex(0xC98A0BFFu);
@@ -44,34 +32,35 @@ const Color kCountInk = Color::FromHex(0x2A1B12FFu);
 const Color kCountPlate = Color::FromHex(0xFFF8E7FFu);
 
 void AddRoadPiece(Transform* level, const LevelRoadPiece& piece, float width, int layer) {
-    GameObject* road = Child("Road", level, {0.0f, 0.0f, piece.start + piece.length / 2.0f});
+    GameObject* road = MakeChild("Road", level, {0.0f, 0.0f, piece.start + piece.length / 2.0f});
     road->SetTag("Road");
     road->SetLayer(layer);
     AddRoadBody(road, {width, kRoadThickness, piece.length}, {0.0f, -kRoadThickness / 2.0f, 0.0f});
-    GameObject* surface = Child("Surface", road->transform(), {0.0f, -kRoadThickness / 2.0f, 0.0f});
+    GameObject* surface =
+        MakeChild("Surface", road->transform(), {0.0f, -kRoadThickness / 2.0f, 0.0f});
     surface->transform()->SetLocalScale({width, kRoadThickness, piece.length});
     AddMesh(surface, PrimitiveType::Cube, kAsphalt);
     AddKerbs(level, piece.start, piece.start + piece.length, width);
 }
 
 void AddPlaceholder(Transform* level, const LevelSpot& spot, const char* tag) {
-    GameObject* placeholder = Child(tag, level, {spot.x, 0.0f, spot.z});
+    GameObject* placeholder = MakeChild(tag, level, {spot.x, 0.0f, spot.z});
     placeholder->SetTag(tag);
     placeholder->transform()->SetLocalRotation(Quaternion::Euler(0.0f, spot.facing, 0.0f));
 }
 
 // A gold coin like the coin icon: a round face standing up over a darker rim, turning slowly.
 void AddCoin(Transform* level, const LevelSpot& spot) {
-    GameObject* coin = Child("Coin", level, {spot.x, 0.0f, spot.z});
+    GameObject* coin = MakeChild("Coin", level, {spot.x, 0.0f, spot.z});
     coin->SetTag("Coin");
     AddTriggerSphere(coin, 0.5f, {0.0f, 0.7f, 0.0f});
-    GameObject* turning = Child("Turning", coin->transform(), {0.0f, 0.75f, 0.0f});
+    GameObject* turning = MakeChild("Turning", coin->transform(), {0.0f, 0.75f, 0.0f});
     turning->AddComponent<Spin>();
-    GameObject* rim = Child("Rim", turning->transform(), Vector3::zero());
+    GameObject* rim = MakeChild("Rim", turning->transform(), Vector3::zero());
     rim->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
     rim->transform()->SetLocalScale({0.7f, 0.04f, 0.7f});
     AddMesh(rim, PrimitiveType::Cylinder, kGoldRim)->castShadows = true;
-    GameObject* face = Child("Face", turning->transform(), Vector3::zero());
+    GameObject* face = MakeChild("Face", turning->transform(), Vector3::zero());
     face->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
     face->transform()->SetLocalScale({0.54f, 0.06f, 0.54f});
     AddMesh(face, PrimitiveType::Cylinder, kGold);
@@ -79,14 +68,14 @@ void AddCoin(Transform* level, const LevelSpot& spot) {
 
 // A chequered band across the road under an arch: where the run ends.
 void AddFinishLine(Transform* level, float z, float width) {
-    GameObject* finish = Child("FinishLine", level, {0.0f, 0.0f, z});
+    GameObject* finish = MakeChild("FinishLine", level, {0.0f, 0.0f, z});
     finish->SetTag("FinishLine");
     AddTriggerBox(finish, {width, 2.0f, 0.5f}, {0.0f, 1.0f, 0.0f});
     constexpr int kSquares = 10;
     const float square = width / kSquares;
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < kSquares; ++i) {
-            GameObject* tile = Child("Chequer", finish->transform(),
+            GameObject* tile = MakeChild("Chequer", finish->transform(),
                                      {-width / 2.0f + square * (static_cast<float>(i) + 0.5f),
                                       0.01f, (static_cast<float>(row) - 0.5f) * square});
             tile->transform()->SetLocalScale({square, 0.02f, square});
@@ -104,7 +93,7 @@ Gradient ObstacleColors() {
 
 // The block's mesh: one soft box that flattens under the squash shape.
 void AddObstacleMesh(Transform* block, float width) {
-    GameObject* mesh = Child("Mesh", block, Vector3::zero());
+    GameObject* mesh = MakeChild("Mesh", block, Vector3::zero());
     auto* skin = mesh->AddComponent<SkinnedMeshRenderer>();
     SkinnedMeshRenderer::Part part;
     part.primitive = PrimitiveType::Cube;
@@ -117,21 +106,21 @@ void AddObstacleMesh(Transform* block, float width) {
 }
 
 void AddObstacle(Transform* level, const LevelObstacle& data) {
-    GameObject* block = Child("CounterObstacle", level, {data.x, 0.0f, data.z});
+    GameObject* block = MakeChild("CounterObstacle", level, {data.x, 0.0f, data.z});
     block->SetTag("MainObstacle");
     AddPushedBlockBody(block, {data.width, kObstacleHeight, kObstacleDepth},
                        {0.0f, kObstacleHeight / 2.0f, 0.0f});
     AddObstacleMesh(block->transform(), data.width);
     // The number stands above the block's front, dark on a light plate, large enough to read
     // from the far end of the view; the plate sinks with the number as the block squashes.
-    GameObject* label = Child("CountLabel", block->transform(),
+    GameObject* label = MakeChild("CountLabel", block->transform(),
                               {0.0f, kObstacleHeight + 0.45f, -kObstacleDepth / 2.0f});
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(80);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(kCountInk);
     // Tipped back toward the camera, which also turns it to the light.
-    GameObject* plate = Child("Plate", label->transform(), {0.0f, 0.0f, 0.02f});
+    GameObject* plate = MakeChild("Plate", label->transform(), {0.0f, 0.0f, 0.02f});
     plate->transform()->SetLocalRotation(Quaternion::Euler(30.0f, 0.0f, 0.0f));
     plate->transform()->SetLocalScale({1.1f, 0.95f, 1.0f});
     AddMesh(plate, PrimitiveType::Quad, kCountPlate);
@@ -148,10 +137,10 @@ void AddObstacle(Transform* level, const LevelObstacle& data) {
 Template MakeTreeTemplate() {
     return Template("Tree", [] {
         GameObject* tree = GameObject::Create("Tree");
-        GameObject* trunk = Child("Trunk", tree->transform(), {0.0f, 1.0f, 0.0f});
+        GameObject* trunk = MakeChild("Trunk", tree->transform(), {0.0f, 1.0f, 0.0f});
         trunk->transform()->SetLocalScale({0.35f, 1.0f, 0.35f});
         AddMesh(trunk, PrimitiveType::Cylinder, Color(0.45f, 0.3f, 0.15f));
-        GameObject* crown = Child("Crown", tree->transform(), {0.0f, 2.6f, 0.0f});
+        GameObject* crown = MakeChild("Crown", tree->transform(), {0.0f, 2.6f, 0.0f});
         crown->transform()->SetLocalScale({2.0f, 2.2f, 2.0f});
         AddMesh(crown, PrimitiveType::Sphere, Color(0.2f, 0.6f, 0.25f))->castShadows = true;
         return tree;
@@ -174,7 +163,8 @@ Template MakeLevelTemplate(const LevelData& level, float roadWidth) {
             AddFinishLine(t, *level.finishZ, roadWidth);
             AddFlagsAndBunting(t, kFestivitiesFrom, *level.finishZ + 12.0f, roadWidth);
         }
-        AddArch(t, kStartArchZ, roadWidth, "START");
+        // The camera passes under the start arch: it carries no caption.
+        AddArch(t, kStartArchZ, roadWidth);
         return root;
     });
 }

@@ -18,6 +18,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
+#include "presentation/CharacterModel.h"
+#include "presentation/Confetti.h"
+#include "presentation/RunnerSceneParts.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"
 #include "scenes/bakiak/BakiakLevelTemplate.h"
@@ -48,15 +51,6 @@ GameManager* BuildSettings(const BakiakInterface& ui) {
     return settings;
 }
 
-void BuildSkinCatalogue() {
-    auto* catalogue = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
-    catalogue->Skins = LoadSkinCatalogue(SkinCatalogueFile());
-    if (!catalogue->Skins.empty()) return;
-    Log::Info("Bakiak: no skins could be read; the characters wear the plain skin");
-    catalogue->Skins.push_back(MakeSkinItem(
-        SkinDefinition{"Plain", 0, Color(0.8f, 0.1f, 0.1f), Color(0.95f, 0.78f, 0.6f), "plain"}));
-}
-
 ParticleSystem* BuildCameraRig() {
     GameObject* rig = GameObject::Create("CameraRig");
     auto* follow = rig->AddComponent<CameraController>();
@@ -74,28 +68,15 @@ ParticleSystem* BuildCameraRig() {
     view->fogStartDistance = kFogStart;
     view->fogEndDistance = kFogEnd;
     view->farClipPlane = kFarPlane;
-    GameObject* confetti = GameObject::Create("FinishConfetti", rig->transform());
-    confetti->transform()->SetLocalPosition({0.0f, -2.0f, 10.0f});
-    auto* particles = confetti->AddComponent<ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.0f;
-    particles->burstCount = 120;
-    particles->rateOverTime = 0.0f;
-    particles->startLifetime = 2.5f;
-    particles->startSpeed = 8.0f;
-    particles->startSize = 0.15f;
-    particles->coneAngle = 35.0f;
-    particles->gravityModifier = 0.6f;
+    ParticleSystem* confetti = BuildConfetti(rig->transform(), {0.0f, -2.0f, 10.0f}, 8.0f);
     // Red and white, the flag's colours, flickering as the pieces tumble.
-    particles->startColor = Color::white();
-    particles->colorOverLifetime = Gradient({{kConfettiRed, 0.0f},
-                                             {Color::white(), 0.25f},
-                                             {kConfettiRed, 0.5f},
-                                             {Color::white(), 0.75f},
-                                             {kConfettiRed, 1.0f}},
-                                            {{1.0f, 0.0f}, {1.0f, 0.8f}, {0.0f, 1.0f}});
-    return particles;
+    confetti->colorOverLifetime = Gradient({{kConfettiRed, 0.0f},
+                                            {Color::white(), 0.25f},
+                                            {kConfettiRed, 0.5f},
+                                            {Color::white(), 0.75f},
+                                            {kConfettiRed, 1.0f}},
+                                           {{1.0f, 0.0f}, {1.0f, 0.8f}, {0.0f, 1.0f}});
+    return confetti;
 }
 
 void BuildGround(Transform* follow) {
@@ -116,19 +97,6 @@ std::vector<std::shared_ptr<const Sprite>> Emojis(const std::string& mood, int c
             Sprite{"emoji/" + mood + "-" + std::to_string(i), 64, 64}));
     }
     return sprites;
-}
-
-// The flying coin picture; it never takes the pointer from the buttons it passes.
-Template CoinPicture() {
-    return Template("CoinCollect", [] {
-        GameObject* coin = GameObject::Create("CoinCollect");
-        RectTransform* rect = RectTransform::Require(*coin);
-        rect->SetSizeDelta({28, 28});
-        auto* image = coin->AddComponent<Image>();
-        image->SetColor(Color(1.0f, 0.8f, 0.1f));
-        image->SetRaycastTarget(false);
-        return coin;
-    });
 }
 
 Template ScoreText() {
@@ -155,21 +123,8 @@ void SetLevels(LevelManager* manager, const LevelSet& levels) {
 }
 
 void SetInterface(LevelManager* manager, const BakiakInterface& ui) {
-    manager->InGameMenu = ui.inGameMenu;
-    manager->MainMenu = ui.mainMenu;
-    manager->WinMenu = ui.winMenu;
-    manager->GameOverMenu = ui.gameOverMenu;
-    manager->TutorialMenu = ui.tutorialMenu;
-    manager->InGameMainMenu = ui.inGameMainMenu;
-    manager->CoinText = ui.coinText;
-    manager->LevelText = ui.levelText;
-    manager->MainScoreText = ui.mainScoreText;
-    manager->BestScoreText = ui.bestScoreText;
-    manager->CollectedCoinText = ui.collectedCoinText;
-    manager->LevelProgressBar = ui.progressBar;
-    manager->CoinIcon = ui.coinIcon;
+    AssignRunnerInterface(*manager, ui);
     manager->EmojiNotif = ui.emojiNotif;
-    manager->UIParticlesParent = ui.particlesParent;
 }
 
 void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, ParticleSystem* confetti,
@@ -178,7 +133,7 @@ void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, Partic
     SetLevels(manager, levels);
     manager->Player = MakeLineTemplate(MakeLinePersonTemplate(), MakeLineEffects(),
                                        LineSettings{.moveSpeed = kLineSpeed});
-    manager->CoinCollectPref = CoinPicture();
+    manager->CoinCollectPref = MakeCoinPicture();
     manager->ScoreCollectPref = ScoreText();
     manager->StrangerBodyPref = MakeSpectatorTemplate();
     manager->CollectableBodyPref = MakeWaitingPersonTemplate();
@@ -199,7 +154,7 @@ void BuildBakiakScene() {
 void BuildBakiakScene(const LevelSet& levels) {
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
-    BuildSkinCatalogue();
+    BuildRunnerSkinCatalogue("Bakiak");
     ParticleSystem* confetti = BuildCameraRig();
     BuildGround(confetti->transform()->parent());
     const BakiakInterface ui = BuildBakiakInterface();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/fakes/FakeAnalytics.h"
 #include "platform/fakes/FakeAndroidBridge.h"
 #include "platform/fakes/FakeGameServices.h"
 #include "platform/fakes/FakeUrlOpener.h"
@@ -21,6 +25,12 @@ public:
 
     // Reopens the store on the same folder, as a restarted game would.
     void ReopenStore();
+    // Steps frames until the condition holds; false if it did not within the time.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    // How often the named clip has started playing.
+    int SoundsPlayed(std::string_view clip) const;
+    // Vibrations that reached the platform.
+    int Vibrations() const;
 
     LogCapture log;  // first, so it sees everything the rest writes
     TempFolder data;
@@ -30,4 +40,5 @@ public:
     FakeAndroidBridge android;
     FakeGameServices gameServices;
     FakeUrlOpener urlOpener;
+    FakeAnalytics analytics;
 };

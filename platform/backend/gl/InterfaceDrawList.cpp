@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/backend/gl/UiGeometry.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +21,14 @@ namespace {
 constexpr float kInvisibleAlpha = 1.0f / 255.0f;
 // A world label's font size is in hundredths of a world unit: 48 stands about half a unit tall.
 constexpr float kWorldUnitsPerFontSize = 0.01f;
+
+// How far into the camera's fog a point this far away lies, 0 to 1, as the world pass has it.
+float FogAmount(const Camera& camera, float distance) {
+    const float start = camera.fogStartDistance;
+    const float end = camera.fogEndDistance;
+    if (end <= start) return 0.0f;
+    return std::clamp((distance - start) / (end - start), 0.0f, 1.0f);
+}
 
 // Four shifted copies of a label in its outline's colour, drawn before the label itself.
 void AddOutline(const Text& text, const UiDraw& label, float pixelsPerUnit,
@@ -40,27 +48,6 @@ void AddOutline(const Text& text, const UiDraw& label, float pixelsPerUnit,
         copy.label.box.y += shift.y;
         out.push_back(std::move(copy));
     }
-}
-
-// A label in the world changes size on screen as the view moves; each size is a text to render
-// afresh. Sizes are kept to steps a tenth apart, so a label approaching is rendered a few times
-// rather than every frame, and no step is far enough from the true size to show.
-constexpr float kLabelSizeStep = 1.1f;
-// A label in the world is left out once it would stand taller than this share of the screen.
-constexpr int kTallestWorldLabelShare = 5;
-
-int SteadyPixelSize(float pixels) {
-    if (pixels < 1.0f) return 0;
-    const float steps = std::round(std::log(pixels) / std::log(kLabelSizeStep));
-    return static_cast<int>(std::lround(std::pow(kLabelSizeStep, steps)));
-}
-
-// How far into the camera's fog a point this far away lies, 0 to 1, as the world pass has it.
-float FogAmount(const Camera& camera, float distance) {
-    const float start = camera.fogStartDistance;
-    const float end = camera.fogEndDistance;
-    if (end <= start) return 0.0f;
-    return std::clamp((distance - start) / (end - start), 0.0f, 1.0f);
 }
 
 // Screen pixels per unit of the element's own rectangle, which is what its font size is in.
@@ -84,14 +71,20 @@ void InterfaceDrawList::Collect(std::vector<UiDraw>& out) {
 }
 
 void InterfaceDrawList::Add(const Graphic& graphic, std::vector<UiDraw>& out) {
-    if (!graphic.rectTransform()) return;
+    const RectTransform* rect = graphic.rectTransform();
+    if (!rect) return;
     const Color color = ShownColor(graphic);
     if (color.a < kInvisibleAlpha) return;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    const std::optional<Rect> clip = RectMask::ClipFor(graphic.transform());
+    // Scrolled wholly out of its mask: nothing of it would show.
+    if (clip && !clip->Overlaps(rect->ScreenRect())) return;
+    const std::size_t before = out.size();
+    if (const auto* image = graphic.As<Image>()) {
         AddImage(*image, color, out);
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (const auto* text = graphic.As<Text>()) {
         AddText(*text, color, out);
     }
+    for (std::size_t i = before; i < out.size(); ++i) out[i].clip = clip;
 }
 
 Color InterfaceDrawList::ShownColor(const Graphic& graphic) {
@@ -117,8 +110,8 @@ void InterfaceDrawList::AddImage(const Image& image, const Color& color, std::ve
         draw.spriteName = sprite->name;
         draw.spriteWidth = sprite->width;
         draw.spriteHeight = sprite->height;
-        draw.spritePrimary = sprite->primary;
-        draw.spriteSecondary = sprite->secondary;
+        draw.spritePalette = sprite->palette;
+        draw.texture = sprite->texture.get();
     }
     out.push_back(std::move(draw));
 }
@@ -139,7 +132,10 @@ void InterfaceDrawList::AddText(const Text& text, const Color& color, std::vecto
 void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    for (const Text* text : FindObjectsOfType<Text>()) {
+    // Kept for its room: the draw pass asks every frame.
+    static std::vector<Text*> texts;
+    World::Current().FindObjectsOfType(texts);
+    for (const Text* text : texts) {
         if (text->canvas() || !text->enabled() || text->text().empty()) continue;
         const Vector3 world = text->transform()->position();
         // A label in the world is gone beyond the far plane and fades in the fog like the rest.
@@ -152,18 +148,15 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
         if (at.z <= camera->nearClipPlane) continue;
         const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
         const Vector3 top = camera->WorldToScreenPoint(world + Vector3::up() * height);
-        const int pixels = SteadyPixelSize(std::fabs(top.y - at.y));
-        // One passing right by the camera would fill the view, and be a huge text to render.
-        if (pixels <= 0 || pixels > Screen::height() / kTallestWorldLabelShare) continue;
-        const float width = static_cast<float>(pixels) * static_cast<float>(text->text().size());
-        const float boxHeight = static_cast<float>(pixels) * 1.5f;
+        const float pixels = std::fabs(top.y - at.y);
+        if (!(pixels >= 0.5f)) continue;
         UiDraw draw;
         draw.color = color;
         draw.isLabel = true;
-        draw.label = UiLabel{text->text(), pixels, TextAnchor::MiddleCenter,
-                             Rect(at.x - width / 2.0f, at.y - boxHeight / 2.0f, width, boxHeight)};
-        AddOutline(*text, draw, static_cast<float>(pixels) / static_cast<float>(text->fontSize()),
-                   out);
+        draw.label =
+            UiLabel{text->text(), kWorldLabelPixels, TextAnchor::MiddleCenter,
+                    Rect(at.x, at.y, 0.0f, 0.0f), pixels / static_cast<float>(kWorldLabelPixels)};
+        AddOutline(*text, draw, pixels / static_cast<float>(text->fontSize()), out);
         out.push_back(std::move(draw));
     }
 }

@@ -80,4 +80,9 @@ private:
     std::vector<WorldInstance> shadows_;
     // Where the camera stands, while collecting through one.
     std::optional<Vector3> viewPoint_;
+    // What Collect reads, kept so their room lasts from frame to frame.
+    std::vector<MeshRenderer*> meshes_;
+    std::vector<SkinnedMeshRenderer*> skinned_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<LineRenderer*> lines_;
 };

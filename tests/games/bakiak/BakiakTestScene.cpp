@@ -1,11 +1,6 @@
 #include "tests/games/bakiak/BakiakTestScene.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "scenes/bakiak/BakiakScene.h"
 
 namespace Tavoro::Bakiak {
@@ -26,27 +21,6 @@ LevelSet StaticOnly(std::vector<LevelData> levels) {
     return set;
 }
 
-BakiakSceneTest::BakiakSceneTest(float frameTime) : h(frameTime) {
-    Service<AdsService>::Install(&ads);
-}
-
-BakiakSceneTest::~BakiakSceneTest() {
-    Service<AdsService>::Install(nullptr);
-}
-
-void BakiakSceneTest::StoreRecord(const std::function<void(GameData&)>& edit) {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    edit(*record);
-    ASSERT_TRUE(record->SaveData());
-}
-
-GameData BakiakSceneTest::StoredRecord() {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    return *record;
-}
-
 void BakiakSceneTest::Load(const LevelSet& levels) {
     if (!firstPlay) StoreRecord([](GameData& d) { d.BakiakTutorial = true; });
     h.engine.scenes().SetSceneList({{"Bakiak", [levels] { BuildBakiakScene(levels); }}});
@@ -64,90 +38,11 @@ Player* BakiakSceneTest::Line() const {
     return level ? level->MainPlayer.Get() : nullptr;
 }
 
-Transform* BakiakSceneTest::FindAnywhere(std::string_view name, Transform* under) {
-    if (!under) {
-        for (Transform* root : World::Current().Roots()) {
-            if (Transform* found = FindAnywhere(name, root)) return found;
-        }
-        return nullptr;
-    }
-    if (under->gameObject()->name() == name) return under;
-    for (int i = 0; i < under->childCount(); ++i) {
-        if (Transform* found = FindAnywhere(name, under->GetChild(i))) return found;
-    }
-    return nullptr;
-}
-
-bool BakiakSceneTest::Shown(std::string_view name) const {
-    Transform* t = FindAnywhere(name);
-    return t && t->gameObject()->activeInHierarchy();
-}
-
-Vector2 BakiakSceneTest::ScreenCentreOf(std::string_view name) const {
-    Transform* t = FindAnywhere(name);
-    EXPECT_NE(t, nullptr) << name;
-    if (!t) return Vector2::zero();
-    return t->gameObject()->GetComponent<RectTransform>()->ScreenRect().center();
-}
-
-std::string BakiakSceneTest::TextUnder(std::string_view panel, std::string_view label) const {
-    Transform* root = FindAnywhere(panel);
-    Transform* t = root ? FindAnywhere(label, root) : nullptr;
-    Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
-    return text ? text->text() : "<no " + std::string(label) + ">";
-}
-
-void BakiakSceneTest::Press(Vector2 at) {
-    pointer = at;
-    h.backend.Press(at);
-}
-
-void BakiakSceneTest::Move(Vector2 to) {
-    pointer = to;
-    h.backend.Move(to);
-}
-
-void BakiakSceneTest::Release(Vector2 at) {
-    pointer = at;
-    h.backend.Release(at);
-}
-
-void BakiakSceneTest::Tap(std::string_view element) {
-    if (Input::PointerHeld()) {
-        Release(pointer);
-        h.backend.RunFrame();
-    }
-    const Vector2 at = ScreenCentreOf(element);
-    Press(at);
-    h.backend.RunFrame();
-    Release(at);
-    h.backend.RunFrame();
-}
-
 Vector2 BakiakSceneTest::StartRun() {
     const Vector2 at = ScreenCentreOf("PlayArea");
     Press(at);
     h.backend.RunFrame();
     return at;
-}
-
-bool BakiakSceneTest::RunUntil(const std::function<bool()>& condition, float seconds) {
-    const int frames = static_cast<int>(seconds / h.backend.frameTime()) + 1;
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        h.backend.RunFrame();
-    }
-    return condition();
-}
-
-int BakiakSceneTest::SoundsPlayed(std::string_view clip) const {
-    int count = 0;
-    for (const auto& played : h.audio.played()) count += played.clip == clip ? 1 : 0;
-    return count;
-}
-
-int BakiakSceneTest::Vibrations() const {
-    return static_cast<int>(h.android.CallsNamed("vibrate").size());
 }
 
 }  // namespace Tavoro::Bakiak

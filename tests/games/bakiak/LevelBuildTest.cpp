@@ -76,8 +76,9 @@ TEST_F(LevelBuildTest, ARecordBelowLevelOneBuildsAndLabelsLevelOne) {
         StoreRecord([stored](GameData& d) { d.BakiakLevelIdx = stored; });
         Load(StaticOnly({PlainLevel("First", 40), PlainLevel("Second", 40)}));
         EXPECT_EQ(Level()->CurrentLevel->name(), "Level First");
-        EXPECT_EQ(TextUnder("MainMenu", "LevelLabel"), "Level 1") << stored;
-        EXPECT_EQ(TextUnder("InGameMenu", "LevelLabel"), "Level 1") << stored;
+        EXPECT_EQ(TextUnder("MainMenu", "LevelLabel"), "1") << stored;
+        EXPECT_EQ(TextUnder("InGameMenu", "LevelLabel"), "1") << stored;
+        EXPECT_EQ(TextUnder("MainMenu", "LevelCaption"), "Level");
     }
 }
 

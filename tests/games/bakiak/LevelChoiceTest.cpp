@@ -135,7 +135,7 @@ TEST_F(LevelChoiceTest, EachBuildShowsLevelAndCoinsAndKeepsTheRunningScore) {
     Level()->CollectedCoin = 3;
     Level()->LevelProgressBar->SetFillAmount(0.6f);
     Level()->Restart(true);
-    for (const Ref<Text>& label : Level()->LevelText) EXPECT_EQ(label->text(), "Level 2");
+    for (const Ref<Text>& label : Level()->LevelText) EXPECT_EQ(label->text(), "2");
     for (const Ref<Text>& label : Level()->CoinText) EXPECT_EQ(label->text(), "17");
     EXPECT_EQ(Level()->LevelProgressBar->fillAmount(), 0.0f);
     EXPECT_EQ(Level()->CollectedCoin, 0);

@@ -71,6 +71,7 @@ TEST_F(ShippedLevelsTest, ACarefulPlayerWinsEveryLevelAndTheCurveFalls) {
     Load(shipped);
     Data().BakiakTutorial = true;
     std::vector<RouteResult> results;
+    RoutePlanner planner;
     for (const LevelData& level : all) {
         SCOPED_TRACE(level.name);
         Level()->DebugLevel = MakeLevelTemplate(level, shipped.roadWidth);
@@ -83,8 +84,7 @@ TEST_F(ShippedLevelsTest, ACarefulPlayerWinsEveryLevelAndTheCurveFalls) {
         results.push_back(
             {level.name, Line()->GetBodies().size(), Time::timeAsDouble() - start - 2.0});
         // The run ends where the line's front meets the finish volume.
-        const RoutePlanner::Plan best =
-            RoutePlanner::Best(WholeRoad(level), *level.finishZ - 1.25f);
+        const RoutePlanner::Plan best = planner.Best(WholeRoad(level), *level.finishZ - 1.25f);
         EXPECT_EQ(results.back().survivors, static_cast<std::size_t>(best.people));
         Release(pointer);
         h.backend.RunFrame();
