@@ -51,8 +51,8 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
 }
 
 // White over the road with a dark ring, readable over sky, grass and people alike.
-Text* HudLabel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
-               Vector2 size, int fontSize, const std::string& text,
+Text* HudLabel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
+               int fontSize, const std::string& text,
                TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* label = Label(name, parent, anchor, at, size, fontSize, text, Color::white(), alignment);
     auto* ring = label->gameObject()->AddComponent<Outline>();
@@ -71,11 +71,14 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, V
 
 // "Level" and the level's number beside it, which the level controller keeps up to date.
 void LevelLine(Transform* parent, Vector2 anchor, float y, int fontSize, RunnerInterface& ui) {
-    const float half = static_cast<float>(fontSize) * 1.8f;
-    HudLabel("LevelCaption", parent, anchor, {-half / 2.0f - 4.0f, y}, {half * 1.6f, 40.0f},
+    const float size = static_cast<float>(fontSize);
+    const float caption = 3.2f * size;
+    const float number = 2.2f * size;
+    const float gap = 0.3f * size;
+    HudLabel("LevelCaption", parent, anchor, {-(gap + caption) / 2.0f, y}, {caption, 40.0f},
              fontSize, "Level", TextAnchor::MiddleRight);
-    ui.levelText.push_back(HudLabel("LevelLabel", parent, anchor, {half / 2.0f + 8.0f, y},
-                                    {half, 40.0f}, fontSize, "1", TextAnchor::MiddleLeft));
+    ui.levelText.push_back(HudLabel("LevelLabel", parent, anchor, {(gap + number) / 2.0f, y},
+                                    {number, 40.0f}, fontSize, "1", TextAnchor::MiddleLeft));
 }
 
 // The coin icon with the balance beside it, in a corner of the screen.

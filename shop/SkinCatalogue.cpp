@@ -78,7 +78,8 @@ std::vector<SkinnedMeshRenderer::Part> HeadwearParts(Headwear kind, const Color&
         case Headwear::Blangkon:
             return {
                 HeadPart(PrimitiveType::Sphere, {0.0f, 0.25f, 0.0f}, {0.37f, 0.2f, 0.37f}, color),
-                HeadPart(PrimitiveType::Sphere, {0.0f, 0.2f, -0.17f}, {0.13f, 0.13f, 0.13f}, color)};
+                HeadPart(PrimitiveType::Sphere, {0.0f, 0.2f, -0.17f}, {0.13f, 0.13f, 0.13f},
+                         color)};
         case Headwear::Kerudung:
             return {HeadPart(PrimitiveType::Sphere, {0.0f, 0.15f, -0.035f}, {0.39f, 0.41f, 0.38f},
                              color),

@@ -72,8 +72,7 @@ std::uint64_t Touched(const std::vector<RoadView::Spot>& spots, std::uint64_t ta
 
 // What lies within reach of the stretch, at most one mask's worth of each kind.
 template <class T>
-void TrackWithin(const std::vector<T>& all, std::vector<T>& out, float from, float to,
-                 float half) {
+void TrackWithin(const std::vector<T>& all, std::vector<T>& out, float from, float to, float half) {
     out.clear();
     for (const T& item : all) {
         if (out.size() < kMaxTracked && item.z + half > from && item.z - half < to) {

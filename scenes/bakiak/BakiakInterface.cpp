@@ -15,8 +15,9 @@ const RunnerTexts kTexts{
     .title = "BAKIAK",
     .titleColor = Color::FromHex(0xCE1126FFu),
     .tapToPlay = "Hold and drag to steer",
-    .tutorial = "Hold and drag left or right to steer.\n\nRun into the people waiting on the "
-                "road to join them.\n\nA block with a number takes that many of them.",
+    .tutorial =
+        "Hold and drag left or right to steer.\n\nRun into the people waiting on the "
+        "road to join them.\n\nA block with a number takes that many of them.",
     .noCoins = "0",
     .loseTitle = "Out of people!",
 };

@@ -8,8 +8,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "presentation/Spin.h"
-#include "scenes/bakiak/BakiakDecorations.h"
 #include "presentation/WorldBuilder.h"
+#include "scenes/bakiak/BakiakDecorations.h"
 #include "scenes/bakiak/BakiakPhysics.h"
 
 namespace Tavoro::Bakiak {
@@ -76,8 +76,8 @@ void AddFinishLine(Transform* level, float z, float width) {
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < kSquares; ++i) {
             GameObject* tile = MakeChild("Chequer", finish->transform(),
-                                     {-width / 2.0f + square * (static_cast<float>(i) + 0.5f),
-                                      0.01f, (static_cast<float>(row) - 0.5f) * square});
+                                         {-width / 2.0f + square * (static_cast<float>(i) + 0.5f),
+                                          0.01f, (static_cast<float>(row) - 0.5f) * square});
             tile->transform()->SetLocalScale({square, 0.02f, square});
             AddMesh(tile, PrimitiveType::Cube,
                     (i + row) % 2 == 0 ? Color::white() : Color(0.1f, 0.1f, 0.1f));
@@ -114,7 +114,7 @@ void AddObstacle(Transform* level, const LevelObstacle& data) {
     // The number stands above the block's front, dark on a light plate, large enough to read
     // from the far end of the view; the plate sinks with the number as the block squashes.
     GameObject* label = MakeChild("CountLabel", block->transform(),
-                              {0.0f, kObstacleHeight + 0.45f, -kObstacleDepth / 2.0f});
+                                  {0.0f, kObstacleHeight + 0.45f, -kObstacleDepth / 2.0f});
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(80);
     text->SetAlignment(TextAnchor::MiddleCenter);
