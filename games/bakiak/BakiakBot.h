@@ -29,6 +29,10 @@ protected:
     void Play() override;
 
 private:
+    // A person thinks a few ways through, not every one: fewer than the content checks keep,
+    // and still enough to find the best way on every shipped level.
+    static constexpr std::size_t kBeam = 40;
+
     void Steer(const Player& player);
     float ChooseLane(const Player& player);
     // Reads the people, coins and blocks on the road, and the line, once a frame.
@@ -38,7 +42,7 @@ private:
     std::vector<GameObject*> found_;
     std::vector<MainObstacle*> blocks_;
     RoadView view_;
-    RoutePlanner planner_;
+    RoutePlanner planner_{kBeam};
     std::vector<RoadView::Spot> route_;
     int framesToPlan_ = 0;
     float anchorLineX_ = 0.0f;

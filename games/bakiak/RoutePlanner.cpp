@@ -16,8 +16,6 @@ constexpr int kLaneCount = 11;
 constexpr float kLaneStep = 0.5f;
 constexpr float kStep = 0.5f;
 constexpr int kStepsPerChange = 2;
-// States kept from step to step: the best ones, not every one.
-constexpr std::size_t kBeam = 120;
 // Everything the planner keeps track of fits one 64-bit mask per kind.
 constexpr std::size_t kMaxTracked = 64;
 // The line's box is one unit wide, people and coins are touched within a box of one unit.
@@ -194,7 +192,7 @@ void RoutePlanner::Keep(std::vector<State>& states) {
     states.erase(std::unique(states.begin(), states.end(),
                              [](const State& a, const State& b) { return KeyOf(a) == KeyOf(b); }),
                  states.end());
-    const std::size_t kept = std::min(kBeam, states.size());
+    const std::size_t kept = std::min(beam_, states.size());
     std::partial_sort(states.begin(), states.begin() + static_cast<long>(kept), states.end(),
                       Better);
     states.resize(kept);

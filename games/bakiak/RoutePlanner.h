@@ -47,6 +47,12 @@ public:
         std::vector<RoadView::Spot> route;
     };
 
+    // How many ways of running the stretch are kept from step to step: the best ones, not
+    // every one. More finds the best way more surely and takes longer.
+    static constexpr std::size_t kThoroughBeam = 120;
+
+    explicit RoutePlanner(std::size_t beam = kThoroughBeam) : beam_(beam) {}
+
     // The best way over the next `stretch` units of road ahead of the line's front. The plan
     // stays valid until the next call.
     const Plan& Best(const RoadView& view, float stretch);
@@ -72,6 +78,7 @@ private:
     void Keep(std::vector<State>& states);
     void Finish(bool finished);
 
+    std::size_t beam_;
     float front_ = 0.0f;
     float end_ = 0.0f;
     std::vector<RoadView::Spot> people_;
