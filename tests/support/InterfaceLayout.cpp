@@ -1,8 +1,11 @@
 #include "tests/support/InterfaceLayout.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 
+#include "platform/backend/LabelMetrics.h"
+#include "platform/backend/gl/UiGeometry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -40,16 +43,38 @@ bool IsReadable(const Graphic& graphic) {
     return text && graphic.color().a > 0.0f && !text->text().empty() && text->fontSize() > 0;
 }
 
-std::optional<Rect> VisiblePart(const Transform* t) {
-    const auto* rect = t->gameObject()->GetComponent<RectTransform>();
-    if (!rect) return std::nullopt;
-    Rect area = rect->ScreenRect();
+std::optional<Rect> Clipped(const Transform* t, Rect area) {
     if (const std::optional<Rect> clip = RectMask::ClipFor(t)) {
         if (!clip->Overlaps(area)) return std::nullopt;
         area = clip->Intersection(area);
     }
     if (area.width <= 0.0f || area.height <= 0.0f) return std::nullopt;
     return area;
+}
+
+LabelMetrics& Metrics() {
+    static LabelMetrics metrics;
+    return metrics;
+}
+
+// Where the window draws a label's text in its box: the font as many pixels high as the
+// canvas scales the label's size, its lines broken at the box's width, placed by its alignment.
+// Without the font the box stands in, and the text counts as not fitting.
+void MeasureText(const Text& text, const RectTransform& rect, Element& element) {
+    const Rect box = rect.ScreenRect();
+    const Rect local = rect.rect();
+    const float scale = local.height > 0.0f ? box.height / local.height : 1.0f;
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
+    const std::optional<Vector2> size =
+        Metrics().Measure(text.text(), pixels, static_cast<int>(box.width));
+    if (!size) {
+        element.fits = false;
+        return;
+    }
+    element.fits = size->x <= box.width + 1.0f && size->y <= box.height + 1.0f;
+    const std::optional<Rect> ink =
+        Clipped(rect.transform(), UiGeometry::PlaceLabel(box, *size, text.alignment()));
+    element.ink = ink ? *ink : Rect();
 }
 
 bool IsLiveButton(const Transform* t) {
@@ -78,9 +103,14 @@ void CollectFrom(const Canvas& canvas, std::set<const Transform*>& seen,
         const bool button = graphic->raycastTarget() && IsLiveButton(t);
         const bool label = IsReadable(*graphic);
         if ((!button && !label) || !seen.insert(t).second) continue;
-        if (const std::optional<Rect> area = VisiblePart(t)) {
-            out.push_back({PathOf(t), *area, button, t});
-        }
+        const auto* rect = t->gameObject()->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const std::optional<Rect> area = Clipped(t, rect->ScreenRect());
+        if (!area) continue;
+        Element element{PathOf(t), *area, button, t, *area};
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        if (!button && text) MeasureText(*text, *rect, element);
+        out.push_back(std::move(element));
     }
 }
 
@@ -116,7 +146,13 @@ bool CoveredByItsButton(const Element& e, const std::vector<Element>& elements) 
 }
 
 void CheckPair(const Element& a, const Element& b, std::vector<std::string>& out) {
-    if (!a.interactive && !b.interactive) return;
+    if (!a.interactive && !b.interactive) {
+        const bool bothDrawn = a.ink.width > 0.0f && b.ink.width > 0.0f;
+        if (bothDrawn && Shrunk(a.ink).Overlaps(Shrunk(b.ink))) {
+            out.push_back(a.path + " overlaps " + b.path);
+        }
+        return;
+    }
     if (!Shrunk(a.rect).Overlaps(Shrunk(b.rect))) return;
     // A label or button inside a button is part of it.
     if (a.interactive && UnderButton(b.transform, a.transform)) return;
@@ -145,6 +181,7 @@ std::vector<std::string> Problems() {
         if (!CoveredByItsButton(elements[i], elements)) {
             CheckBounds(elements[i], screen, banner, problems);
         }
+        if (!elements[i].fits) problems.push_back(elements[i].path + " does not fit its text");
         for (std::size_t j = i + 1; j < elements.size(); ++j) {
             CheckPair(elements[i], elements[j], problems);
         }

@@ -16,6 +16,11 @@ struct Element {
     Rect rect;         // on the screen, cut to the masks above it
     bool interactive;  // a button; otherwise a label with something to read
     const Transform* transform;
+    // A label's text as the window draws it (font, size, line breaks and alignment), cut to
+    // the masks above it; a button's is its rect.
+    Rect ink;
+    // Whether the drawn text stays inside its label's box.
+    bool fits = true;
 };
 
 // Every live button and every visible label with text under the root canvases, in draw order.
@@ -24,8 +29,9 @@ struct Element {
 std::vector<Element> VisibleElements();
 
 // One line per collision: two buttons overlapping (a button inside another excepted), a label
-// over a button it is not part of, or anything reaching off the screen or into the banner's
-// strip along the bottom.
+// over a button it is not part of, two labels whose drawn texts overlap, a text that does not
+// fit its label's box, or anything reaching off the screen or into the banner's strip along
+// the bottom.
 std::vector<std::string> Problems();
 
 // The problems as one text, a line each, for a test's failure message.

@@ -80,4 +80,26 @@ TEST_F(InterfaceLayoutTest, WhatAMaskHidesCountsForNothing) {
         << InterfaceLayout::Describe(InterfaceLayout::Problems());
 }
 
+// Labels are compared by the text the window draws, not by their boxes: a caption and its value
+// may share one row from its two ends, but two texts drawn over each other, or a text too long
+// for its box, are faults.
+TEST_F(InterfaceLayoutTest, LabelsCollideWhereTheirTextsAreDrawn) {
+    Transform* row = MakeElement("Row", canvas->transform(), Rect(20, 400, 320, 40))->transform();
+    Label("Caption", row, Rect(0, 0, 320, 40))->SetAlignment(TextAnchor::MiddleLeft);
+    Label("Value", row, Rect(0, 0, 320, 40))->SetAlignment(TextAnchor::MiddleRight);
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
+
+    Label("Over", canvas->transform(), Rect(20, 405, 320, 30))
+        ->SetAlignment(TextAnchor::MiddleLeft);
+    Text* tight = Label("Tight", canvas->transform(), Rect(20, 200, 60, 20));
+    tight->SetText("a text far too long for its box");
+    const std::vector<std::string> problems = InterfaceLayout::Problems();
+    const std::vector<std::string> expected = {
+        "Canvas/Row/Caption overlaps Canvas/Over",
+        "Canvas/Tight does not fit its text",
+    };
+    EXPECT_EQ(problems, expected) << InterfaceLayout::Describe(problems);
+}
+
 }  // namespace
