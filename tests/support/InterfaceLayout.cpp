@@ -1,5 +1,7 @@
 #include "tests/support/InterfaceLayout.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <optional>
 #include <set>
@@ -193,6 +195,17 @@ std::string Describe(const std::vector<std::string>& problems) {
     std::string text;
     for (const std::string& line : problems) text += line + "\n";
     return text;
+}
+
+std::string Name(const ScreenSize& size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
+void ExpectClear(const std::string& state) {
+    const std::vector<std::string> problems = Problems();
+    EXPECT_TRUE(problems.empty()) << state << " on " << Screen::width() << " x " << Screen::height()
+                                  << ":\n"
+                                  << Describe(problems);
 }
 
 }  // namespace InterfaceLayout

@@ -37,4 +37,16 @@ std::vector<std::string> Problems();
 // The problems as one text, a line each, for a test's failure message.
 std::string Describe(const std::vector<std::string>& problems);
 
+// The screens every scene must hold on, as the phone holds them upright: the narrow phone,
+// the desktop window and a wide window. A landscape scene turns each of them.
+struct ScreenSize {
+    int width;
+    int height;
+};
+inline constexpr ScreenSize kScreens[] = {{300, 900}, {405, 810}, {800, 500}};
+std::string Name(const ScreenSize& size);
+
+// A test failure naming the screen's state ("pause panel") and every problem, if it has any.
+void ExpectClear(const std::string& state);
+
 }  // namespace InterfaceLayout
