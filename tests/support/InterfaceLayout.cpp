@@ -93,14 +93,33 @@ bool UnderButton(const Transform* t, const Transform* button) {
     return t == button || t->IsChildOf(button);
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    const Rect r = Shrunk(inner);
+    return r.xMin() >= outer.xMin() && r.yMin() >= outer.yMin() && r.xMax() <= outer.xMax() &&
+           r.yMax() <= outer.yMax();
+}
+
+// A backdrop drawn over the whole screen that takes every press: what was drawn before it lies
+// behind a panel the player must deal with first, out of reach and dimmed.
+bool IsModalBackdrop(const Graphic& graphic, const Rect& screen) {
+    if (!graphic.raycastTarget() || graphic.color().a <= 0.0f) return false;
+    if (dynamic_cast<const Text*>(&graphic)) return false;
+    const auto* rect = graphic.gameObject()->GetComponent<RectTransform>();
+    return rect && Inside(screen, rect->ScreenRect());
+}
+
 // One element per object, though an object may carry more than one graphic.
-void CollectFrom(const Canvas& canvas, std::set<const Transform*>& seen,
+void CollectFrom(const Canvas& canvas, const Rect& screen, std::set<const Transform*>& seen,
                  std::vector<Element>& out) {
     std::vector<Graphic*> graphics;
     canvas.CollectGraphics(graphics);
     for (const Graphic* graphic : graphics) {
         const Transform* t = graphic->transform();
         if (!graphic->gameObject()->activeInHierarchy()) continue;
+        if (IsModalBackdrop(*graphic, screen)) {
+            out.clear();
+            continue;
+        }
         // A button takes the press through any graphic that takes hits, seen or not.
         const bool button = graphic->raycastTarget() && IsLiveButton(t);
         const bool label = IsReadable(*graphic);
@@ -126,12 +145,6 @@ void CheckBounds(const Element& e, const Rect& screen, float banner,
     if (banner > 0.0f && r.Overlaps(Rect(screen.x, screen.y, screen.width, banner))) {
         out.push_back(e.path + " lies in the banner's strip");
     }
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    const Rect r = Shrunk(inner);
-    return r.xMin() >= outer.xMin() && r.yMin() >= outer.yMin() && r.xMax() <= outer.xMax() &&
-           r.yMax() <= outer.yMax();
 }
 
 // A label within the button it belongs to stands or falls with that button: it is not
@@ -167,8 +180,10 @@ void CheckPair(const Element& a, const Element& b, std::vector<std::string>& out
 std::vector<Element> VisibleElements() {
     std::vector<Element> elements;
     std::set<const Transform*> seen;
+    const Rect screen(0.0f, 0.0f, static_cast<float>(Screen::width()),
+                      static_cast<float>(Screen::height()));
     for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
-        CollectFrom(*canvas, seen, elements);
+        CollectFrom(*canvas, screen, seen, elements);
     }
     return elements;
 }

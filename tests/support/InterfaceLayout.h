@@ -25,7 +25,8 @@ struct Element {
 
 // Every live button and every visible label with text under the root canvases, in draw order.
 // Anything a mask hides wholly is left out, and what it hides in part counts only where it
-// shows.
+// shows; whatever lies under a backdrop over the whole screen that takes every press (a
+// pause or end panel's) is out of the player's reach and left out too.
 std::vector<Element> VisibleElements();
 
 // One line per collision: two buttons overlapping (a button inside another excepted), a label

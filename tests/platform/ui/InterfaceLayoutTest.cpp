@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/services/Ads.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceLayout.h"
@@ -100,6 +101,23 @@ TEST_F(InterfaceLayoutTest, LabelsCollideWhereTheirTextsAreDrawn) {
         "Canvas/Tight does not fit its text",
     };
     EXPECT_EQ(problems, expected) << InterfaceLayout::Describe(problems);
+}
+
+// A pause or end panel's backdrop covers the screen and takes every press: what it covers is
+// out of the player's reach, so it collides with nothing on the panel.
+TEST_F(InterfaceLayoutTest, WhatAScreenWideBackdropCoversIsLeftOut) {
+    MakeButton("Behind", canvas->transform(), Rect(20, 300, 100, 50), clicks);
+    Label("Lane", canvas->transform(), Rect(20, 400, 200, 40));
+    RectTransform* backdrop = MakeElement("Backdrop", canvas->transform(), Rect(0, 0, 360, 720));
+    backdrop->gameObject()->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.5f));
+    MakeButton("Resume", canvas->transform(), Rect(20, 310, 100, 50), clicks);
+    Label("Title", canvas->transform(), Rect(20, 400, 200, 40));
+    const std::vector<InterfaceLayout::Element> elements = InterfaceLayout::VisibleElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].path, "Canvas/Resume");
+    EXPECT_EQ(elements[1].path, "Canvas/Title");
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
 }
 
 }  // namespace
