@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -97,12 +98,14 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// One run of the steps through the engine, timed from after the world is built.
+// One run of the steps through the engine, timed from after the world is built and in Bullet,
+// as the bare world is when its steps begin.
 double EngineRunSeconds(int bodies) {
     std::optional<Engine> engine;
     engine.emplace();
     HeadlessBackend backend(*engine, 0.02f);
     BuildEngineWorld(bodies);
+    PhysicsWorld::Get().Prepare();
     const double start = CpuSeconds();
     backend.RunFrames(kSteps);
     const double elapsed = CpuSeconds() - start;

@@ -40,6 +40,7 @@ void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
 void ContactDispatcher::Dispatch(const std::vector<PairContact>& events,
                                  const std::vector<ContactSample>& samples) {
     dispatching_ = true;
+    gatheredAt_ = pairs_.forgotten();
     for (const PairContact& event : events) {
         DeliverEvent(event, &samples);
         Drain();
@@ -66,8 +67,10 @@ void ContactDispatcher::Drain() {
 void ContactDispatcher::DeliverEvent(const PairContact& event,
                                      const std::vector<ContactSample>* samples) {
     if (event.pair.trigger && event.phase == ContactPhase::Stay) return;
-    // An exit is news about a collider that may already be gone.
-    if (event.phase != ContactPhase::Exit &&
+    // An exit is news about a collider that may already be gone. The step's other events were
+    // gathered from colliders in Bullet, all live, and stay so until one is forgotten.
+    const bool unchanged = dispatching_ && pairs_.forgotten() == gatheredAt_;
+    if (event.phase != ContactPhase::Exit && !unchanged &&
         (!Live(event.pair.first) || !Live(event.pair.second))) {
         return;
     }
@@ -108,6 +111,10 @@ bool ContactDispatcher::StillDeliverable(ObjectHandle receiver, const PairContac
     // Nothing was forgotten since the event was found live, so it still is; an exit can go to
     // an object that was already leaving, so it is always checked.
     if (event.phase != ContactPhase::Exit && pairs_.forgotten() == checkedAt_) return true;
+    return Recheck(receiver, event);
+}
+
+bool ContactDispatcher::Recheck(ObjectHandle receiver, const PairContact& event) const {
     if (!Receiving(receiver)) return false;
     return event.phase == ContactPhase::Exit || (Live(event.pair.first) && Live(event.pair.second));
 }
