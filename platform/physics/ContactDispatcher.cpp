@@ -1,8 +1,15 @@
 #include "platform/physics/ContactDispatcher.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 
@@ -18,6 +25,20 @@ bool Receiving(ObjectHandle object) {
 
 Rigidbody* BodyOf(ObjectHandle body) {
     return static_cast<Rigidbody*>(Object::Resolve(body));
+}
+
+// Whether any component of the object could hear a contact: the engine's own transform, body
+// and collider classes never do, so an object made of them alone (a piece of the level) is
+// passed over. A class derived from them has a type of its own and is asked.
+bool MayHear(const GameObject& object) {
+    static const std::array<ComponentTypeId, 5> silent = {
+        ComponentTypeOf<Transform>(), ComponentTypeOf<Rigidbody>(), ComponentTypeOf<BoxCollider>(),
+        ComponentTypeOf<SphereCollider>(), ComponentTypeOf<CapsuleCollider>()};
+    for (const auto& c : object.Components()) {
+        const ComponentTypeId type = c->typeId();
+        if (std::find(silent.begin(), silent.end(), type) == silent.end()) return true;
+    }
+    return false;
 }
 
 void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
@@ -90,9 +111,15 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
     Rigidbody* body = BodyOf(toFirst ? event.pair.firstBody : event.pair.secondBody);
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
-    if (!event.pair.trigger) FillCollision(event, toFirst, samples);
-    DeliverTo(*self.gameObject(), event, toFirst);
-    if (bodyObject && bodyObject != self.gameObject()) DeliverTo(*bodyObject, event, toFirst);
+    bool filled = false;
+    auto deliverTo = [&](GameObject& receiver) {
+        if (!MayHear(receiver)) return;
+        if (!filled && !event.pair.trigger) FillCollision(event, toFirst, samples);
+        filled = true;
+        DeliverTo(receiver, event, toFirst);
+    };
+    deliverTo(*self.gameObject());
+    if (bodyObject && bodyObject != self.gameObject()) deliverTo(*bodyObject);
 }
 
 void ContactDispatcher::DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst) {
@@ -129,11 +156,10 @@ void ContactDispatcher::FillCollision(const PairContact& event, bool toFirst,
         collision_.rigidbody ? collision_.rigidbody->transform() : other.transform();
     collision_.gameObject = other.gameObject();
     collision_.relativeVelocity = toFirst ? event.relativeVelocity : -event.relativeVelocity;
-    collision_.contacts.clear();
-    if (!samples) return;
-    for (std::uint32_t k = event.contactBegin; k < event.contactEnd; ++k) {
-        const ContactSample& s = (*samples)[k];
-        collision_.contacts.push_back(
-            {s.point, toFirst ? s.normal : -s.normal, &self, &other, s.separation});
+    std::vector<ContactPoint>& contacts = collision_.contacts;
+    contacts.resize(samples ? event.contactEnd - event.contactBegin : 0);
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const ContactSample& s = (*samples)[event.contactBegin + i];
+        contacts[i] = {s.point, toFirst ? s.normal : -s.normal, &self, &other, s.separation};
     }
 }

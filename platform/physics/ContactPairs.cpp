@@ -30,10 +30,7 @@ void ContactPairs::SortGathered(const std::vector<GatheredPair>& gathered) {
         order_.push_back(
             {gathered[i].firstSerial, gathered[i].secondSerial, static_cast<std::uint32_t>(i)});
     }
-    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
-        return std::tie(a.firstSerial, a.secondSerial, a.index) <
-               std::tie(b.firstSerial, b.secondSerial, b.index);
-    });
+    std::sort(order_.begin(), order_.end());
 }
 
 void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,

@@ -92,6 +92,11 @@ private:
         std::uint64_t firstSerial;
         std::uint64_t secondSerial;
         std::uint32_t index;
+        bool operator<(const SortKey& other) const {
+            if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
+            if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
+            return index < other.index;
+        }
     };
 
     void SortGathered(const std::vector<GatheredPair>& gathered);

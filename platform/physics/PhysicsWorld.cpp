@@ -29,6 +29,12 @@ Collider* OwnerOf(const btCollisionShape& shape) {
     return static_cast<Collider*>(shape.getUserPointer());
 }
 
+// Every Bullet object points at the body it moves with, or at nothing when static. The
+// pointers are renewed whenever a collider's body changes, always before a step.
+Rigidbody* BodyOf(const btCollisionObject& object) {
+    return static_cast<Rigidbody*>(object.getUserPointer());
+}
+
 // A Bullet object's third user index holds the serial of its body, 0 when static. Objects of
 // one body never meet, static objects never meet each other (no events come from such pairs),
 // and a body with no solid shape meets nothing.
@@ -200,7 +206,13 @@ void PhysicsWorld::MarkHomesChanged() {
 
 void PhysicsWorld::Prepare() {
     // Colliders first: joining or leaving a body marks the body for a rebuild.
-    for (Collider* collider : colliders_) RefreshCollider(*collider);
+    for (Collider* collider : colliders_) {
+        // Most colliders are as they were: in Bullet, unchanged and not moved by game code.
+        const bool asBefore = collider->attached_ && !collider->homeChanged_ &&
+                              !collider->shapeChanged_ &&
+                              collider->transform()->ChangeCount() == collider->seenChange_;
+        if (!asBefore) RefreshCollider(*collider);
+    }
     for (Rigidbody* body : bodies_) RefreshBody(*body);
 }
 
@@ -257,6 +269,7 @@ void PhysicsWorld::AddOwnObject(Collider& collider) {
     if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     object->setUserIndex3(home ? home->serial_ : 0);
+    object->setUserPointer(home);
     // A static object sleeps, so Bullet skips it against sleeping bodies; a trigger riding on a
     // body keeps looking, since it moves.
     object->setActivationState(home ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -334,6 +347,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     }
     body.ApplySettings();
     body.body_->setUserIndex3(body.serial_);
+    body.body_->setUserPointer(&body);
     const Transform& t = *body.transform();
     const btTransform pose = ToBullet(t.position(), t.rotation());
     body.body_->setWorldTransform(pose);
@@ -447,6 +461,8 @@ void PhysicsWorld::Gather() {
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const std::size_t runsBefore = gathered_.size();
+        Rigidbody* body0 = BodyOf(*manifold.getBody0());
+        Rigidbody* body1 = BodyOf(*manifold.getBody1());
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
             const btManifoldPoint& point = manifold.getContactPoint(i);
             if (point.getDistance() >= kContactOffset) continue;
@@ -459,7 +475,7 @@ void PhysicsWorld::Gather() {
             // A run of one pair's points stays within its manifold.
             const bool sameRun = gathered_.size() > runsBefore && gathered_.back().first == first &&
                                  gathered_.back().second == second;
-            if (!sameRun) StartRun(*first, *second);
+            if (!sameRun) StartRun(*first, *second, aFirst ? body0 : body1, aFirst ? body1 : body0);
             // Bullet's normal points from b toward a.
             const Vector3 normalTowardA = FromBullet(point.m_normalWorldOnB);
             ContactSample sample;
@@ -474,9 +490,8 @@ void PhysicsWorld::Gather() {
     }
 }
 
-void PhysicsWorld::StartRun(Collider& first, Collider& second) {
-    const Rigidbody* firstBody = first.home_.Get();
-    const Rigidbody* secondBody = second.home_.Get();
+void PhysicsWorld::StartRun(Collider& first, Collider& second, const Rigidbody* firstBody,
+                            const Rigidbody* secondBody) {
     const Vector3 none = Vector3::zero();
     GatheredPair run;
     run.first = &first;
