@@ -27,18 +27,14 @@ Rigidbody* BodyOf(ObjectHandle body) {
     return static_cast<Rigidbody*>(Object::Resolve(body));
 }
 
-// Whether any component of the object could hear a contact: the engine's own transform, body
-// and collider classes never do, so an object made of them alone (a piece of the level) is
-// passed over. A class derived from them has a type of its own and is asked.
-bool MayHear(const GameObject& object) {
+// The engine's own transform, body and collider classes never hear contacts, so an object made
+// of them alone (a piece of the level) costs no call. A class derived from them has a type of
+// its own and is called.
+bool Silent(const Component& c) {
     static const std::array<ComponentTypeId, 5> silent = {
         ComponentTypeOf<Transform>(), ComponentTypeOf<Rigidbody>(), ComponentTypeOf<BoxCollider>(),
         ComponentTypeOf<SphereCollider>(), ComponentTypeOf<CapsuleCollider>()};
-    for (const auto& c : object.Components()) {
-        const ComponentTypeId type = c->typeId();
-        if (std::find(silent.begin(), silent.end(), type) == silent.end()) return true;
-    }
-    return false;
+    return std::find(silent.begin(), silent.end(), c.typeId()) != silent.end();
 }
 
 void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
@@ -111,26 +107,27 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
     Rigidbody* body = BodyOf(toFirst ? event.pair.firstBody : event.pair.secondBody);
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
-    bool filled = false;
-    auto deliverTo = [&](GameObject& receiver) {
-        if (!MayHear(receiver)) return;
-        if (!filled && !event.pair.trigger) FillCollision(event, toFirst, samples);
-        filled = true;
-        DeliverTo(receiver, event, toFirst);
-    };
-    deliverTo(*self.gameObject());
-    if (bodyObject && bodyObject != self.gameObject()) deliverTo(*bodyObject);
+    Delivery delivery{event, toFirst, samples};
+    DeliverTo(*self.gameObject(), delivery);
+    if (bodyObject && bodyObject != self.gameObject()) DeliverTo(*bodyObject, delivery);
 }
 
-void ContactDispatcher::DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst) {
+void ContactDispatcher::DeliverTo(GameObject& receiver, Delivery& delivery) {
+    const PairContact& event = delivery.event;
     const ObjectHandle handle = receiver.Handle();
-    Collider& other = toFirst ? *event.second : *event.first;
+    Collider& other = delivery.toFirst ? *event.second : *event.first;
     // Components added by a callback do not hear the event that made them.
     const std::size_t count = receiver.Components().size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!StillDeliverable(handle, event)) return;
         Component& c = *receiver.Components()[i];
-        if (!c.IsDestroyed()) Call(c, event.phase, event.pair.trigger, other, collision_);
+        if (c.IsDestroyed() || Silent(c)) continue;
+        // Filled for the first component that hears it, on whichever of the two objects.
+        if (!delivery.filled && !event.pair.trigger) {
+            FillCollision(event, delivery.toFirst, delivery.samples);
+        }
+        delivery.filled = true;
+        Call(c, event.phase, event.pair.trigger, other, collision_);
     }
 }
 

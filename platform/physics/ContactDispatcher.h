@@ -37,7 +37,15 @@ private:
     void Drain();
     void DeliverEvent(const PairContact& event, const std::vector<ContactSample>* samples);
     void Deliver(const PairContact& event, bool toFirst, const std::vector<ContactSample>* samples);
-    void DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst);
+    // One side of an event on its way to the components of its one or two objects.
+    struct Delivery {
+        const PairContact& event;
+        bool toFirst;
+        const std::vector<ContactSample>* samples;
+        bool filled = false;  // collision_ describes it
+    };
+
+    void DeliverTo(GameObject& receiver, Delivery& delivery);
     bool StillDeliverable(ObjectHandle receiver, const PairContact& event) const;
     bool Recheck(ObjectHandle receiver, const PairContact& event) const;
     void FillCollision(const PairContact& event, bool toFirst,
