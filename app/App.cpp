@@ -6,6 +6,7 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/GameSession.h"
+#include "app/LaunchClock.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/MixerAudioDevice.h"
@@ -70,7 +71,12 @@ int RunInWindow(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
-    window.afterFirstFrame = [&mixer] { mixer.Open(); };
+    window.afterFirstFrame = [&mixer] {
+        Log::Info("window: first frame on screen " +
+                  std::to_string(std::lround(LaunchClock::MillisecondsSinceStart())) +
+                  " ms after start");
+        mixer.Open();
+    };
     window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     if (screenshot) {

@@ -90,6 +90,7 @@ private:
     bool videoStarted_ = false;
     bool quit_ = false;
     bool vsync_ = false;
+    bool keepFrame_ = false;  // this frame is captured, so drawn where it can be read back
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int displayHz_ = 60;
