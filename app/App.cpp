@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/AutoplayDriver.h"
+#include "app/FrameReport.h"
 #include "app/GameSession.h"
 #include "app/LaunchClock.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -85,8 +86,18 @@ int RunInWindow(const CommandLine& options) {
         window.paceToDisplay = false;
     }
     if (options.autoplay) window.beforeFrame = [&bot] { bot.BeforeFrame(); };
+    FrameReport report;
+    double firstFrameAt = -1.0;
+    if (options.frameReport) {
+        window.afterFrame = [&](double seconds) {
+            const double now = LaunchClock::MillisecondsSinceStart() / 1000.0;
+            if (firstFrameAt < 0.0) firstFrameAt = now;
+            report.Add(now - firstFrameAt, seconds);
+        };
+    }
     const int code = RunWindowed(session.engine, window);
     if (options.autoplay) ReportAutoplay(bot);
+    if (options.frameReport) Log::Info(report.Line());
     return code;
 }
 

@@ -65,6 +65,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--frame-report") {
+            options.frameReport = true;
         } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             const std::string& value = args[++i];
@@ -77,6 +79,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (options.frames && options.seconds) {
         return {std::nullopt, "give --frames or --seconds, not both"};
+    }
+    if (options.headless && options.frameReport) {
+        return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
     }
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
@@ -96,5 +101,7 @@ const char* UsageText() {
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
+           "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"
+           "                    and the peak memory\n"
            "  --help            show this text\n";
 }

@@ -264,6 +264,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         if (options.beforeFrame) options.beforeFrame();
         if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
         if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
+        if (options.afterFrame) options.afterFrame(backend.lastFrameSeconds());
         ++frame;
     }
     if (!wantsScreenshot) return 0;
