@@ -113,6 +113,22 @@ double EngineRunSeconds(int bodies) {
     return elapsed;
 }
 
+// The physics step alone, as the engine's fixed step calls it: Prepare, Bullet, the poses back
+// into the transforms, the contact pairs and their events; none of the frame around it.
+double StepRunSeconds(int bodies) {
+    std::optional<Engine> engine;
+    engine.emplace();
+    HeadlessBackend backend(*engine, 0.02f);
+    BuildEngineWorld(bodies);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Prepare();
+    const double start = CpuSeconds();
+    for (int i = 0; i < kSteps; ++i) world.Step(0.02f);
+    const double elapsed = CpuSeconds() - start;
+    engine.reset();
+    return elapsed;
+}
+
 double BareRunSeconds(int bodies) {
     BareBulletScene scene;
     BuildBareWorld(scene, bodies);
@@ -148,7 +164,8 @@ BENCHMARK(BM_BareBulletStep1000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Both in each iteration, so the ratio compares runs made under the same conditions. The
+// Engine frames (each one physics step) against bare Bullet, both in each iteration, so the
+// ratio compares runs made under the same conditions. The
 // iteration time is the CPU time of both; run with --benchmark_repetitions and read the
 // medians of the ratio.
 void BM_EngineOverBareBullet(benchmark::State& state) {
@@ -167,6 +184,30 @@ void BM_EngineOverBareBullet(benchmark::State& state) {
     state.counters["bullet_ms"] = 1000.0 * bareSeconds / n;
     state.counters["ratio"] = engineSeconds / bareSeconds;
 }
+// The same with the physics step alone on the engine's side.
+void BM_PhysicsStepOverBareBullet(benchmark::State& state) {
+    double stepSeconds = 0.0;
+    double bareSeconds = 0.0;
+    const int bodies = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const double e = StepRunSeconds(bodies);
+        const double b = BareRunSeconds(bodies);
+        stepSeconds += e;
+        bareSeconds += b;
+        state.SetIterationTime(e + b);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = 1000.0 * stepSeconds / n;
+    state.counters["bullet_ms"] = 1000.0 * bareSeconds / n;
+    state.counters["ratio"] = stepSeconds / bareSeconds;
+}
+BENCHMARK(BM_PhysicsStepOverBareBullet)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_EngineOverBareBullet)
     ->Arg(50)
     ->Arg(200)
