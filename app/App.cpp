@@ -14,6 +14,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 #include "scenes/GameRegistry.h"
 
 namespace {
@@ -69,6 +70,8 @@ int RunInWindow(const CommandLine& options) {
         std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later);
     MixerAudioDevice& mixer = *audio;
     GameSession session(options, std::move(audio));
+    // The first scene lays itself out for the window it will be shown in.
+    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
@@ -80,6 +83,8 @@ int RunInWindow(const CommandLine& options) {
     };
     window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     if (screenshot) {
         // A picture made for the README or a test shows the same frame every time.
         window.fixedFrameTime = options.dt;

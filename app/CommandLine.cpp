@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "services/NetworkSettings.h"
+
 namespace {
 
 template <class T>
@@ -12,6 +14,24 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// "WIDTHxHEIGHT", each from 100 to 4096 pixels.
+bool ParseWindowSize(const std::string& text, CommandLine& c) {
+    constexpr int kSmallest = 100;
+    constexpr int kLargest = 4096;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0, height = 0;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+        return false;
+    }
+    if (width < kSmallest || width > kLargest || height < kSmallest || height > kLargest) {
+        return false;
+    }
+    c.windowWidth = width;
+    c.windowHeight = height;
+    return true;
 }
 
 using ValueSetter = std::function<bool(CommandLine&, const std::string&)>;
@@ -44,6 +64,17 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return false;
              c.seconds = s;
              return true;
+         }},
+        {"--window", [](CommandLine& c, const std::string& v) { return ParseWindowSize(v, c); }},
+        {"--content-server",
+         [](CommandLine& c, const std::string& v) {
+             c.contentServer = NetworkSettings::Address(v, /*emptyAllowed=*/true);
+             return c.contentServer.has_value();
+         }},
+        {"--store-url",
+         [](CommandLine& c, const std::string& v) {
+             c.storeUrl = NetworkSettings::Address(v, /*emptyAllowed=*/false);
+             return c.storeUrl.has_value();
          }},
         {"--dt",
          [](CommandLine& c, const std::string& v) {
@@ -86,6 +117,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
     }
+    if (options.headless && options.windowWidth > 0) {
+        return {std::nullopt, "--window sizes a window; leave out --headless"};
+    }
     return {options, ""};
 }
 
@@ -94,12 +128,15 @@ const char* UsageText() {
            "  (no --headless)   play in a window, the mouse as the finger\n"
            "  --headless        run without a window and print the log\n"
            "  --screenshot FILE run the frames in a window, then write the last one as a PNG\n"
+           "  --window WxH      open the window W x H pixels large (as 800x500)\n"
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
            "  --seed N          seed the random generator (default 1)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"
            "  --frames N        run N frames, then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
+           "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
            "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"
            "                    and the peak memory\n"

@@ -19,6 +19,11 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<float> seconds;
     float dt = 1.0f / 60.0f;
+    // The window's size in pixels; 0 by 0 lets the window pick its own.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::optional<std::string> contentServer;  // "" for none
+    std::optional<std::string> storeUrl;
 };
 
 struct ParseResult {

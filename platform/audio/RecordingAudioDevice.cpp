@@ -4,7 +4,8 @@
 #include "platform/engine/GameObject.h"
 
 void RecordingAudioDevice::Play(const AudioSource& source, const AudioClipPtr& clip, float) {
-    played_.push_back({source.gameObject()->name(), clip ? clip->name() : std::string()});
+    played_.push_back(
+        {source.gameObject()->name(), clip ? clip->name() : std::string(), source.mute()});
 }
 
 void RecordingAudioDevice::Stop(const AudioSource&) {

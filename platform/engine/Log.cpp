@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -11,6 +12,13 @@ void DefaultSink(LogLevel level, std::string_view text) {
     std::fflush(out);
 }
 
+// One line at a time, whichever thread writes it (the analytics check completes on its own).
+// Recursive, since a sink may itself write a line.
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 Log::Sink& CurrentSink() {
     static Log::Sink sink = DefaultSink;
     return sink;
@@ -19,14 +27,17 @@ Log::Sink& CurrentSink() {
 }  // namespace
 
 void Log::Info(std::string_view text) {
+    std::lock_guard lock(SinkMutex());
     CurrentSink()(LogLevel::Info, text);
 }
 
 void Log::Error(std::string_view text) {
+    std::lock_guard lock(SinkMutex());
     CurrentSink()(LogLevel::Error, text);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
     return previous;

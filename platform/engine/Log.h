@@ -13,7 +13,7 @@ struct LogLine {
 };
 
 // The engine's log. Failures the player never sees (a missing ad, a failed download, an
-// unwritable store) end up here as one line each.
+// unwritable store) end up here as one line each. Any thread may write a line.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

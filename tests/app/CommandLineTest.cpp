@@ -17,6 +17,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->seconds, 12.5f);
     EXPECT_FALSE(r.options->frames);
     EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
+
+    const ParseResult window = ParseCommandLine({"--window", "800x500", "--frames", "3"});
+    ASSERT_TRUE(window.options) << window.error;
+    EXPECT_EQ(window.options->windowWidth, 800);
+    EXPECT_EQ(window.options->windowHeight, 500);
 }
 
 TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
@@ -32,6 +37,15 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--seconds", "inf"},
         {"--data-dir", ""},
         {"--frames", "5", "--seconds", "2"},
+        {"--window", "800"},
+        {"--window", "800x"},
+        {"--window", "20x500"},
+        {"--window", "800x500x2"},
+        {"--window", "300x900", "--headless"},
+        {"--content-server", "ftp://files.example.com"},
+        {"--content-server", "127.0.0.1:8080"},
+        {"--store-url", ""},
+        {"--store-url", "file:///etc"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);
@@ -39,6 +53,18 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(CommandLineTest, NetworkAddressesAreWebAddressesWithoutATrailingSlash) {
+    const ParseResult r = ParseCommandLine(
+        {"--content-server", "http://127.0.0.1:8080/", "--store-url", "https://store.example.com"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->contentServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(r.options->storeUrl, "https://store.example.com");
+    const ParseResult none = ParseCommandLine({"--content-server", ""});
+    ASSERT_TRUE(none.options) << none.error;
+    EXPECT_EQ(none.options->contentServer, "");
+    EXPECT_FALSE(ParseCommandLine({}).options->contentServer);
 }
 
 }  // namespace
