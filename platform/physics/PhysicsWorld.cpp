@@ -148,6 +148,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.serial_ == 0) collider.serial_ = nextColliderSerial_++;
+    collider.ownTransform_ = collider.transform();
     collider.seenChange_ = kNeverSeen;
     collider.shapeChanged_ = true;
     collider.homeChanged_ = true;
@@ -210,7 +211,7 @@ void PhysicsWorld::Prepare() {
         // Most colliders are as they were: in Bullet, unchanged and not moved by game code.
         const bool asBefore = collider->attached_ && !collider->homeChanged_ &&
                               !collider->shapeChanged_ &&
-                              collider->transform()->ChangeCount() == collider->seenChange_;
+                              collider->ownTransform_->ChangeCount() == collider->seenChange_;
         if (!asBefore) RefreshCollider(*collider);
     }
     for (Rigidbody* body : bodies_) RefreshBody(*body);
