@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/AutoplayDriver.h"
+#include "app/FrameReport.h"
 #include "app/GameSession.h"
+#include "app/LaunchClock.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/MixerAudioDevice.h"
@@ -73,7 +75,12 @@ int RunInWindow(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
-    window.afterFirstFrame = [&mixer] { mixer.Open(); };
+    window.afterFirstFrame = [&mixer] {
+        Log::Info("window: first frame on screen " +
+                  std::to_string(std::lround(LaunchClock::MillisecondsSinceStart())) +
+                  " ms after start");
+        mixer.Open();
+    };
     window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     window.width = options.windowWidth;
@@ -84,8 +91,18 @@ int RunInWindow(const CommandLine& options) {
         window.paceToDisplay = false;
     }
     if (options.autoplay) window.beforeFrame = [&bot] { bot.BeforeFrame(); };
+    FrameReport report;
+    double firstFrameAt = -1.0;
+    if (options.frameReport) {
+        window.afterFrame = [&](double seconds) {
+            const double now = LaunchClock::MillisecondsSinceStart() / 1000.0;
+            if (firstFrameAt < 0.0) firstFrameAt = now;
+            report.Add(now - firstFrameAt, seconds);
+        };
+    }
     const int code = RunWindowed(session.engine, window);
     if (options.autoplay) ReportAutoplay(bot);
+    if (options.frameReport) Log::Info(report.Line());
     return code;
 }
 

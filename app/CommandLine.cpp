@@ -96,6 +96,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--frame-report") {
+            options.frameReport = true;
         } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             const std::string& value = args[++i];
@@ -108,6 +110,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (options.frames && options.seconds) {
         return {std::nullopt, "give --frames or --seconds, not both"};
+    }
+    if (options.headless && options.frameReport) {
+        return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
     }
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
@@ -133,5 +138,7 @@ const char* UsageText() {
            "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
            "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
+           "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"
+           "                    and the peak memory\n"
            "  --help            show this text\n";
 }

@@ -3,211 +3,203 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
 
 namespace {
 
-const Color kBackdrop(0.0f, 0.0f, 0.0f, 0.55f);
-const Color kSoftInk = Color::FromHex(0x7A5A44FFu);
-const Color kTrack(0.0f, 0.0f, 0.0f, 0.45f);
-const Color kFill = Color::FromHex(0xFFC93CFFu);
-const Color kHudRing(0.1f, 0.05f, 0.0f, 0.85f);
-const Color kGo = KitColours::kGreen;
-const Color kNeutral = KitColours::kBlue;
+const Vector2 kCentre(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
-const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kBottom(0.5f, 0.0f);
+const Vector2 kLeft(0.0f, 0.5f);
+const Vector2 kRight(1.0f, 0.5f);
 const Vector2 kTopLeft(0.0f, 1.0f);
 const Vector2 kTopRight(1.0f, 1.0f);
-// The ads banner takes this much of the bottom of the screen; nothing a player presses sits in
-// it.
-constexpr float kBannerStrip = 50.0f;
+constexpr float kBarHeight = 52.0f;
+constexpr float kMargin = 8.0f;
+const Vector2 kSwitchSize(42.0f, 42.0f);
+// The opening screen's row of buttons along the bottom of the safe area.
+const Vector2 kRowButton(150.0f, 48.0f);
+const Vector2 kPanelButton(250.0f, 50.0f);
+const Color kTrack(0.0f, 0.0f, 0.0f, 0.45f);
 
-// An element anchored at one point of its parent, its pivot in its middle.
-RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
-                       Vector2 size) {
-    return MakeElement(name, parent, {anchor, kMiddle, at, size});
+// "Level" and the number the level controller writes beside it, as one centred pair.
+Text* AddLevelPair(Transform* parent, const Placement& place, const LabelStyle& style) {
+    Transform* pair = MakeElement("Level", parent, place)->transform();
+    MakeLabel("LevelCaption", pair, {kCentre, kRight, {-2, 0}, {90, place.size.y}}, "Level", style,
+              TextAnchor::MiddleRight);
+    return MakeLabel("LevelLabel", pair, {kCentre, kLeft, {6, 0}, {70, place.size.y}}, "1", style,
+                     TextAnchor::MiddleLeft);
 }
 
-// An element covering its whole parent.
-RectTransform* Stretch(const std::string& name, Transform* parent) {
-    return MakeStretched(name, parent);
+// The coins at the right end of a bar, in the same place on the opening screen and in play.
+void AddCoinCounter(Transform* bar, RunnerInterface& ui, bool isFlightTarget) {
+    Text* count =
+        MakeCoinCounter("Coins", bar, Pinned(kRight, {-kMargin, 0}, {96, 30}), KitStyles::kOnBar);
+    ui.coinText.push_back(count);
+    if (isFlightTarget) {
+        ui.coinIcon =
+            count->transform()->parent()->Find("Coin")->gameObject()->GetComponent<Image>();
+    }
 }
 
-Image* Picture(RectTransform* rect, const Color& color, bool takesPointer) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(takesPointer);
-    return image;
-}
-
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-            int fontSize, const std::string& text, const Color& color = KitColours::kInk,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return MakeText(name, parent, {anchor, kMiddle, at, size}, text, fontSize, color, alignment);
-}
-
-// White over the road with a dark ring, readable over sky, grass and people alike.
-Text* HudLabel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-               int fontSize, const std::string& text,
-               TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* label = Label(name, parent, anchor, at, size, fontSize, text, Color::white(), alignment);
-    auto* ring = label->gameObject()->AddComponent<Outline>();
-    ring->effectColor = kHudRing;
-    ring->effectDistance = {1.5f, 1.5f};
-    return label;
-}
-
-Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
-                   Vector2 size, const Color& color, const std::string& caption,
-                   int fontSize = 22) {
-    const Placement place{anchor, kMiddle, at, size};
-    if (caption.empty()) return ::MakeButton(name, parent, place, color);
-    return MakeLabelledButton(name, parent, place, color, caption, fontSize);
-}
-
-// "Level" and the level's number beside it, which the level controller keeps up to date.
-void LevelLine(Transform* parent, Vector2 anchor, float y, int fontSize, RunnerInterface& ui) {
-    const float size = static_cast<float>(fontSize);
-    const float caption = 3.2f * size;
-    const float number = 2.2f * size;
-    const float gap = 0.3f * size;
-    HudLabel("LevelCaption", parent, anchor, {-(gap + caption) / 2.0f, y}, {caption, 40.0f},
-             fontSize, "Level", TextAnchor::MiddleRight);
-    ui.levelText.push_back(HudLabel("LevelLabel", parent, anchor, {(gap + number) / 2.0f, y},
-                                    {number, 40.0f}, fontSize, "1", TextAnchor::MiddleLeft));
-}
-
-// The coin icon with the balance beside it, in a corner of the screen.
-void CoinCounter(Transform* parent, RunnerInterface& ui, bool flightsLand) {
-    Image* icon = MakeCoinIcon("CoinIcon", parent, {kTopRight, kMiddle, {-104, -34}, {32, 32}});
-    if (flightsLand) ui.coinIcon = icon;
-    ui.coinText.push_back(HudLabel("CoinLabel", parent, kTopRight, {-46, -34}, {80, 34}, 26, "0",
-                                   TextAnchor::MiddleLeft));
-}
-
-// A hidden full-screen panel over a dim backdrop that keeps the pointer from what lies below.
-Transform* Overlay(const std::string& name, Transform* canvas) {
-    RectTransform* panel = Stretch(name, canvas);
-    Picture(Stretch("Backdrop", panel->transform()), kBackdrop, true);
-    panel->gameObject()->SetActive(false);
-    return panel->transform();
-}
-
-void BuildMainMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* menu = Stretch("MainMenu", canvas)->transform();
-    ui.mainMenu = menu->gameObject();
-    Text* title = Label("Title", menu, kTop, {0, -118}, {340, 70}, 50, texts.title, Color::white());
-    auto* ring = title->gameObject()->AddComponent<Outline>();
-    ring->effectColor = texts.titleColor;
-    ring->effectDistance = {2.5f, 2.5f};
-    LevelLine(menu, kTop, -176.0f, 28, ui);
-    CoinCounter(menu, ui, false);
-    // Where the first touch starts the run: no graphic takes the pointer here.
-    Transform* playArea = Stretch("PlayArea", menu)->transform();
-    auto* area = playArea->GetComponent<RectTransform>();
-    area->SetAnchors({0.0f, 0.2f}, {1.0f, 0.72f});
-    HudLabel("TapToPlay", playArea, kBottom, {0, 30}, {330, 60}, 22, texts.tapToPlay);
-    const float y = kBannerStrip + 48.0f;
-    const Vector2 square(66, 66);
-    Button* sound = MakeSwitch("SoundToggle", menu, {kBottom, kMiddle, {-126, y}, square},
+void BuildSwitches(Transform* bar, RunnerInterface& ui) {
+    Button* sound = MakeSwitch("SoundToggle", bar, Pinned(kLeft, {kMargin, 0}, kSwitchSize),
                                "SoundOn", "SoundOff");
-    Button* vibrate = MakeSwitch("VibrateToggle", menu, {kBottom, kMiddle, {-42, y}, square},
-                                 "VibrateOn", "VibrateOff");
+    Button* vibrate =
+        MakeSwitch("VibrateToggle", bar, Pinned(kLeft, {kMargin + 50, 0}, kSwitchSize), "VibrateOn",
+                   "VibrateOff");
     ui.soundButton = sound;
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;
     ui.vibrateToggle = vibrate->transform();
-    ui.leaderboardButton =
-        MakeButton("LeaderboardButton", menu, kBottom, {42, y}, square, kNeutral, "Top");
-    ui.homeButtons.push_back(
-        MakeButton("HomeButton", menu, kBottom, {126, y}, square, kNeutral, "Home", 19));
 }
 
-void BuildInGameMenu(Transform* canvas, RunnerInterface& ui) {
-    Transform* menu = Stretch("InGameMenu", canvas)->transform();
+// The opening screen: the bar with the switches and the coins, the game's title and level, and
+// over the bottom row of buttons the line that says how to start. The rest of the screen is the
+// play area, where the first touch starts the run: no graphic there takes the pointer.
+void BuildMainMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
+    RectTransform* menu = MakeStretched("MainMenu", canvas);
+    ui.mainMenu = menu->gameObject();
+    Transform* safe = BuildSafeArea(menu->transform())->transform();
+    const float rowTop = kMargin + kRowButton.y;
+    MakeRegion("PlayArea", safe, {0, 0}, {1, 1}, {0, rowTop}, {0, kBarHeight});
+    Transform* bar = MakeTopBar("TopBar", safe, kBarHeight)->transform();
+    BuildSwitches(bar, ui);
+    AddCoinCounter(bar, ui, false);
+    MakeLabel("Title", safe, Pinned(kTop, {0, -kBarHeight - 14}, {340, 52}), texts.title,
+              {40, KitColours::kFlagRed});
+    ui.levelText.push_back(
+        AddLevelPair(safe, Pinned(kTop, {0, -kBarHeight - 70}, {200, 34}), KitStyles::kHeading));
+    MakeHint("TapToPlay", safe, Pinned(kBottom, {0, rowTop + 14}, {340, 52}), texts.tapToPlay, 18);
+    ui.leaderboardButton =
+        MakeStyledButton("LeaderboardButton", safe, Pinned(kBottom, {-80, kMargin}, kRowButton),
+                         "Peringkat", KitStyles::kSecondary);
+    ui.homeButtons.push_back(MakeStyledButton("HomeButton", safe,
+                                              Pinned(kBottom, {80, kMargin}, kRowButton), "Beranda",
+                                              KitStyles::kSecondary));
+}
+
+// In play: the bar with pause, the level and the coins the flights land on; under it the
+// level's progress, leaving the right end free for a game's own control.
+void BuildInGameMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
+    RectTransform* menu = MakeStretched("InGameMenu", canvas);
     ui.inGameMenu = menu->gameObject();
-    Transform* main = Stretch("InGameMainMenu", menu)->transform();
+    Transform* main = MakeStretched("InGameMainMenu", menu->transform())->transform();
     ui.inGameMainMenu = main->gameObject();
-    LevelLine(main, kTop, -30.0f, 24, ui);
-    CoinCounter(main, ui, true);
-    RectTransform* bar = Element("ProgressBar", main, kTop, {0, -62}, {190, 14});
-    Picture(bar, kTrack, false);
-    Image* fill = Picture(Stretch("ProgressFill", bar->transform()), kFill, false);
+    Transform* safe = BuildSafeArea(main)->transform();
+    Transform* bar = MakeTopBar("TopBar", safe, kBarHeight)->transform();
+    ui.pauseButton = MakeStyledButton("PauseButton", bar, Pinned(kLeft, {kMargin, 0}, {48, 40}),
+                                      "II", KitStyles::kOnBarButton);
+    ui.levelText.push_back(
+        AddLevelPair(bar, {kCentre, kCentre, {-20, 0}, {180, 34}}, KitStyles::kOnBar));
+    AddCoinCounter(bar, ui, true);
+    const bool giveUp = !texts.giveUp.empty();
+    const Placement track = giveUp ? Pinned(kTopLeft, {16, -kBarHeight - 16}, {200, 14})
+                                   : Pinned(kTop, {0, -kBarHeight - 16}, {220, 14});
+    Image* progress = MakeImage("ProgressBar", safe, track, kTrack);
+    progress->SetRaycastTarget(false);
+    Image* fill = MakeImage("ProgressFill", progress->transform(), {}, KitColours::kGold);
+    fill->rectTransform()->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    fill->SetRaycastTarget(false);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     ui.progressBar = fill;
-    ui.pauseButton =
-        MakeButton("PauseButton", main, kTopLeft, {38, -38}, {54, 54}, kNeutral, "II", 24);
+    if (giveUp) {
+        ui.giveUpButton = MakeStyledButton(
+            "GiveUpButton", safe, Pinned(kTopRight, {-kMargin, -kBarHeight - 6}, {112, 36}),
+            texts.giveUp, {KitColours::kInk, KitColours::kWhite, 16});
+    }
     menu->gameObject()->SetActive(false);
 }
 
+// A panel of the kit in the middle of an overlay, its title along its top.
+Transform* OverlayPanel(const std::string& name, Transform* canvas, Vector2 size,
+                        const std::string& title, const Color& titleColor, Ref<GameObject>& layer) {
+    RectTransform* area = MakeOverlay(name, canvas);
+    layer = area->transform()->parent()->gameObject();
+    Transform* panel =
+        MakePanel("Panel", area->transform(), {kCentre, kCentre, {0, 0}, size})->transform();
+    MakeLabel("Title", panel, Pinned(kTop, {0, -14}, {size.x - 24, 40}), title,
+              {KitStyles::kTitle.fontSize, titleColor});
+    return panel;
+}
+
+// Panel buttons stand on the panel's bottom edge upward, the first given lowest.
+Button* PanelButton(const std::string& name, Transform* panel, int fromBottom,
+                    const std::string& caption, const ButtonStyle& style) {
+    const float y = 16.0f + static_cast<float>(fromBottom) * (kPanelButton.y + 10.0f);
+    return MakeStyledButton(name, panel, Pinned(kBottom, {0, y}, kPanelButton), caption, style);
+}
+
 void BuildTutorialMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* menu = Overlay("TutorialMenu", canvas);
-    ui.tutorialMenu = menu->gameObject();
-    Label("TutorialText", menu, kMiddle, {0, 90}, {320, 150}, 22, texts.tutorial, Color::white());
+    Transform* panel = OverlayPanel("TutorialMenu", canvas, {320, 270}, "Cara main",
+                                    KitColours::kFlagRed, ui.tutorialMenu);
+    MakeLabel("TutorialText", panel, Pinned(kTop, {0, -60}, {292, 128}), texts.tutorial,
+              KitStyles::kBody);
     ui.tutorialCloseButton =
-        MakeButton("TutorialCloseButton", menu, kMiddle, {0, -60}, {180, 56}, kGo, "Got it");
+        PanelButton("TutorialCloseButton", panel, 0, "Mengerti", KitStyles::kPrimary);
 }
 
 void BuildPauseMenu(Transform* canvas, RunnerInterface& ui) {
-    Transform* menu = Overlay("PauseMenu", canvas);
-    ui.pauseMenu = menu->gameObject();
-    Label("PausedLabel", menu, kMiddle, {0, 120}, {300, 50}, 36, "Paused", Color::white());
-    ui.resumeButton = MakeButton("ResumeButton", menu, kMiddle, {0, 20}, {190, 58}, kGo, "Resume");
+    Transform* panel =
+        OverlayPanel("PauseMenu", canvas, {300, 196}, "Jeda", KitColours::kFlagRed, ui.pauseMenu);
     ui.homeButtons.push_back(
-        MakeButton("PauseHomeButton", menu, kMiddle, {0, -60}, {190, 58}, kNeutral, "Home"));
+        PanelButton("PauseHomeButton", panel, 0, "Beranda", KitStyles::kSecondary));
+    ui.resumeButton = PanelButton("ResumeButton", panel, 1, "Lanjut", KitStyles::kPrimary);
 }
 
-// One row of an end panel: what it shows on the left, the number on the right.
-Text* EndRow(const std::string& name, Transform* panel, float y, const std::string& what,
-             int fontSize) {
-    Label(name + "Caption", panel, kMiddle, {-62, y}, {140, 40}, 22, what, kSoftInk,
-          TextAnchor::MiddleLeft);
-    return Label(name, panel, kMiddle, {70, y}, {110, 40}, fontSize, "0", KitColours::kInk,
-                 TextAnchor::MiddleRight);
-}
-
-// The rows both end panels show: the running score, the best, the coins the level gave.
-void AddEndTexts(Transform* panel, const RunnerTexts& texts, RunnerInterface& ui) {
-    ui.mainScoreText.push_back(EndRow("ScoreLabel", panel, 92, "Score", 32));
-    ui.bestScoreText.push_back(EndRow("BestScoreLabel", panel, 48, "Best", 26));
-    Text* coins = EndRow("CollectedCoinLabel", panel, 4, "Coins", 26);
-    coins->SetText(texts.noCoins);
-    ui.collectedCoinText.push_back(coins);
-    MakeCoinIcon("CollectedCoinIcon", panel, {kMiddle, kMiddle, {0, 4}, {28, 28}});
+// The rows both end panels show: the running score, the best and the coins this level gave,
+// each number under the name the level controller knows it by.
+void AddEndRows(Transform* panel, const RunnerTexts& texts, RunnerInterface& ui) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        std::string value;
+        std::vector<Ref<Text>>* labels;
+    };
+    const Row rows[] = {{"ScoreLabel", "Skor", "0", &ui.mainScoreText},
+                        {"BestScoreLabel", "Terbaik", "0", &ui.bestScoreText},
+                        {"CollectedCoinLabel", "Koin", texts.noCoins, &ui.collectedCoinText}};
+    float y = -64.0f;
+    for (const Row& row : rows) {
+        Text* value =
+            MakeEndPanelRow(std::string(row.name) + "Row", panel, Pinned(kTop, {0, y}, {250, 32}),
+                            row.caption, KitStyles::kHeading);
+        value->gameObject()->SetName(row.name);
+        value->SetText(row.value);
+        row.labels->push_back(value);
+        y -= 36.0f;
+    }
+    // The coins the level gave stand beside the coin, as every coin count does.
+    Transform* coins = ui.collectedCoinText.back()->transform()->parent();
+    MakeCoinIcon("Coin", coins, {kCentre, kCentre, {40, 0}, {26, 26}});
 }
 
 Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title,
-                    const Color& titleColor) {
-    Transform* menu = Overlay(name, canvas);
-    Image* panel = MakePanel("Panel", menu, {kMiddle, kMiddle, {0, 10}, {310, 400}});
-    panel->SetRaycastTarget(true);
-    Label("Title", panel->transform(), kMiddle, {0, 155}, {290, 50}, 34, title, titleColor);
-    return panel->transform();
+                    const Color& titleColor, Ref<GameObject>& layer, const RunnerTexts& texts,
+                    RunnerInterface& ui) {
+    Transform* panel = OverlayPanel(name, canvas, {300, 318}, title, titleColor, layer);
+    AddEndRows(panel, texts, ui);
+    return panel;
 }
 
 void BuildWinMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* panel = EndPanel("WinMenu", canvas, texts.winTitle, kGo);
-    ui.winMenu = panel->parent()->gameObject();
-    AddEndTexts(panel, texts, ui);
-    ui.nextLevelButton =
-        MakeButton("NextLevelButton", panel, kMiddle, {0, -72}, {220, 60}, kGo, "Next level", 24);
+    Transform* panel =
+        EndPanel("WinMenu", canvas, "Level selesai!", KitColours::kGreen, ui.winMenu, texts, ui);
     ui.homeButtons.push_back(
-        MakeButton("WinHomeButton", panel, kMiddle, {0, -144}, {220, 50}, kNeutral, "Home"));
+        PanelButton("WinHomeButton", panel, 0, "Beranda", KitStyles::kSecondary));
+    ui.nextLevelButton =
+        PanelButton("NextLevelButton", panel, 1, "Level berikutnya", KitStyles::kPrimary);
 }
 
 void BuildGameOverMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* panel = EndPanel("GameOverMenu", canvas, texts.loseTitle, KitColours::kFlagRed);
-    ui.gameOverMenu = panel->parent()->gameObject();
-    AddEndTexts(panel, texts, ui);
-    ui.retryButton =
-        MakeButton("RetryButton", panel, kMiddle, {0, -72}, {220, 60}, kGo, "Retry", 24);
+    Transform* panel = EndPanel("GameOverMenu", canvas, "Gagal!", KitColours::kFlagRed,
+                                ui.gameOverMenu, texts, ui);
     ui.homeButtons.push_back(
-        MakeButton("GameOverHomeButton", panel, kMiddle, {0, -144}, {220, 50}, kNeutral, "Home"));
+        PanelButton("GameOverHomeButton", panel, 0, "Beranda", KitStyles::kSecondary));
+    ui.retryButton = PanelButton("RetryButton", panel, 1, "Coba lagi", KitStyles::kPrimary);
 }
 
 }  // namespace
@@ -218,8 +210,8 @@ RunnerInterface BuildRunnerInterface(
     Transform* canvas = BuildCanvas();
     ui.canvas = canvas;
     BuildMainMenu(canvas, texts, ui);
-    BuildInGameMenu(canvas, ui);
-    ui.particlesParent = Stretch("UIParticles", canvas);
+    BuildInGameMenu(canvas, texts, ui);
+    ui.particlesParent = MakeStretched("UIParticles", canvas);
     if (addBelowOverlays) addBelowOverlays(canvas);
     BuildTutorialMenu(canvas, texts, ui);
     BuildPauseMenu(canvas, ui);

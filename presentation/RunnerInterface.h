@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "presentation/SettingsControls.h"
@@ -18,14 +17,13 @@ class Transform;
 // What a runner's screen says in its own words.
 struct RunnerTexts {
     std::string title;
-    Color titleColor;
     std::string tapToPlay;
     std::string tutorial;
     // The collected-coins label before any level has ended.
     std::string noCoins;
-    // The end panels' titles.
-    std::string winTitle = "Level cleared!";
-    std::string loseTitle = "Game over";
+    // The caption of a control in play that ends a level the player cannot finish; none when
+    // empty.
+    std::string giveUp;
 };
 
 // A runner's screen: one canvas with the opening, in-play, tutorial, pause, win and game-over
@@ -60,6 +58,7 @@ struct RunnerInterface {
     Ref<Button> tutorialCloseButton;
     Ref<Button> nextLevelButton;
     Ref<Button> retryButton;
+    Ref<Button> giveUpButton;
 };
 
 // Builds the screen; addBelowOverlays puts a game's own elements above the play panels and
@@ -69,10 +68,10 @@ RunnerInterface BuildRunnerInterface(
 
 // Connects the controls as the editor's click lists would: the switches, home and the
 // leaderboard to the settings controller; pause, resume, closing the tutorial, the next level
-// (Restart(true)) and a retry (Restart(false)) to the level controller. Home first has the level
-// controller save what the level has given so far.
+// (Restart(true)) and a retry (Restart(false)) to the level controller.
 template <class LevelController, class Settings>
 void WireRunnerInterface(const RunnerInterface& ui, LevelController* level, Settings* settings) {
+    // Home first has the level controller save what the level has given so far.
     const Ref<LevelController> lm = level;
     for (const Ref<Button>& home : ui.homeButtons) {
         home->onClick.AddPersistentListener([lm] {

@@ -13,13 +13,12 @@ namespace {
 
 const RunnerTexts kTexts{
     .title = "BAKIAK",
-    .titleColor = Color::FromHex(0xCE1126FFu),
-    .tapToPlay = "Hold and drag to steer",
+    .tapToPlay = "Tahan dan geser untuk main",
     .tutorial =
-        "Hold and drag left or right to steer.\n\nRun into the people waiting on the "
-        "road to join them.\n\nA block with a number takes that many of them.",
+        "Tahan dan geser ke kiri atau kanan untuk berbelok. Ajak orang yang menunggu di jalan: "
+        "setiap balok berangka mengambil orang sebanyak angkanya.",
     .noCoins = "0",
-    .loseTitle = "Out of people!",
+    .giveUp = "",
 };
 
 Ref<RectTransform> BuildEmojiNotice(Transform* canvas) {

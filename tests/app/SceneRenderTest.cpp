@@ -18,6 +18,7 @@
 #include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/Harness.h"
 #include "tests/support/InterfaceLayout.h"
+#include "tests/support/SceneLookup.h"
 
 namespace {
 
@@ -141,7 +142,9 @@ TEST_F(SceneRenderTest, TheCountTheBlockNumberAndTheCoinIconAreDrawnWhereTheyBel
     EXPECT_TRUE(Near(shot, number, 12, Dark)) << "no dark block number";
     EXPECT_TRUE(Near(shot, number, 24, Light)) << "no light plate under the block number";
     // The opening panel shows the balance beside its icon.
-    Transform* icon = World::Current().Find("MainMenu")->transform()->Find("CoinIcon");
+    Transform* icon = FindAnywhere("Coins", World::Current().Find("MainMenu")->transform());
+    ASSERT_NE(icon, nullptr);
+    icon = icon->Find("Coin");
     ASSERT_NE(icon, nullptr);
     const Rect coin = icon->gameObject()->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_TRUE(Gold(PixelAt(shot, coin.center()))) << "the coin icon's middle is not gold";
