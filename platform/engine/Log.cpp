@@ -1,6 +1,10 @@
 #include "platform/engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
+#include <optional>
+
+#include "platform/engine/RepeatFilter.h"
 
 namespace {
 
@@ -11,9 +15,29 @@ void DefaultSink(LogLevel level, std::string_view text) {
     std::fflush(out);
 }
 
+std::chrono::steady_clock::time_point SteadyNow() {
+    return std::chrono::steady_clock::now();
+}
+
 Log::Sink& CurrentSink() {
     static Log::Sink sink = DefaultSink;
     return sink;
+}
+
+Log::Clock& CurrentClock() {
+    static Log::Clock clock = SteadyNow;
+    return clock;
+}
+
+// The analytics start-up check may log from another thread; the filter is shared.
+std::mutex& RepeatMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+RepeatFilter& Repeats() {
+    static RepeatFilter filter(Log::kRepeatInterval);
+    return filter;
 }
 
 }  // namespace
@@ -23,7 +47,26 @@ void Log::Info(std::string_view text) {
 }
 
 void Log::Error(std::string_view text) {
-    CurrentSink()(LogLevel::Error, text);
+    std::optional<std::string> line;
+    {
+        const std::lock_guard lock(RepeatMutex());
+        line = Repeats().Pass(text, CurrentClock()());
+    }
+    if (line) CurrentSink()(LogLevel::Error, *line);
+}
+
+void Log::FlushRepeats() {
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(RepeatMutex());
+        lines = Repeats().Drain();
+    }
+    for (const std::string& line : lines) CurrentSink()(LogLevel::Error, line);
+}
+
+void Log::ForgetRepeats() {
+    const std::lock_guard lock(RepeatMutex());
+    Repeats().Clear();
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -32,7 +75,14 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
+Log::Clock Log::SetClock(Clock clock) {
+    Clock previous = std::move(CurrentClock());
+    CurrentClock() = clock ? std::move(clock) : Clock(SteadyNow);
+    return previous;
+}
+
 LogCapture::LogCapture() {
+    Log::ForgetRepeats();
     previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });
