@@ -78,12 +78,6 @@ struct GameSession {
     Engine engine;
 };
 
-int FrameCount(const CommandLine& options, int fallback) {
-    if (options.frames) return *options.frames;
-    if (options.seconds) return static_cast<int>(std::ceil(*options.seconds / options.dt - 1e-4f));
-    return fallback;
-}
-
 void ReportAutoplay(const BakiakBot& bot) {
     Log::Info("autoplay: " + std::to_string(bot.levelsWon()) + " levels won, " +
               std::to_string(bot.levelsLost()) + " lost");
@@ -95,7 +89,7 @@ int RunHeadless(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     HeadlessBackend backend(session.engine, options.dt);
     BakiakBot bot(session.engine.input());
-    const int frames = FrameCount(options, kDefaultHeadlessFrames);
+    const int frames = FramesToRun(options, kDefaultHeadlessFrames);
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) bot.BeforeFrame();
         backend.RunFrame();
@@ -120,7 +114,7 @@ int RunInWindow(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     BakiakBot bot(session.engine.input());
     WindowOptions window;
-    window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
+    window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     if (screenshot) {
         // A picture made for the README or a test shows the same frame every time.

@@ -14,6 +14,11 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// In double, so a count too large for an int is still seen as too large.
+double SecondsAsFrames(float seconds, float dt) {
+    return std::ceil(static_cast<double>(seconds) / static_cast<double>(dt) - 1e-4);
+}
+
 using ValueSetter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& ValueOptions() {
@@ -34,7 +39,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
         {"--frames",
          [](CommandLine& c, const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 0) return false;
+             if (!ParseNumber(v, n) || n < 0 || n > CommandLine::kMaxFrames) return false;
              c.frames = n;
              return true;
          }},
@@ -78,10 +83,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.frames && options.seconds) {
         return {std::nullopt, "give --frames or --seconds, not both"};
     }
+    if (options.seconds &&
+        SecondsAsFrames(*options.seconds, options.dt) > CommandLine::kMaxFrames) {
+        return {std::nullopt, "--seconds asks for more than " +
+                                  std::to_string(CommandLine::kMaxFrames) + " frames"};
+    }
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
     }
     return {options, ""};
+}
+
+int FramesToRun(const CommandLine& options, int fallback) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return static_cast<int>(SecondsAsFrames(*options.seconds, options.dt));
+    return fallback;
 }
 
 const char* UsageText() {
@@ -92,7 +108,7 @@ const char* UsageText() {
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
            "  --seed N          seed the random generator (default 1)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"
-           "  --frames N        run N frames, then stop\n"
+           "  --frames N        run N frames (at most 100000000), then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"

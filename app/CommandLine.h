@@ -8,6 +8,10 @@
 
 // What the command line asks for.
 struct CommandLine {
+    // The most frames one run may ask for: over 19 days of play at 60 frames a second, and far
+    // from where a count of frames would no longer fit its type.
+    static constexpr int kMaxFrames = 100'000'000;
+
     bool headless = false;
     bool help = false;
     bool autoplay = false;
@@ -26,4 +30,6 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The frames --frames or --seconds asks for, or fallback when neither is given.
+int FramesToRun(const CommandLine& options, int fallback);
 const char* UsageText();

@@ -4,7 +4,9 @@
 #include "platform/engine/GameObject.h"
 
 void RecordingAudioDevice::Play(const AudioSource& source, const AudioClipPtr& clip, float) {
+    if (played_.size() == kHistory) played_.pop_front();
     played_.push_back({source.gameObject()->name(), clip ? clip->name() : std::string()});
+    ++playCount_;
 }
 
 void RecordingAudioDevice::Stop(const AudioSource&) {
@@ -17,6 +19,7 @@ void RecordingAudioDevice::SetMute(const AudioSource&, bool) {
 
 void RecordingAudioDevice::Clear() {
     played_.clear();
+    playCount_ = 0;
     stops_ = 0;
     muteChanges_ = 0;
 }

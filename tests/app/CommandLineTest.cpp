@@ -32,12 +32,36 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--seconds", "inf"},
         {"--data-dir", ""},
         {"--frames", "5", "--seconds", "2"},
+        {"--frames", "100000001"},
+        {"--frames", "99999999999"},
+        {"--seconds", "36000000"},
+        {"--seconds", "1700000", "--dt", "0.01"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);
         EXPECT_FALSE(r.options) << args.front();
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, FramesComeFromFramesOrSecondsUpToTheLimit) {
+    struct Case {
+        std::vector<std::string> args;
+        int frames;
+    };
+    const std::vector<Case> cases = {
+        {{}, 600},
+        {{"--frames", "42"}, 42},
+        {{"--seconds", "2"}, 120},
+        {{"--seconds", "1", "--dt", "0.3"}, 4},
+        {{"--frames", "100000000"}, CommandLine::kMaxFrames},
+        {{"--seconds", "25000000", "--dt", "0.25"}, CommandLine::kMaxFrames},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(FramesToRun(*r.options, 600), c.frames);
     }
 }
 
