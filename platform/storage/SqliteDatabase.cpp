@@ -130,8 +130,10 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
 SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
     const SqliteStatement::Result result = statement.Step();
     if (result != SqliteStatement::Result::Failed || !statement.FailedForSpace()) return result;
-    if (!TruncateLog()) return result;
+    // The failed statement holds its snapshot until it is rewound, and a checkpoint cannot cut
+    // the log short under a reader.
     statement.Rewind();
+    if (!TruncateLog()) return result;
     return statement.Step();
 }
 
