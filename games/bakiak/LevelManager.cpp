@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/RandomPick.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Player.h"
@@ -108,7 +109,9 @@ void LevelManager::Generate(bool NewLevel) {
 }
 
 void LevelManager::Restart(bool NewGame) {
-    if (NewGame) GameData::Main->BakiakLevelIdx += 1;
+    if (NewGame) {
+        GameData::Main->BakiakLevelIdx = SaturatingAdd(GameData::Main->BakiakLevelIdx, 1);
+    }
     Generate(NewGame);
     GameData::Save();
 }
@@ -205,7 +208,7 @@ void LevelManager::ShowLevelAndCoins() {
 }
 
 void LevelManager::LandCoin() {
-    GameData::Main->CoinCount += 1;
+    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, 1);
     ShowNumber(CoinText, std::to_string(GameData::Main->CoinCount));
 }
 
@@ -314,7 +317,7 @@ void LevelManager::CollectScore(int Score, const Vector3& Position) {
     } else if (clone) {
         Destroy(clone);
     }
-    GameData::Main->BakiakMainScore += Score;
+    GameData::Main->BakiakMainScore = SaturatingAdd(GameData::Main->BakiakMainScore, Score);
     GameData::Save();
 }
 
