@@ -1,13 +1,12 @@
 #include "app/App.h"
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include "app/BakiakBot.h"
-#include "platform/audio/MixerAudioDevice.h"
+#include "app/AutoplayDriver.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/MixerAudioDevice.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -19,6 +18,7 @@
 #include "platform/services/Service.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"
+#include "scenes/GameRegistry.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -68,8 +68,8 @@ struct GameSession {
         engine.scenes().SetSceneList(BuildSceneList());
     }
     bool LoadScene(int scene) {
-        if (scene < SceneManager::sceneCountInBuildSettings()) return engine.LoadScene(scene);
-        std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d)\n", scene,
+        if (engine.scenes().Holds(scene)) return engine.LoadScene(scene);
+        std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d places)\n", scene,
                      SceneManager::sceneCountInBuildSettings());
         return false;
     }
@@ -78,7 +78,13 @@ struct GameSession {
     Engine engine;
 };
 
-void ReportAutoplay(const BakiakBot& bot) {
+// The game --autoplay plays: the one whose scene the command line opens, else the hub's first.
+const GameEntry& AutoplayGame(const CommandLine& options) {
+    const GameEntry* game = GameAtScene(options.scene);
+    return game ? *game : RegisteredGames().front();
+}
+
+void ReportAutoplay(const AutoplayDriver& bot) {
     Log::Info("autoplay: " + std::to_string(bot.levelsWon()) + " levels won, " +
               std::to_string(bot.levelsLost()) + " lost");
 }
@@ -88,7 +94,7 @@ int RunHeadless(const CommandLine& options) {
     GameSession session(options, std::make_unique<RecordingAudioDevice>());
     if (!session.LoadScene(options.scene)) return 2;
     HeadlessBackend backend(session.engine, options.dt);
-    BakiakBot bot(session.engine.input());
+    AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     const int frames = FramesToRun(options, kDefaultHeadlessFrames);
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) bot.BeforeFrame();
@@ -112,7 +118,7 @@ int RunInWindow(const CommandLine& options) {
     }
     GameSession session(options, std::make_unique<MixerAudioDevice>());
     if (!session.LoadScene(options.scene)) return 2;
-    BakiakBot bot(session.engine.input());
+    AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
     window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;

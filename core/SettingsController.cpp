@@ -3,10 +3,10 @@
 #include "core/Backsound.h"
 #include "core/GameData.h"
 #include "core/SwitchPictures.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/services/Application.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Service.h"
 

@@ -1,17 +1,22 @@
 #include "scenes/HubScene.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "core/Backsound.h"
 #include "core/MainGameManager.h"
 #include "core/Resize.h"
+#include "core/SoundPlayerObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
+#include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
-#include "scenes/SoundPlayerObject.h"
 
 namespace {
 
@@ -19,11 +24,26 @@ const Color kHubSky = Color::FromHex(0xFFF3E0FFu);
 const Color kFlagRed = Color::FromHex(0xC8102EFFu);
 
 struct HubEntry {
-    const char* buttonName;
-    const char* caption;
+    std::string buttonName;
+    std::string caption;
     int scene;
     Color color;
 };
+
+// The cards' colours, in the hub's order of the games.
+const Color kCardColors[] = {Color::FromHex(0x8D5524FFu), Color::FromHex(0xE76F51FFu),
+                             Color::FromHex(0x457B9DFFu), Color::FromHex(0x6A4C93FFu)};
+
+// One card per registered game, then the shop.
+std::vector<HubEntry> HubEntries() {
+    std::vector<HubEntry> entries;
+    for (const GameEntry& game : RegisteredGames()) {
+        const Color color = kCardColors[entries.size() % std::size(kCardColors)];
+        entries.push_back({HubButtonName(game), game.caption, game.sceneIndex, color});
+    }
+    entries.push_back({"ShopButton", "Toko", SceneIndex::kShop, Color::FromHex(0x2A9D8FFFu)});
+    return entries;
+}
 
 void BuildHubInterface(const Ref<MainGameManager>& hub) {
     Transform* canvas = BuildCanvas();
@@ -31,12 +51,8 @@ void BuildHubInterface(const Ref<MainGameManager>& hub) {
     MakeImage("Background", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 720}}, kHubSky);
     MakeText("Title", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60}, {320, 60}},
              "Lomba Tujuhbelasan", 28, kFlagRed);
-    const HubEntry entries[] = {
-        {"BakiakButton", "Bakiak", SceneIndex::kBakiak, Color::FromHex(0x8D5524FFu)},
-        {"ShopButton", "Toko", SceneIndex::kShop, Color::FromHex(0x2A9D8FFFu)},
-    };
-    float y = 80.0f;
-    for (const HubEntry& entry : entries) {
+    float y = 160.0f;
+    for (const HubEntry& entry : HubEntries()) {
         Button* button = MakeLabelledButton(entry.buttonName, canvas,
                                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {240, 64}},
                                             entry.color, entry.caption, 24);
@@ -44,7 +60,7 @@ void BuildHubInterface(const Ref<MainGameManager>& hub) {
         button->onClick.AddPersistentListener([hub, scene] {
             if (hub) hub->LoadScene(scene);
         });
-        y -= 90.0f;
+        y -= 84.0f;
     }
 }
 

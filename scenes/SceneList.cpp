@@ -1,16 +1,25 @@
 #include "scenes/SceneList.h"
 
+#include <algorithm>
+#include <cassert>
+
+#include "scenes/GameRegistry.h"
 #include "scenes/HubScene.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/ShopScene.h"
 #include "scenes/StartupScene.h"
-#include "scenes/bakiak/BakiakScene.h"
 
 std::vector<SceneDefinition> BuildSceneList() {
-    std::vector<SceneDefinition> scenes(4);
+    std::vector<SceneDefinition> scenes(SceneIndex::kShop + 1);
     scenes[SceneIndex::kStartup] = {"Startup", BuildStartupScene};
     scenes[SceneIndex::kHub] = {"Hub", BuildHubScene};
-    scenes[SceneIndex::kBakiak] = {"Bakiak", [] { BuildBakiakScene(); }};
     scenes[SceneIndex::kShop] = {"Shop", BuildShopScene};
+    for (const GameEntry& game : RegisteredGames()) {
+        const auto index = static_cast<std::size_t>(game.sceneIndex);
+        scenes.resize(std::max(scenes.size(), index + 1));
+        // Two scenes on one place would be a registry slip no player should meet.
+        assert(!scenes[index].build && "two scenes share a place in the scene list");
+        scenes[index] = {game.sceneName, game.buildScene};
+    }
     return scenes;
 }

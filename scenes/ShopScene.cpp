@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SoundPlayerObject.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -18,12 +19,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/InterfaceBuilder.h"
-#include "scenes/SkinCatalogue.h"
-#include "scenes/SoundPlayerObject.h"
+#include "presentation/InterfaceBuilder.h"
 #include "services/AdManager.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopSlot.h"
+#include "shop/SkinCatalogue.h"
 #include "shop/SkinManager.h"
 #include "shop/SlotGrid.h"
 

@@ -1,12 +1,12 @@
 #include "scenes/StartupScene.h"
 
+#include "core/SoundPlayerObject.h"
 #include "core/SplashScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
+#include "presentation/InterfaceBuilder.h"
 #include "presentation/TimedEvents.h"
-#include "scenes/InterfaceBuilder.h"
-#include "scenes/SoundPlayerObject.h"
 
 namespace {
 

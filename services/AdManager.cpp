@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/services/Service.h"
-#include "shop/ShopManager.h"
 
 namespace QelManager {
 
@@ -73,11 +72,9 @@ void AdManager::OnDisable() {
 
 void AdManager::RewardedAdCompletedHandler(std::string_view, std::string_view) {
     if (numReward != 1) return;
-    if (!ShopManager::init) {
+    if (!coinReward || !coinReward()) {
         Log::Info("rewarded video completed with no shop open; no coins given");
-        return;
     }
-    ShopManager::init->OnWatchAdGetCoinCompleted();
 }
 
 // A skipped video earns nothing; the manager still listens, so both ends of every video it

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/services/Ads.h"
@@ -24,6 +26,11 @@ public:
     static void showInterstitials();
     static void showRewardsAds(int num);
 
+    // Pays the coins of a completed video of reward kind 1 and tells whether anything took
+    // them. The shop registers it, so the ads need not know the shop.
+    using CoinReward = std::function<bool()>;
+    static void SetCoinReward(CoinReward pay) { coinReward = std::move(pay); }
+
     // The interstitial counter as it stands after the last showInterstitials call.
     static int InterstitialCounter() { return count; }
 
@@ -36,6 +43,7 @@ public:
 private:
     static constexpr int kInterstitialEvery = 2;
     static inline int count = 0;
+    static inline CoinReward coinReward;
 
     AdListenerId completedListener_ = 0;
     AdListenerId skippedListener_ = 0;

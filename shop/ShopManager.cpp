@@ -16,6 +16,7 @@
 
 void ShopManager::Awake() {
     init = this;
+    QelManager::AdManager::SetCoinReward(&ShopManager::PayVideoReward);
     SManager = FindObjectOfType<SkinManager>();
     if (!SManager) Log::Info("shop: the scene has no skin catalogue; the list stays empty");
     Data = GameData::Create(true);
@@ -93,6 +94,12 @@ void ShopManager::UseSlot(int, int Idx) {
 void ShopManager::WatchAdToGetCoin() {
     Log::Info("Show Rewarded Video Ads");
     QelManager::AdManager::showRewardsAds(1);
+}
+
+bool ShopManager::PayVideoReward() {
+    if (!init) return false;
+    init->OnWatchAdGetCoinCompleted();
+    return true;
 }
 
 void ShopManager::OnWatchAdGetCoinCompleted() {

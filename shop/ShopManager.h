@@ -56,6 +56,9 @@ public:
     int SelectedSlotIndex() const { return SelectedSlot; }
 
 private:
+    // The ads' coin reward: pays the live shop, or tells that no shop is open.
+    static bool PayVideoReward();
+
     int SkinCount() const;
     const SkinManager::Item* SkinAt(int index) const;
     bool IsUnlocked(int index) const;

@@ -26,6 +26,8 @@ public:
     bool CompareTag(std::string_view tag) const;
 
     bool enabled() const { return enabled_; }
+    // Sends this component's own OnEnable or OnDisable at once; what that sets off elsewhere
+    // (contact exits) waits for the end of the phase.
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;

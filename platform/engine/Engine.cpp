@@ -35,20 +35,42 @@ bool Engine::Exists() {
 }
 
 void Engine::RunFrame(float unscaledDeltaTime) {
+    // What was done between frames is delivered before this frame's input.
+    EndPhase();
+    inFrame_ = true;
     input_.BeginFrame();
     // By index: a hook (a click listener) may make another subsystem register its own hook.
     for (std::size_t i = 0; i < afterInput_.size(); ++i) afterInput_[i]();
+    EndPhase();
     time_.Advance(unscaledDeltaTime);
     // Components made since the last frame start before their first physics step as well.
     world_.RunStart();
+    EndPhase();
     RunFixedSteps();
     world_.RunStart();
+    EndPhase();
     world_.RunUpdate();
+    EndPhase();
     routines_.ResumeDue();
+    EndPhase();
     world_.RunLateUpdate();
+    EndPhase();
+    RunEndOfFrame();
+    if (draw_) draw_();
+    EndPhase();
+    inFrame_ = false;
+}
+
+void Engine::EndPhase() {
+    for (std::size_t i = 0; i < phaseEnd_.size(); ++i) phaseEnd_[i]();
+}
+
+void Engine::RunEndOfFrame() {
+    atEndOfFrame_ = true;
     world_.FreeDestroyed();
     scenes_.ApplyPending();
-    if (draw_) draw_();
+    atEndOfFrame_ = false;
+    EndPhase();
 }
 
 void Engine::RunFixedSteps() {
@@ -59,7 +81,9 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= kStep;
         time_.inFixedStep = true;
         world_.RunFixedUpdate();
+        EndPhase();
         if (physicsStep_) physicsStep_(kStep);
+        EndPhase();
         time_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0.0f) fixedAccumulator_ = 0.0f;

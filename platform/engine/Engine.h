@@ -23,12 +23,13 @@ public:
     static Engine& Current();
     static bool Exists();
 
-    // One frame, always in this order: input, time, Start, fixed physics steps, Start (for
-    // what physics callbacks made), Update, routines, LateUpdate, end-of-frame frees and scene
-    // change, draw.
+    // One frame, always in this order: input, time, Start, fixed steps (FixedUpdate, then
+    // physics), Start (for what physics callbacks made), Update, routines, LateUpdate, the end
+    // of the frame (frees and scene change), draw. Each of these is a phase.
     void RunFrame(float unscaledDeltaTime);
 
-    // Builds a scene at once (the first scene, before the first frame).
+    // Builds a scene at once: the first scene before the first frame, or between frames. Mid-
+    // frame a scene is loaded with SceneManager::LoadScene, which waits for the end of the frame.
     bool LoadScene(int buildIndex) { return scenes_.LoadNow(buildIndex); }
 
     World& world() { return world_; }
@@ -46,9 +47,20 @@ public:
     void AddAfterInput(std::function<void()> hook) { afterInput_.push_back(std::move(hook)); }
     // Called when the engine goes away, before its objects are destroyed.
     void AddShutdown(std::function<void()> hook) { shutdown_.push_back(std::move(hook)); }
+    // Called at the end of every phase, before destroyed objects are freed, and when a frame
+    // begins (for what was done between frames). What game code's calls into the engine set off
+    // is delivered here, so such a call never runs game code from inside itself: the physics
+    // layer hands out the contact exits of colliders destroyed, disabled or deactivated.
+    void AddPhaseEnd(std::function<void()> hook) { phaseEnd_.push_back(std::move(hook)); }
+    void EndPhase();
+
+    // Destroyed objects may be freed only where no game code can still be holding them: between
+    // frames and at the engine's own end of the frame.
+    bool MayFreeObjects() const { return !inFrame_ || atEndOfFrame_; }
 
 private:
     void RunFixedSteps();
+    void RunEndOfFrame();
 
     RoutineScheduler routines_;
     World world_;
@@ -61,5 +73,8 @@ private:
     // Deques keep a running hook in place when it registers another one.
     std::deque<std::function<void()>> afterInput_;
     std::deque<std::function<void()>> shutdown_;
+    std::deque<std::function<void()>> phaseEnd_;
     float fixedAccumulator_ = 0.0f;
+    bool inFrame_ = false;
+    bool atEndOfFrame_ = false;
 };

@@ -34,6 +34,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    // Runs the subtree's own Awake, OnEnable or OnDisable at once and stops the routines of what
+    // went inactive; what it sets off elsewhere (contact exits) waits for the end of the phase.
     void SetActive(bool active);
 
     template <class T, class... Args>

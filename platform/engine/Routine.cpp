@@ -5,6 +5,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
+namespace {
+
+// Waits end a hair early so accumulated float steps cannot hold a routine one frame long.
+constexpr double kSlack = 1e-5;
+
+}  // namespace
+
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     Handle parent = finished.promise().continuation;
     if (!parent) return std::noop_coroutine();
@@ -35,32 +42,27 @@ Routine::Handle Routine::Leaf() const {
     return leaf;
 }
 
-void Routine::Resume() {
-    Handle leaf = Leaf();
-    if (!leaf || leaf.done()) return;
-    leaf.promise().wait = RoutineWait{};
-    leaf.resume();
-}
-
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     parent.promise().child = handle_;
     handle_.promise().continuation = parent;
     return handle_;
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::GameTime, Time::timeAsDouble() + seconds, 0, nullptr};
+WaitForSeconds::WaitForSeconds(float seconds) : until_(Time::timeAsDouble() + seconds) {}
+
+bool WaitForSeconds::Ready() {
+    return Time::timeAsDouble() >= until_ - kSlack;
 }
 
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::RealTime, Time::unscaledTimeAsDouble() + seconds, 0,
-                        nullptr};
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds)
+    : until_(Time::unscaledTimeAsDouble() + seconds) {}
+
+bool WaitForSecondsRealtime::Ready() {
+    return Time::unscaledTimeAsDouble() >= until_ - kSlack;
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::Predicate, 0.0, 0, &predicate};
-}
+NextFrame::NextFrame() : frame_(Time::frameCount()) {}
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::NextFrame, 0.0, Time::frameCount(), nullptr};
+bool NextFrame::Ready() {
+    return Time::frameCount() > frame_;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Time.h"
 
 RoutineScheduler::~RoutineScheduler() {
     Clear();
@@ -23,7 +22,7 @@ void RoutineScheduler::Run(std::size_t index) {
     Routine::Handle leaf = entries_[index].routine.Leaf();
     if (!leaf || leaf.done()) return;
     running_.push_back(id);
-    leaf.promise().wait = RoutineWait{};
+    leaf.promise().wait = nullptr;
     leaf.resume();
     running_.pop_back();
     Entry& entry = entries_[index];
@@ -32,7 +31,11 @@ void RoutineScheduler::Run(std::size_t index) {
 
 void RoutineScheduler::StopEntry(Entry& entry) {
     entry.stopped = true;
-    if (!IsRunning(entry.id)) entry.routine = Routine{};
+    if (IsRunning(entry.id)) return;
+    // Moved out first: a wait's Cancel may start or stop routines, which moves the entries.
+    Routine ended = std::move(entry.routine);
+    Routine::Handle leaf = ended.Leaf();
+    if (leaf && !leaf.done() && leaf.promise().wait) leaf.promise().wait->Cancel();
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {
@@ -49,42 +52,37 @@ void RoutineScheduler::Stop(Coroutine handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
-    for (Entry& entry : entries_) {
-        if (entry.owner == owner.Handle() && !entry.stopped) StopEntry(entry);
+    // By index: a cancelled wait may start routines.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].owner == owner.Handle() && !entries_[i].stopped) StopEntry(entries_[i]);
     }
 }
 
-bool RoutineScheduler::IsDue(const Routine& routine) const {
-    Routine::Handle leaf = routine.Leaf();
+bool RoutineScheduler::IsDue(std::size_t index) {
+    Routine::Handle leaf = entries_[index].routine.Leaf();
     if (!leaf || leaf.done()) return false;
-    // Waits end a hair early so accumulated float steps cannot hold a routine one frame long.
-    constexpr double kSlack = 1e-5;
-    const RoutineWait& wait = leaf.promise().wait;
-    switch (wait.kind) {
-        case RoutineWait::Kind::None:
-            return true;
-        case RoutineWait::Kind::GameTime:
-            return Time::timeAsDouble() >= wait.until - kSlack;
-        case RoutineWait::Kind::RealTime:
-            return Time::unscaledTimeAsDouble() >= wait.until - kSlack;
-        case RoutineWait::Kind::NextFrame:
-            return Time::frameCount() > wait.frame;
-        case RoutineWait::Kind::Predicate:
-            return (*wait.predicate)();
-    }
+    EngineWait* wait = leaf.promise().wait;
+    if (!wait) return true;
+    // The check is game code too and may stop this very routine: its frame, which holds the
+    // wait, stays until the check returns.
+    running_.push_back(entries_[index].id);
+    const bool ready = wait->Ready();
+    running_.pop_back();
+    Entry& entry = entries_[index];
+    if (!entry.stopped) return ready;
+    StopEntry(entry);
     return false;
 }
 
 void RoutineScheduler::ResumeDue() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = entries_[i];
-        if (entry.stopped) continue;
-        if (!Object::Resolve(entry.owner)) {
-            StopEntry(entry);
+        if (entries_[i].stopped) continue;
+        if (!Object::Resolve(entries_[i].owner)) {
+            StopEntry(entries_[i]);
             continue;
         }
-        if (IsDue(entry.routine)) Run(i);
+        if (IsDue(i)) Run(i);
     }
     RemoveFinished();
 }
@@ -95,7 +93,7 @@ void RoutineScheduler::RemoveFinished() {
 }
 
 void RoutineScheduler::Clear() {
-    for (Entry& entry : entries_) StopEntry(entry);
+    for (std::size_t i = 0; i < entries_.size(); ++i) StopEntry(entries_[i]);
     RemoveFinished();
 }
 

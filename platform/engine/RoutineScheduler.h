@@ -20,7 +20,10 @@ public:
     void Stop(Coroutine handle);
     void StopAllOwnedBy(const Component& owner);
     // The routine pass: resumes each routine that existed when the pass began and whose wait
-    // is over. A routine started during the pass waits for the next one.
+    // is Ready(). A routine started during the pass waits for the next one. A routine stopped
+    // while suspended (Stop, StopAllOwnedBy, its owner gone, Clear) has its wait's Cancel()
+    // called once and is never resumed; one stopped inside its own step ends when the step
+    // returns, cancelling the wait it then suspended on.
     void ResumeDue();
     void Clear();
     std::size_t Count() const;
@@ -36,7 +39,7 @@ private:
     void Run(std::size_t index);
     void StopEntry(Entry& entry);
     bool IsRunning(std::uint64_t id) const;
-    bool IsDue(const Routine& routine) const;
+    bool IsDue(std::size_t index);
     void RemoveFinished();
 
     std::vector<Entry> entries_;

@@ -6,7 +6,7 @@
 
 void SceneManager::LoadScene(int buildIndex) {
     SceneState& scenes = Engine::Current().scenes();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.Scenes().size())) {
+    if (!scenes.Holds(buildIndex)) {
         Log::Error("there is no scene " + std::to_string(buildIndex) + " in the scene list");
         return;
     }
@@ -29,7 +29,7 @@ void SceneState::ApplyPending() {
 }
 
 bool SceneState::LoadNow(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) {
+    if (!Holds(buildIndex)) {
         Log::Error("there is no scene " + std::to_string(buildIndex) + " in the scene list");
         return false;
     }

@@ -34,9 +34,16 @@ public:
     void Request(int buildIndex) { pending_ = buildIndex; }
     // Unloads the current scene and builds the requested one, if any was requested.
     void ApplyPending();
-    // Builds a scene right away: all of its objects, then Awake on all, then OnEnable.
+    // Builds a scene right away: all of its objects, then Awake on all, then OnEnable. It frees
+    // the old scene's objects, so it runs between frames or at the end of one, never inside a
+    // phase (World::FreeDestroyed asserts).
     bool LoadNow(int buildIndex);
     const Scene& Active() const { return active_; }
+    // A place of the list may be empty (a game not built yet); it holds no scene.
+    bool Holds(int buildIndex) const {
+        return buildIndex >= 0 && buildIndex < static_cast<int>(scenes_.size()) &&
+               scenes_[static_cast<size_t>(buildIndex)].build;
+    }
 
 private:
     std::vector<SceneDefinition> scenes_;

@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_set>
 
 #include "platform/engine/Engine.h"
@@ -191,6 +192,10 @@ void World::RunLateUpdate() {
 }
 
 void World::FreeDestroyed() {
+    Engine& engine = Engine::Current();
+    assert(engine.MayFreeObjects() && "objects are freed mid-frame only at the end of the frame");
+    // What destroyed objects set off is delivered while they can still be read.
+    engine.EndPhase();
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     auto destroyed = [](const Component* c) { return c->IsDestroyed(); };

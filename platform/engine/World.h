@@ -46,8 +46,13 @@ public:
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
+    // Frees the memory of what was destroyed, after the engine's phase end has delivered what
+    // the destroying set off. Game code of the running frame may still hold a destroyed object
+    // (an Update pass walks its list, a callback has its collider), so mid-frame only the
+    // engine's end of the frame frees; freeing anywhere else in a frame, directly or by loading
+    // a scene at once, is a fault that asserts in debug builds. Between frames it is safe.
     void FreeDestroyed();
-    // Destroys every object not kept across scene loads and frees it at once.
+    // Destroys every object not kept across scene loads and frees it at once (the rule above).
     void UnloadScene();
     void DestroyAll();
 
@@ -111,7 +116,9 @@ inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
 
 // Destroy takes effect at once: the object is deactivated, leaves its parent, stops its routines
 // and is no longer found; its memory is freed at the end of the frame. A second call does
-// nothing.
+// nothing. Of game code it runs only the destroyed components' own OnDisable and OnDestroy and
+// their routines' cancelled waits; what it sets off elsewhere (contact exits) waits for the end
+// of the current phase (Engine::AddPhaseEnd).
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 // Keeps the object's whole root hierarchy alive across scene loads.

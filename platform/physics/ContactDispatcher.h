@@ -12,8 +12,14 @@ class GameObject;
 // own object and, when different, the object of the body it moves with. Disabled components
 // hear them too, so a behaviour can be switched on by a touch. Before each call both colliders
 // and the receiving object must still be live, since an earlier callback may have destroyed or
-// deactivated any of them. A collider that leaves the world (destroyed, disabled, deactivated)
-// ends its pairs at once; exits caused by a callback wait until that callback's event is done.
+// deactivated any of them.
+//
+// A collider that leaves the world (destroyed, disabled, deactivated) ends its pairs at once and
+// queues their exits, which are delivered at a defined point and never from inside the call that
+// caused them: during the physics dispatch, once the event whose callback caused them is done;
+// anywhere else, at the end of the engine phase it happened in (the Update pass, the routine
+// pass, LateUpdate, ...), or when the next frame begins if it happened between frames. Each exit
+// is delivered once.
 class ContactDispatcher {
 public:
     explicit ContactDispatcher(ContactPairs& pairs) : pairs_(pairs) {}
@@ -21,10 +27,10 @@ public:
     // Delivers a step's events in order.
     void Dispatch(const std::vector<PairContact>& events,
                   const std::vector<ContactSample>& samples);
-    // Where the exits of a collider leaving the world go before DeliverPending.
+    // Where the exits of a collider leaving the world wait for DeliverPending.
     std::vector<PairContact>& pending() { return pending_; }
     // Delivers the pending exits now, unless events are being dispatched: then after the
-    // current one.
+    // current one. The engine calls it at the end of every phase.
     void DeliverPending();
 
 private:

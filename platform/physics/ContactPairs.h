@@ -45,8 +45,9 @@ struct GatheredContact {
     std::uint32_t order = 0;  // its place in Bullet's manifolds, which break ties
 };
 
-// An event for a pair. The collider pointers stay valid for the frame the event was made in,
-// even when a collider is destroyed meanwhile; the handles tell whether it still lives.
+// An event for a pair. The collider pointers stay valid until the event is delivered, even when
+// a collider is destroyed meanwhile, since the engine frees destroyed objects only after its
+// phase end has delivered the queued exits; the handles tell whether it still lives.
 struct PairContact {
     ContactPhase phase = ContactPhase::Stay;
     TouchingPair pair;

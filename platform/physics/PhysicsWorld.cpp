@@ -110,6 +110,9 @@ PhysicsWorld& PhysicsWorld::Get() {
         engine.SetPhysicsStep([](float dt) {
             if (current) current->Step(dt);
         });
+        engine.AddPhaseEnd([] {
+            if (current) current->dispatcher_.DeliverPending();
+        });
         engine.AddShutdown([] { current.reset(); });
     }
     return *current;
@@ -159,7 +162,6 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     collider.home_ = nullptr;
     std::erase(colliders_, collider.Handle());
     pairs_.Forget(collider.serial_, collider, dispatcher_.pending());
-    dispatcher_.DeliverPending();
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {

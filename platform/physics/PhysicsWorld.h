@@ -23,6 +23,11 @@ struct btOverlapFilterCallback;
 // Bullet is only changed outside its step. Colliders and bodies are added, removed and rebuilt
 // by Prepare, which runs before every step and every query; a collider that leaves the world is
 // taken out of Bullet at once, which is safe because no game code runs inside Bullet's step.
+//
+// Its pairs end at once too, but the exits are queued, never delivered from inside the Destroy,
+// SetActive or SetEnabled that took the collider out: game code calling the engine must not
+// find other game code run under it. They go out at the engine's next phase end (see
+// ContactDispatcher), which comes before anything destroyed is freed.
 class PhysicsWorld {
 public:
     static constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};

@@ -11,8 +11,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "presentation/FakeChild.h"
 #include "presentation/Stranger.h"
-#include "scenes/SkinCatalogue.h"
 #include "scenes/bakiak/BakiakPhysics.h"
+#include "shop/SkinCatalogue.h"
 #include "shop/SkinManager.h"
 
 namespace Tavoro::Bakiak {

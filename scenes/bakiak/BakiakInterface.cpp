@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
 
 namespace Tavoro::Bakiak {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "games/bakiak/Player.h"
-#include "scenes/ContentFolder.h"
+#include "platform/storage/ContentFolder.h"
+#include "platform/storage/ContentReader.h"
 
 namespace Tavoro::Bakiak {
 
@@ -14,117 +14,102 @@ namespace {
 
 constexpr const char* kIndexFile = "levels.json";
 
+// No real level comes near these; a file beyond them is refused before it can stall the game.
+constexpr std::size_t kMaxLevelsPerList = 100;
+constexpr std::size_t kMaxRoadPieces = 100;
+constexpr std::size_t kMaxSpotsPerKind = 500;
+constexpr float kFarthestZ = 10000.0f;
+constexpr float kWidestX = 100.0f;
+constexpr int kMostPeoplePerBlock = 999;
+
 std::string Describe(float value) {
     std::ostringstream out;
     out << value;
     return out.str();
 }
 
-// Reads a number member; a member that is there but not a number is a problem.
-bool ReadNumber(const Json& json, const char* key, float& out, bool required,
-                const std::string& where, std::vector<std::string>& problems) {
-    const auto it = json.find(key);
-    if (it == json.end()) {
-        if (required) problems.push_back(where + ": missing \"" + key + "\"");
-        return !required;
-    }
-    if (!it->is_number()) {
-        problems.push_back(where + ": \"" + key + "\" is not a number");
-        return false;
-    }
-    out = it->get<float>();
-    return true;
-}
-
-std::optional<LevelSpot> ParseSpot(const Json& json, const std::string& where,
-                                   std::vector<std::string>& problems) {
-    if (!json.is_object()) {
-        problems.push_back(where + ": not an object");
-        return std::nullopt;
-    }
+LevelSpot ReadSpot(const ContentNode& node) {
+    if (!node.RequireObject()) return {};
     LevelSpot spot;
-    bool ok = ReadNumber(json, "x", spot.x, true, where, problems);
-    ok = ReadNumber(json, "z", spot.z, true, where, problems) && ok;
-    ok = ReadNumber(json, "facing", spot.facing, false, where, problems) && ok;
-    if (!ok) return std::nullopt;
+    spot.x = node["x"].Number(-kWidestX, kWidestX);
+    spot.z = node["z"].Number(-kFarthestZ, kFarthestZ);
+    spot.facing = node["facing"].OptionalNumber(-360.0f, 360.0f).value_or(0.0f);
     return spot;
 }
 
-std::optional<LevelObstacle> ParseObstacle(const Json& json, const std::string& where,
-                                           std::vector<std::string>& problems) {
-    const auto spot = ParseSpot(json, where, problems);
-    if (!spot) return std::nullopt;
-    LevelObstacle obstacle{.x = spot->x, .z = spot->z};
-    float count = 0.0f;
-    bool ok = ReadNumber(json, "width", obstacle.width, false, where, problems);
-    ok = ReadNumber(json, "count", count, true, where, problems) && ok;
-    if (!ok) return std::nullopt;
-    obstacle.count = static_cast<int>(count);
+LevelObstacle ReadObstacle(const ContentNode& node) {
+    const LevelSpot spot = ReadSpot(node);
+    LevelObstacle obstacle{.x = spot.x, .z = spot.z};
+    obstacle.width = node["width"].OptionalNumber(0.1f, kWidestX).value_or(obstacle.width);
+    obstacle.count = node["count"].Integer(1, kMostPeoplePerBlock, 1);
     return obstacle;
 }
 
-std::optional<LevelRoadPiece> ParseRoadPiece(const Json& json, const std::string& where,
-                                             std::vector<std::string>& problems) {
-    if (!json.is_object()) {
-        problems.push_back(where + ": not an object");
-        return std::nullopt;
-    }
-    LevelRoadPiece piece;
-    bool ok = ReadNumber(json, "start", piece.start, true, where, problems);
-    ok = ReadNumber(json, "length", piece.length, true, where, problems) && ok;
-    if (!ok) return std::nullopt;
-    return piece;
+LevelRoadPiece ReadRoadPiece(const ContentNode& node) {
+    if (!node.RequireObject()) return {};
+    return {.start = node["start"].Number(-kFarthestZ, kFarthestZ),
+            .length = node["length"].Number(0.0f, kFarthestZ)};
 }
 
-// Reads an optional array member with one parser per entry; bad entries are left out.
-template <class T, class Parse>
-void ReadList(const Json& json, const char* key, const std::string& where, Parse parse,
-              std::vector<T>& out, std::vector<std::string>& problems) {
-    const auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_array()) {
-        problems.push_back(where + ": \"" + key + "\" is not a list");
-        return;
-    }
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const std::string entry = where + " " + key + "[" + std::to_string(i) + "]";
-        if (auto value = parse((*it)[i], entry, problems)) out.push_back(*value);
-    }
+std::vector<LevelSpot> ReadSpots(const ContentNode& node) {
+    return node.OptionalList<LevelSpot>(kMaxSpotsPerKind, ReadSpot);
 }
 
-std::optional<Json> ReadJsonFile(const std::filesystem::path& file,
-                                 std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back(file.filename().string() + ": cannot be opened");
-        return std::nullopt;
+LevelData ReadLevel(const ContentNode& root, const std::string& fileName) {
+    LevelData level;
+    if (!root.RequireObject()) return level;
+    level.name = root["name"].OptionalText(1, 64).value_or(fileName);
+    level.road = root["road"].OptionalList<LevelRoadPiece>(kMaxRoadPieces, ReadRoadPiece);
+    if (const ContentNode finish = root["finishLine"]; finish.Present() && finish.RequireObject()) {
+        level.finishZ = finish["z"].Number(-kFarthestZ, kFarthestZ);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = ParseJson(text.str());
-    if (!json) problems.push_back(file.filename().string() + ": not valid JSON");
-    return json;
+    level.waitingPeople = ReadSpots(root["waitingPeople"]);
+    level.obstacles = root["obstacles"].OptionalList<LevelObstacle>(kMaxSpotsPerKind, ReadObstacle);
+    level.coins = ReadSpots(root["coins"]);
+    level.spectators = ReadSpots(root["spectators"]);
+    level.trees = ReadSpots(root["trees"]);
+    level.route = ReadSpots(root["route"]);
+    return level;
 }
 
-std::vector<LevelData> LoadLevelList(const std::filesystem::path& folder, const Json& index,
-                                     const char* key, std::vector<std::string>& problems) {
+// Each level file is read whole or left out, its problems kept.
+std::vector<LevelData> LoadLevelList(const std::filesystem::path& folder,
+                                     const std::vector<std::filesystem::path>& files,
+                                     std::vector<std::string>& problems) {
     std::vector<LevelData> levels;
-    const auto it = index.find(key);
-    if (it == index.end() || !it->is_array()) {
-        problems.push_back(std::string(kIndexFile) + ": \"" + key + "\" is not a list");
-        return levels;
-    }
-    for (const Json& entry : *it) {
-        if (!entry.is_string()) {
-            problems.push_back(std::string(kIndexFile) + ": a \"" + key + "\" entry is no name");
-            continue;
-        }
-        const std::string name = entry.get<std::string>();
-        const auto json = ReadJsonFile(folder / name, problems);
-        if (!json) continue;
-        if (auto level = ParseLevel(*json, name, problems)) levels.push_back(std::move(*level));
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.filename().string();
+        auto read = ReadContentFile<LevelData>(
+            folder / file.filename(),
+            [&name](const ContentNode& root) { return ReadLevel(root, name); });
+        problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+        if (read.value) levels.push_back(std::move(*read.value));
     }
     return levels;
+}
+
+// The index names its level files; the names are plain file names in the index's folder.
+struct LevelIndex {
+    float roadWidth = 0.0f;
+    int repeatableLevelsEverShipped = 0;
+    std::vector<std::filesystem::path> staticLevels;
+    std::vector<std::filesystem::path> repeatableLevels;
+};
+
+LevelIndex ReadIndex(const ContentNode& root, const std::filesystem::path& folder) {
+    LevelIndex index;
+    if (!root.RequireObject()) return index;
+    index.roadWidth = root["roadWidth"].Number(1.0f, kWidestX);
+    index.repeatableLevelsEverShipped =
+        root["repeatableLevelsEverShipped"].Integer(0, static_cast<int>(kMaxLevelsPerList));
+    const auto readName = [&folder](const ContentNode& node) {
+        return ContentFileIn(folder, node).value_or(std::filesystem::path());
+    };
+    index.staticLevels =
+        root["staticLevels"].List<std::filesystem::path>(kMaxLevelsPerList, readName);
+    index.repeatableLevels =
+        root["repeatableLevels"].List<std::filesystem::path>(kMaxLevelsPerList, readName);
+    return index;
 }
 
 bool OnRoad(float x, float halfWidth) {
@@ -221,45 +206,65 @@ std::filesystem::path LevelFolder() {
     return ContentPath(std::filesystem::path("levels") / "bakiak" / kIndexFile).parent_path();
 }
 
-std::optional<LevelData> ParseLevel(const Json& json, const std::string& where,
-                                    std::vector<std::string>& problems) {
-    if (!json.is_object()) {
-        problems.push_back(where + ": a level must be an object");
-        return std::nullopt;
-    }
+namespace {
+
+LevelData BuiltInLevel(const std::string& name, int step) {
     LevelData level;
-    level.name = json.value("name", where);
-    ReadList(json, "road", where, ParseRoadPiece, level.road, problems);
-    if (const auto finish = json.find("finishLine"); finish != json.end()) {
-        float z = 0.0f;
-        if (finish->is_object() && ReadNumber(*finish, "z", z, true, where, problems)) {
-            level.finishZ = z;
-        }
+    level.name = name;
+    const float finish = 60.0f + 10.0f * static_cast<float>(step);
+    level.road = {{.start = -10.0f, .length = finish + 35.0f}};
+    level.finishZ = finish;
+    for (float z = 10.0f; z < finish - 20.0f; z += 8.0f) {
+        level.waitingPeople.push_back({.x = 0.0f, .z = z, .facing = 180.0f});
+        level.coins.push_back({.x = 0.0f, .z = z + 4.0f});
     }
-    ReadList(json, "waitingPeople", where, ParseSpot, level.waitingPeople, problems);
-    ReadList(json, "obstacles", where, ParseObstacle, level.obstacles, problems);
-    ReadList(json, "coins", where, ParseSpot, level.coins, problems);
-    ReadList(json, "spectators", where, ParseSpot, level.spectators, problems);
-    ReadList(json, "trees", where, ParseSpot, level.trees, problems);
-    ReadList(json, "route", where, ParseSpot, level.route, problems);
+    level.obstacles.push_back(
+        {.x = 0.0f, .z = finish - 12.0f, .width = Player::kRoadWidth, .count = 1 + step / 2});
+    for (float z = 6.0f; z < finish; z += 12.0f) {
+        level.spectators.push_back({.x = 4.5f, .z = z, .facing = -90.0f});
+        level.trees.push_back({.x = -6.0f, .z = z});
+    }
+    level.route = {{.x = 0.0f, .z = 0.0f}, {.x = 0.0f, .z = finish}};
     return level;
+}
+
+}  // namespace
+
+LevelSet BuiltInLevelSet() {
+    LevelSet set;
+    set.roadWidth = Player::kRoadWidth;
+    set.repeatableLevelsEverShipped = 5;
+    for (int i = 0; i < 3; ++i) {
+        set.staticLevels.push_back(BuiltInLevel("Built-in " + std::to_string(i + 1), i));
+    }
+    for (int i = 0; i < set.repeatableLevelsEverShipped; ++i) {
+        set.repeatableLevels.push_back(
+            BuiltInLevel("Built-in repeat " + std::to_string(i + 1), i + 3));
+    }
+    return set;
+}
+
+LevelSet ShippedOrBuiltInLevels() {
+    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
+    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
+    loaded.problems.insert(loaded.problems.end(), invalid.begin(), invalid.end());
+    if (loaded.problems.empty()) return std::move(loaded.levels);
+    LogRefusedContent("levels/bakiak", loaded.problems);
+    return BuiltInLevelSet();
 }
 
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
     LoadedLevelSet loaded;
-    const auto index = ReadJsonFile(folder / kIndexFile, loaded.problems);
-    if (!index) return loaded;
-    if (!index->is_object()) {
-        loaded.problems.push_back(std::string(kIndexFile) + ": not an object");
-        return loaded;
-    }
+    auto index = ReadContentFile<LevelIndex>(
+        folder / kIndexFile,
+        [&folder](const ContentNode& root) { return ReadIndex(root, folder); });
+    loaded.problems = std::move(index.problems);
+    if (!index.value) return loaded;
     LevelSet& set = loaded.levels;
-    float shipped = 0.0f;
-    ReadNumber(*index, "roadWidth", set.roadWidth, true, kIndexFile, loaded.problems);
-    ReadNumber(*index, "repeatableLevelsEverShipped", shipped, true, kIndexFile, loaded.problems);
-    set.repeatableLevelsEverShipped = static_cast<int>(shipped);
-    set.staticLevels = LoadLevelList(folder, *index, "staticLevels", loaded.problems);
-    set.repeatableLevels = LoadLevelList(folder, *index, "repeatableLevels", loaded.problems);
+    set.roadWidth = index.value->roadWidth;
+    set.repeatableLevelsEverShipped = index.value->repeatableLevelsEverShipped;
+    set.staticLevels = LoadLevelList(folder, index.value->staticLevels, loaded.problems);
+    set.repeatableLevels = LoadLevelList(folder, index.value->repeatableLevels, loaded.problems);
     return loaded;
 }
 

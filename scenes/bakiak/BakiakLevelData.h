@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/Json.h"
-
 namespace Tavoro::Bakiak {
 
 // A spot on or beside the road: x across it (0 in the middle), z along it, and a facing in
@@ -66,13 +64,17 @@ struct LoadedLevelSet {
 // else the first content folder found from the working folder upward.
 std::filesystem::path LevelFolder();
 
-// Reads one level; a missing or wrongly typed member is a problem, named with `where`.
-std::optional<LevelData> ParseLevel(const Json& json, const std::string& where,
-                                    std::vector<std::string>& problems);
-
-// Reads the index file (levels.json) and every level it names. Files that cannot be read are
-// left out and named in the problems.
+// Reads the index file (levels.json) and every level it names. A file with any problem is left
+// out whole and its problems kept; an index with any problem gives no levels.
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder);
+
+// A plain level set made in code, for a game whose shipped levels were refused: the same
+// number of levels, straight roads and a gentle climb in length and cost.
+LevelSet BuiltInLevelSet();
+
+// The shipped levels, or the built-in set with one error line when any file of them is broken
+// or the set fails its checks.
+LevelSet ShippedOrBuiltInLevels();
 
 // What in a level set breaks the game: a level without a finish line or road under it, things
 // off the road, fewer than two repeatable levels, a repeatable list shorter than one a

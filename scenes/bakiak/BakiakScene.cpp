@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SoundPlayerObject.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Ground.h"
 #include "games/bakiak/LevelManager.h"
@@ -16,12 +17,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
-#include "scenes/SkinCatalogue.h"
-#include "scenes/SoundPlayerObject.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"
 #include "scenes/bakiak/BakiakLevelTemplate.h"
 #include "services/AdManager.h"
+#include "shop/SkinCatalogue.h"
 #include "shop/SkinManager.h"
 
 using namespace Tavoro::Bakiak;
@@ -171,12 +171,7 @@ void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, Partic
 }  // namespace
 
 void BuildBakiakScene() {
-    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
-    std::vector<std::string> problems = loaded.problems;
-    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
-    problems.insert(problems.end(), invalid.begin(), invalid.end());
-    for (const std::string& problem : problems) Log::Error("Bakiak levels: " + problem);
-    BuildBakiakScene(loaded.levels);
+    BuildBakiakScene(ShippedOrBuiltInLevels());
 }
 
 void BuildBakiakScene(const LevelSet& levels) {

@@ -2,12 +2,13 @@
 
 #include <set>
 
-#include "app/BakiakBot.h"
+#include "app/AutoplayDriver.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/backend/SdlBackend.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
+#include "scenes/bakiak/BakiakGame.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -37,7 +38,7 @@ protected:
         options.fixedFrameTime = 1.0f / 60.0f;
         options.paceToDisplay = false;
         EXPECT_TRUE(window.Open(options));
-        BakiakBot bot(harness.engine.input());
+        AutoplayDriver bot(harness.engine.input(), bakiak);
         RgbaImage shot;
         for (int i = 0; i < frames; ++i) {
             bot.BeforeFrame();
@@ -47,6 +48,7 @@ protected:
     }
 
     Harness harness{1.0f / 60.0f};
+    const GameEntry bakiak = BakiakGame();
 };
 
 TEST_F(SceneRenderTest, TheHubIsDrawnAndItsBakiakButtonLeadsToBakiak) {
@@ -56,11 +58,11 @@ TEST_F(SceneRenderTest, TheHubIsDrawnAndItsBakiakButtonLeadsToBakiak) {
     EXPECT_GT(ColourCount(hub), 2u);
     // The bot presses the hub's Bakiak button a few frames in, as a person would.
     Render(10);
-    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::kBakiak);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, bakiak.sceneIndex);
 }
 
 TEST_F(SceneRenderTest, BakiakInPlayIsDrawn) {
-    harness.engine.LoadScene(SceneIndex::kBakiak);
+    harness.engine.LoadScene(bakiak.sceneIndex);
     const RgbaImage play = Render(240);
     auto* level = FindObjectOfType<Tavoro::Bakiak::LevelManager>();
     ASSERT_NE(level, nullptr);

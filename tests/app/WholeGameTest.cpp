@@ -2,10 +2,12 @@
 
 #include <regex>
 
-#include "app/BakiakBot.h"
+#include "app/AutoplayDriver.h"
 #include "core/GameData.h"
+#include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
+#include "scenes/bakiak/BakiakGame.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -33,7 +35,8 @@ TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
     Harness harness(1.0f / 60.0f, 2024);
     harness.engine.scenes().SetSceneList(BuildSceneList());
     harness.engine.LoadScene(SceneIndex::kStartup);
-    BakiakBot bot(harness.engine.input());
+    const GameEntry bakiak = BakiakGame();
+    AutoplayDriver bot(harness.engine.input(), bakiak);
     constexpr int kFrameLimit = 60 * 60 * 20;  // twenty minutes of play
     for (int frame = 0; frame < kFrameLimit && bot.reports().size() < 10; ++frame) {
         bot.BeforeFrame();

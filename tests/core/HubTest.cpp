@@ -8,9 +8,11 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/InterfaceBuilder.h"
+#include "scenes/GameRegistry.h"
 #include "scenes/HubScene.h"
-#include "scenes/InterfaceBuilder.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/SceneList.h"
 #include "scenes/StartupScene.h"
 #include "tests/support/Harness.h"
 
@@ -18,11 +20,11 @@ namespace {
 
 // The start-up scene, the hub, and stand-ins for the scenes the hub's buttons lead to.
 std::vector<SceneDefinition> FrameScenes() {
-    std::vector<SceneDefinition> scenes(4);
-    scenes[SceneIndex::kStartup] = {"Startup", BuildStartupScene};
-    scenes[SceneIndex::kHub] = {"Hub", BuildHubScene};
-    scenes[SceneIndex::kBakiak] = {"Bakiak", [] {}};
-    scenes[SceneIndex::kShop] = {"Shop", [] {}};
+    std::vector<SceneDefinition> scenes = BuildSceneList();
+    for (const GameEntry& game : RegisteredGames()) {
+        scenes[static_cast<std::size_t>(game.sceneIndex)].build = [] {};
+    }
+    scenes[SceneIndex::kShop].build = [] {};
     return scenes;
 }
 
@@ -47,12 +49,22 @@ TEST_F(HubTest, SplashAsksForTheBottomBannerThenContinuesToTheHub) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::kHub);
 }
 
-TEST_F(HubTest, ClickingTheHubsButtonsLoadsTheirScenes) {
-    for (auto [button, scene] : {std::pair{"BakiakButton", SceneIndex::kBakiak},
-                                 std::pair{"ShopButton", SceneIndex::kShop}}) {
+// One card per registered game, in the registry's order from the top, then the shop.
+TEST_F(HubTest, TheHubShowsEveryRegisteredGameInOrderAndEachCardLoadsItsScene) {
+    std::vector<std::pair<std::string, int>> cards;
+    for (const GameEntry& game : RegisteredGames()) {
+        cards.emplace_back(HubButtonName(game), game.sceneIndex);
+    }
+    cards.emplace_back("ShopButton", SceneIndex::kShop);
+    harness.engine.LoadScene(SceneIndex::kHub);
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        EXPECT_GT(CentreOf(cards[i - 1].first.c_str()).y, CentreOf(cards[i].first.c_str()).y)
+            << cards[i].first;
+    }
+    for (const auto& [button, scene] : cards) {
         harness.engine.LoadScene(SceneIndex::kHub);
         harness.backend.RunFrame();
-        harness.backend.Tap(CentreOf(button));
+        harness.backend.Tap(CentreOf(button.c_str()));
         EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, scene) << button;
     }
 }

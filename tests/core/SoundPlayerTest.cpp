@@ -3,9 +3,9 @@
 #include "core/Backsound.h"
 #include "core/GameData.h"
 #include "core/SoundPlayer.h"
+#include "core/SoundPlayerObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ToneSynth.h"
-#include "scenes/SoundPlayerObject.h"
 #include "tests/support/Harness.h"
 
 namespace {

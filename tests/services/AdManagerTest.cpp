@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
 #include "shop/ShopManager.h"
 #include "tests/support/Harness.h"

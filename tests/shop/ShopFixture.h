@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "shop/ShopManager.h"
 #include "shop/SkinManager.h"
 #include "tests/support/Harness.h"

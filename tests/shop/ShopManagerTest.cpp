@@ -10,8 +10,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Image.h"
-#include "scenes/SkinCatalogue.h"
 #include "services/AdManager.h"
+#include "shop/SkinCatalogue.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace {

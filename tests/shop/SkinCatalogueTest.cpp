@@ -13,7 +13,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 
@@ -51,7 +51,7 @@ TEST(SkinCatalogueTest, ReadsEveryMemberOfAnEntry) {
 
 TEST(SkinCatalogueTest, ATextThatIsNoListOfSkinsIsRefused) {
     for (const auto& [text, problem] :
-         {std::pair{"[{", "not valid JSON"}, std::pair{R"({"name": "A"})", "must be an array"}}) {
+         {std::pair{"[{", "not valid JSON"}, std::pair{R"({"name": "A"})", "must be a list"}}) {
         std::vector<std::string> problems;
         EXPECT_FALSE(ParseSkinDefinitions(text, problems)) << text;
         ASSERT_EQ(problems.size(), 1u);
@@ -85,48 +85,47 @@ TEST_P(SkinCatalogueRefusalTest, ABadEntryRefusesTheWholeCatalogue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SkinCatalogueRefusalTest,
-    ::testing::Values(BadEntry{"NotAnObject", "5", "skin 1: must be an object"},
+    ::testing::Values(BadEntry{"NotAnObject", "5", "skins.json: [1]: must be an object"},
                       BadEntry{"NoPrice",
                                R"({"name": "B", "outfitColor": "#000000", "bodyColor": "#000000",
                      "thumbnail": "b"})",
-                               "skin 1: \"price\""},
+                               "skins.json: [1].price: "},
                       BadEntry{"NegativePrice",
                                R"({"name": "B", "price": -5, "outfitColor": "#000000",
                      "bodyColor": "#000000", "thumbnail": "b"})",
-                               "skin 1: \"price\""},
+                               "skins.json: [1].price: "},
                       BadEntry{"FractionalPrice",
                                R"({"name": "B", "price": 2.5, "outfitColor": "#000000",
                      "bodyColor": "#000000", "thumbnail": "b"})",
-                               "skin 1: \"price\""},
+                               "skins.json: [1].price: "},
                       BadEntry{"ShortColour",
                                R"({"name": "B", "price": 5, "outfitColor": "#123",
                      "bodyColor": "#000000", "thumbnail": "b"})",
-                               "skin 1: \"outfitColor\""},
+                               "skins.json: [1].outfitColor: "},
                       BadEntry{"NotHexColour",
                                R"({"name": "B", "price": 5, "outfitColor": "#000000",
                      "bodyColor": "#GGGGGG", "thumbnail": "b"})",
-                               "skin 1: \"bodyColor\""},
+                               "skins.json: [1].bodyColor: "},
                       BadEntry{"EmptyName",
                                R"({"name": "", "price": 5, "outfitColor": "#000000",
                      "bodyColor": "#000000", "thumbnail": "b"})",
-                               "skin 1: \"name\""},
+                               "skins.json: [1].name: "},
                       BadEntry{"NoThumbnail",
                                R"({"name": "B", "price": 5, "outfitColor": "#000000",
                      "bodyColor": "#000000"})",
-                               "skin 1: \"thumbnail\""}),
+                               "skins.json: [1].thumbnail: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkinCatalogueTest, AMissingOrRefusedFileGivesNoSkinsAndSaysWhy) {
     LogCapture log;
     TempFolder folder;
     EXPECT_TRUE(LoadSkinCatalogue(folder.path() / "skins.json").empty());
-    EXPECT_TRUE(log.Contains("skins: cannot read"));
+    EXPECT_TRUE(log.Contains("content: refused skins.json: the file is missing"));
 
     const auto file = folder.path() / "broken.json";
     std::ofstream(file) << R"([{"name": "A", "price": "free"}])";
     EXPECT_TRUE(LoadSkinCatalogue(file).empty());
-    EXPECT_TRUE(log.Contains("\"price\" must be a whole number"));
-    EXPECT_TRUE(log.Contains("was refused; the catalogue is empty"));
+    EXPECT_TRUE(log.Contains("content: refused broken.json: [0].price: must be a whole number"));
 }
 
 TEST(SkinCatalogueTest, AnItemDressesInTheSkinsColoursOnTheSkinBones) {

@@ -4,9 +4,9 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/services/FakeAndroidBridge.h"
-#include "platform/services/FakeGameServices.h"
-#include "platform/services/FakeUrlOpener.h"
+#include "platform/fakes/FakeAndroidBridge.h"
+#include "platform/fakes/FakeGameServices.h"
+#include "platform/fakes/FakeUrlOpener.h"
 #include "tests/support/TempFolder.h"
 
 // Everything a headless test of the game needs: an engine stepped at a fixed frame time, a

@@ -10,7 +10,7 @@
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/engine/Vector2.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "scenes/bakiak/BakiakLevelData.h"
 #include "tests/support/Harness.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
 #include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/Harness.h"

@@ -86,35 +86,114 @@ void Write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-TEST(LevelContentTest, UnreadableFilesAreNamedAndLeftOut) {
-    TempFolder folder;
+constexpr const char* kGoodLevel =
+    R"({"name": "Good", "road": [{"start": -10, "length": 60}], "finishLine": {"z": 40},
+        "route": [{"x": 0, "z": 0}]})";
+
+// An index with one good static level and one repeatable level file holding the given text.
+LoadedLevelSet LoadWithRepeatable(const TempFolder& folder, const std::string& text) {
     Write(folder.path() / "levels.json",
-          R"({"roadWidth": 5, "repeatableLevelsEverShipped": 2,
-              "staticLevels": ["good.json", "missing.json"],
-              "repeatableLevels": ["broken.json", "typed.json", 7]})");
-    Write(folder.path() / "good.json",
-          R"({"name": "Good", "road": [{"start": -10, "length": 60}], "finishLine": {"z": 40},
-              "route": [{"x": 0, "z": 0}]})");
-    Write(folder.path() / "broken.json", R"({"name": "Broken", "road": [)");
-    Write(folder.path() / "typed.json",
-          R"({"name": "Typed", "finishLine": {"z": "far"}, "coins": [{"x": 0}]})");
-    const LoadedLevelSet loaded = LoadLevelSet(folder.path());
-    ASSERT_EQ(loaded.levels.staticLevels.size(), 1u);
-    EXPECT_EQ(loaded.levels.staticLevels[0].name, "Good");
-    EXPECT_TRUE(Mentions(loaded.problems, "missing.json: cannot be opened"));
-    EXPECT_TRUE(Mentions(loaded.problems, "broken.json: not valid JSON"));
-    EXPECT_TRUE(Mentions(loaded.problems, "\"z\" is not a number"));
-    EXPECT_TRUE(Mentions(loaded.problems, "missing \"z\""));
-    EXPECT_TRUE(Mentions(loaded.problems, "entry is no name"));
-    // What was read of the typed level has no finish line, and that is caught too.
-    EXPECT_TRUE(Mentions(ValidateLevelSet(loaded.levels), "Typed: no finish line"));
+          R"({"roadWidth": 5, "repeatableLevelsEverShipped": 1,
+              "staticLevels": ["good.json"], "repeatableLevels": ["other.json"]})");
+    Write(folder.path() / "good.json", kGoodLevel);
+    Write(folder.path() / "other.json", text);
+    return LoadLevelSet(folder.path());
+}
+
+std::string Coins(int count) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + R"({"x": 0, "z": 1})";
+    return list + "]";
+}
+
+TEST(LevelContentTest, ABrokenLevelFileIsLeftOutWholeAndNamed) {
+    struct Case {
+        const char* fault;
+        std::string text;
+        const char* reported;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", R"({"name": "Broken", "road": [)", "other.json: is not valid JSON"},
+        {"not an object", "[1, 2]", "other.json: must be an object"},
+        {"a name that is a number", R"({"name": 7})", "other.json: name: must be a text"},
+        {"a coordinate that is text", R"({"finishLine": {"z": "far"}})",
+         "other.json: finishLine.z: must be a number"},
+        {"a missing coordinate", R"({"coins": [{"x": 0}]})", "other.json: coins[0].z: is missing"},
+        {"a count beyond any int", R"({"obstacles": [{"x": 0, "z": 5, "count": 3e9}]})",
+         "other.json: obstacles[0].count: must be a whole number from 1 to 999"},
+        {"a fractional count", R"({"obstacles": [{"x": 0, "z": 5, "count": 2.5}]})",
+         "obstacles[0].count: must be a whole number"},
+        {"a coordinate far off", R"({"coins": [{"x": 1e30, "z": 1}]})",
+         "coins[0].x: must be a number from -100 to 100"},
+        {"a list that is no list", R"({"trees": {"x": 1}})", "other.json: trees: must be a list"},
+        {"a list too long to be real", "{\"coins\": " + Coins(501) + "}",
+         "other.json: coins: has 501 entries, at most 500"},
+        {"nesting too deep", std::string(40, '[') + std::string(40, ']'),
+         "other.json: is nested deeper than 32"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const LoadedLevelSet loaded = LoadWithRepeatable(folder, c.text);
+        EXPECT_TRUE(loaded.levels.repeatableLevels.empty()) << c.fault;
+        ASSERT_EQ(loaded.levels.staticLevels.size(), 1u) << c.fault;
+        EXPECT_TRUE(Mentions(loaded.problems, c.reported))
+            << c.fault << ": "
+            << (loaded.problems.empty() ? "no problem" : loaded.problems.front());
+    }
+}
+
+std::string MillionNames() {
+    std::string names;
+    for (int i = 0; i < 1000000; ++i) names += i ? ",\"a\"" : "\"a\"";
+    return names;
+}
+
+TEST(LevelContentTest, ABrokenIndexGivesNoLevels) {
+    struct Case {
+        const char* fault;
+        std::string index;
+        const char* reported;
+    };
+    const std::vector<Case> cases = {
+        {"a name that leaves the folder",
+         R"({"roadWidth": 5, "repeatableLevelsEverShipped": 0, "staticLevels": ["../good.json"],
+             "repeatableLevels": []})",
+         "levels.json: staticLevels[0]: must be a file name in the same folder"},
+        {"an entry that is no name",
+         R"({"roadWidth": 5, "repeatableLevelsEverShipped": 0, "staticLevels": [7],
+             "repeatableLevels": []})",
+         "levels.json: staticLevels[0]: must be a text"},
+        {"a missing list", R"({"roadWidth": 5, "repeatableLevelsEverShipped": 0})",
+         "levels.json: staticLevels: is missing"},
+        {"a list of a million levels",
+         R"({"roadWidth": 5, "repeatableLevelsEverShipped": 0, "repeatableLevels": [],
+             "staticLevels": [)" +
+             MillionNames() + "]}",
+         "levels.json: staticLevels: has 1000000 entries, at most 100"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Write(folder.path() / "good.json", kGoodLevel);
+        Write(folder.path() / "levels.json", c.index);
+        const LoadedLevelSet loaded = LoadLevelSet(folder.path());
+        EXPECT_TRUE(loaded.levels.staticLevels.empty()) << c.fault;
+        EXPECT_TRUE(Mentions(loaded.problems, c.reported))
+            << c.fault << ": "
+            << (loaded.problems.empty() ? "no problem" : loaded.problems.front());
+    }
 }
 
 TEST(LevelContentTest, AMissingIndexGivesNoLevelsAndSaysSo) {
     TempFolder folder;
     const LoadedLevelSet loaded = LoadLevelSet(folder.path());
     EXPECT_TRUE(loaded.levels.staticLevels.empty());
-    EXPECT_TRUE(Mentions(loaded.problems, "levels.json: cannot be opened"));
+    EXPECT_TRUE(Mentions(loaded.problems, "levels.json: the file is missing"));
+}
+
+TEST(LevelContentTest, TheBuiltInLevelsStandInForRefusedOnesAndHoldTheSameChecks) {
+    const LevelSet builtIn = BuiltInLevelSet();
+    for (const std::string& problem : ValidateLevelSet(builtIn)) ADD_FAILURE() << problem;
+    EXPECT_GE(builtIn.repeatableLevels.size(), Shipped().repeatableLevels.size());
 }
 
 }  // namespace

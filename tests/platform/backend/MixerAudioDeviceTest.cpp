@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/ToneSynth.h"
+#include "platform/backend/MixerAudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
@@ -219,5 +221,41 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(journal[2], "late.Start");
     EXPECT_EQ(journal[3], "late.Update");
 }
+
+// Runs a call from inside the Update pass.
+class MidFrame : public Component {
+public:
+    std::function<void()> call;
+    void Update() override {
+        if (call) std::exchange(call, nullptr)();
+    }
+};
+
+struct MidFrameFree {
+    const char* name;
+    std::function<void(Engine& engine)> call;
+};
+
+class MidFrameFreeDeathTest : public LifecycleTest,
+                              public ::testing::WithParamInterface<MidFrameFree> {};
+
+TEST_P(MidFrameFreeDeathTest, FreeingInsideAPhaseAssertsInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is an assert, compiled into debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine.scenes().SetSceneList({{"one", [] { MakeProbe("scenery"); }}});
+    engine.LoadScene(0);
+    auto* midFrame = GameObject::Create("caller")->AddComponent<MidFrame>();
+    midFrame->call = [this] { GetParam().call(engine); };
+    EXPECT_DEATH(backend.RunFrame(), "freed mid-frame only at the end of the frame");
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MidFrameFreeDeathTest,
+    ::testing::Values(MidFrameFree{"FreeDestroyed", [](Engine& e) { e.world().FreeDestroyed(); }},
+                      MidFrameFree{"SceneLoadedAtOnce", [](Engine& e) { e.LoadScene(0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +59,82 @@ public:
     Coroutine self;
 };
 
+// What a parcel wait watches: the value once it arrives, and what the wait was asked.
+struct Post {
+    std::optional<std::string> value;
+    int polls = 0;
+    int cancels = 0;
+    std::function<void()> onPoll;  // game code run inside the wait's check
+};
+
+// Waits for a value that arrives later, as a transfer does, and hands it over on resuming.
+class Parcel : public EngineWait {
+public:
+    explicit Parcel(Post& post) : post_(post) {}
+    bool Ready() override {
+        ++post_.polls;
+        if (post_.onPoll) post_.onPoll();
+        return post_.value.has_value();
+    }
+    void Cancel() noexcept override { ++post_.cancels; }
+    std::string await_resume() { return *post_.value; }
+
+private:
+    Post& post_;
+};
+
+// Notes when the routine frame holding it goes away.
+struct FrameNote {
+    std::vector<std::string>& steps;
+    std::string what;
+    ~FrameNote() { steps.push_back(what); }
+};
+
+// Its post and steps live outside it, since some tests destroy it.
+class Receiver : public Component {
+public:
+    std::vector<std::string>* steps = nullptr;
+    Post* post = nullptr;
+
+    Routine Fetch() {
+        const std::string got = co_await Parcel{*post};
+        steps->push_back("got " + got);
+    }
+    Routine Outer() {
+        FrameNote note{*steps, "outer gone"};
+        co_await Middle();
+        steps->push_back("outer resumed");
+    }
+    Routine Middle() {
+        FrameNote note{*steps, "middle gone"};
+        co_await Fetch();
+        steps->push_back("middle resumed");
+    }
+};
+
+template <class A>
+concept AwaitableInARoutine = requires(Routine::promise_type& promise, A awaited) {
+    promise.await_transform(awaited);
+};
+static_assert(AwaitableInARoutine<NextFrame> && AwaitableInARoutine<Parcel>);
+static_assert(AwaitableInARoutine<Routine>);
+// Only engine waits and routines: an awaitable the routine pass cannot poll is refused.
+static_assert(!AwaitableInARoutine<std::suspend_always>);
+
 class RoutineTest : public ::testing::Test {
 protected:
+    Receiver* MakeReceiver() {
+        auto* receiver = GameObject::Create("receiver")->AddComponent<Receiver>();
+        receiver->steps = &steps;
+        receiver->post = &post;
+        return receiver;
+    }
+
     Engine engine;
     HeadlessBackend backend{engine, 0.02f};
     Runner* runner = GameObject::Create("runner")->AddComponent<Runner>();
+    std::vector<std::string> steps;
+    Post post;
 };
 
 TEST_F(RoutineTest, FirstStepRunsAtOnce) {
@@ -166,6 +240,69 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectStartsNothing) {
     runner->gameObject()->SetActive(false);
     EXPECT_FALSE(runner->StartCoroutine(runner->WaitThenNote(0.0f, "done")));
     EXPECT_TRUE(log.Contains("inactive"));
+}
+
+TEST_F(RoutineTest, AWaitOfItsOwnResumesItsRoutineWhenReadyWithItsValue) {
+    Receiver* receiver = MakeReceiver();
+    receiver->StartCoroutine(receiver->Fetch());
+    backend.RunFrames(3);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(post.polls, 3);
+    post.value = "parcel";
+    backend.RunFrame();
+    EXPECT_EQ(steps, std::vector<std::string>{"got parcel"});
+    EXPECT_EQ(post.cancels, 0);
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+struct Ending {
+    const char* name;
+    std::function<void(Receiver& receiver, Coroutine handle, Engine& engine)> end;
+};
+
+class EndingTest : public RoutineTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, ARoutineEndedWhileWaitingCancelsItsWaitOnceAndNeverResumes) {
+    Receiver* receiver = MakeReceiver();
+    const Coroutine handle = receiver->StartCoroutine(receiver->Fetch());
+    backend.RunFrames(2);
+    GetParam().end(*receiver, handle, engine);
+    backend.RunFrames(2);
+    post.value = "too late";
+    backend.RunFrames(3);
+    EXPECT_EQ(post.cancels, 1);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingTest,
+    ::testing::Values(
+        Ending{"Stopped", [](Receiver& r, Coroutine h, Engine&) { r.StopCoroutine(h); }},
+        Ending{"AllStopped", [](Receiver& r, Coroutine, Engine&) { r.StopAllCoroutines(); }},
+        Ending{"ObjectDestroyed", [](Receiver& r, Coroutine, Engine&) { Destroy(r.gameObject()); }},
+        Ending{"ComponentDestroyed", [](Receiver& r, Coroutine, Engine&) { Destroy(&r); }},
+        Ending{"ObjectDeactivated",
+               [](Receiver& r, Coroutine, Engine&) { r.gameObject()->SetActive(false); }},
+        Ending{"AllCleared", [](Receiver&, Coroutine, Engine& e) { e.routines().Clear(); }},
+        // The wait's own check stops it: its frame must outlive the check.
+        Ending{"StoppedFromItsOwnCheck",
+               [](Receiver& r, Coroutine h, Engine&) {
+                   r.post->onPoll = [&r, h] { r.StopCoroutine(h); };
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoutineTest, StoppingAChainOfSubRoutinesCancelsTheInnermostWaitAndFreesEveryFrame) {
+    Receiver* receiver = MakeReceiver();
+    const Coroutine handle = receiver->StartCoroutine(receiver->Outer());
+    backend.RunFrames(2);
+    receiver->StopCoroutine(handle);
+    EXPECT_EQ(post.cancels, 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"middle gone", "outer gone"}));
+    post.value = "too late";
+    backend.RunFrames(2);
+    EXPECT_EQ(post.cancels, 1);
+    EXPECT_EQ(steps.size(), 2u);
 }
 
 }  // namespace

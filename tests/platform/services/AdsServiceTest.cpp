@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fakes/FakeAds.h"
 #include "platform/services/Ads.h"
-#include "platform/services/FakeAds.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/fakes/FakeAndroidBridge.h"
 #include "platform/services/DesktopAndroidBridge.h"
-#include "platform/services/FakeAndroidBridge.h"
 
 namespace {
 

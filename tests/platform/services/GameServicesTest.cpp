@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/fakes/FakeGameServices.h"
 #include "platform/services/DesktopGameServices.h"
-#include "platform/services/FakeGameServices.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/fakes/FakeUrlOpener.h"
 #include "platform/services/DesktopUrlOpener.h"
-#include "platform/services/FakeUrlOpener.h"
 
 namespace {
 

@@ -1,20 +1,18 @@
-#include "scenes/SkinCatalogue.h"
+#include "shop/SkinCatalogue.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/ContentFolder.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/ContentFolder.h"
 
 namespace {
 
@@ -96,64 +94,31 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     return Color::FromHex(value);
 }
 
-void Problem(std::vector<std::string>& problems, std::size_t index, const std::string& what) {
-    problems.push_back("skin " + std::to_string(index) + ": " + what);
-}
+// More skins than a shop could ever show is no catalogue of ours.
+constexpr std::size_t kMaxSkins = 200;
+constexpr int kHighestPrice = 1000000;
 
-std::optional<std::string> ReadText(const Json& entry, const char* member, std::size_t index,
-                                    std::vector<std::string>& problems) {
-    const auto found = entry.find(member);
-    if (found == entry.end() || !found->is_string() || found->get<std::string>().empty()) {
-        Problem(problems, index,
-                std::string("\"") + member + "\" must be a text that is not empty");
-        return std::nullopt;
+Color ReadColor(const ContentNode& node) {
+    if (node.Present() && node.json().is_string()) {
+        if (auto color = ParseHexColor(node.json().get_ref<const std::string&>())) return *color;
     }
-    return found->get<std::string>();
+    node.Problem("must be a colour like \"#RRGGBB\"");
+    return {};
 }
 
-std::optional<Color> ReadColor(const Json& entry, const char* member, std::size_t index,
-                               std::vector<std::string>& problems) {
-    const auto found = entry.find(member);
-    if (found != entry.end() && found->is_string()) {
-        if (auto color = ParseHexColor(found->get<std::string>())) return color;
-    }
-    Problem(problems, index, std::string("\"") + member + "\" must be a colour like \"#RRGGBB\"");
-    return std::nullopt;
+SkinDefinition ReadSkin(const ContentNode& node) {
+    if (!node.RequireObject()) return {};
+    SkinDefinition skin;
+    skin.name = node["name"].Text(1, 32);
+    skin.price = node["price"].Integer(0, kHighestPrice);
+    skin.outfitColor = ReadColor(node["outfitColor"]);
+    skin.bodyColor = ReadColor(node["bodyColor"]);
+    skin.thumbnail = node["thumbnail"].Text(1, 128);
+    return skin;
 }
 
-std::optional<int> ReadPrice(const Json& entry, std::size_t index,
-                             std::vector<std::string>& problems) {
-    const auto found = entry.find("price");
-    if (found != entry.end() && found->is_number_integer()) {
-        const std::int64_t price = found->get<std::int64_t>();
-        if (price >= 0 && price <= INT32_MAX) return static_cast<int>(price);
-    }
-    Problem(problems, index, "\"price\" must be a whole number of coins, 0 or more");
-    return std::nullopt;
-}
-
-std::optional<SkinDefinition> ReadSkin(const Json& entry, std::size_t index,
-                                       std::vector<std::string>& problems) {
-    if (!entry.is_object()) {
-        Problem(problems, index, "must be an object");
-        return std::nullopt;
-    }
-    const auto name = ReadText(entry, "name", index, problems);
-    const auto price = ReadPrice(entry, index, problems);
-    const auto outfit = ReadColor(entry, "outfitColor", index, problems);
-    const auto body = ReadColor(entry, "bodyColor", index, problems);
-    const auto thumbnail = ReadText(entry, "thumbnail", index, problems);
-    if (!name || !price || !outfit || !body || !thumbnail) return std::nullopt;
-    return SkinDefinition{*name, *price, *outfit, *body, *thumbnail};
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+std::vector<SkinDefinition> ReadCatalogue(const ContentNode& root) {
+    return root.List<SkinDefinition>(kMaxSkins, ReadSkin);
 }
 
 }  // namespace
@@ -164,26 +129,9 @@ std::filesystem::path SkinCatalogueFile() {
 
 std::optional<std::vector<SkinDefinition>> ParseSkinDefinitions(
     std::string_view jsonText, std::vector<std::string>& problems) {
-    const std::optional<Json> json = ParseJson(jsonText);
-    if (!json) {
-        problems.push_back("the text is not valid JSON");
-        return std::nullopt;
-    }
-    if (!json->is_array()) {
-        problems.push_back("the catalogue must be an array of skins");
-        return std::nullopt;
-    }
-    std::vector<SkinDefinition> skins;
-    bool allRead = true;
-    for (std::size_t index = 0; index < json->size(); ++index) {
-        if (auto skin = ReadSkin((*json)[index], index, problems)) {
-            skins.push_back(std::move(*skin));
-        } else {
-            allRead = false;
-        }
-    }
-    if (!allRead) return std::nullopt;
-    return skins;
+    auto read = ReadContentText<std::vector<SkinDefinition>>(jsonText, kFileName, ReadCatalogue);
+    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+    return std::move(read.value);
 }
 
 SkinManager::Item MakeSkinItem(const SkinDefinition& skin) {
@@ -198,21 +146,12 @@ SkinManager::Item MakeSkinItem(const SkinDefinition& skin) {
 
 std::vector<SkinManager::Item> LoadSkinCatalogue(const std::filesystem::path& file) {
     std::vector<SkinManager::Item> items;
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) {
-        Log::Error("skins: cannot read " + file.string() + "; the catalogue is empty");
+    const auto read = ReadContentFile<std::vector<SkinDefinition>>(file, ReadCatalogue);
+    if (!read.value) {
+        LogRefusedContent(file.filename().string(), read.problems);
         return items;
     }
-    std::vector<std::string> problems;
-    const auto skins = ParseSkinDefinitions(*text, problems);
-    for (const std::string& problem : problems) {
-        Log::Error("skins: " + file.string() + ": " + problem);
-    }
-    if (!skins) {
-        Log::Error("skins: " + file.string() + " was refused; the catalogue is empty");
-        return items;
-    }
-    for (const SkinDefinition& skin : *skins) items.push_back(MakeSkinItem(skin));
+    for (const SkinDefinition& skin : *read.value) items.push_back(MakeSkinItem(skin));
     return items;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/audio/MixerAudioDevice.h"
+#include "platform/backend/MixerAudioDevice.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "platform/services/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 
 void FakeAds::CompleteRewardedVideo(std::string_view network, std::string_view placement) {
     RaiseRewardedVideoCompleted(network, placement);

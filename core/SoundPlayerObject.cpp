@@ -1,4 +1,4 @@
-#include "scenes/SoundPlayerObject.h"
+#include "core/SoundPlayerObject.h"
 
 #include "core/SoundPlayer.h"
 #include "platform/audio/ToneSynth.h"

@@ -1,4 +1,4 @@
-#include "scenes/ContentFolder.h"
+#include "platform/storage/ContentFolder.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "scenes/InterfaceBuilder.h"
+#include "presentation/InterfaceBuilder.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

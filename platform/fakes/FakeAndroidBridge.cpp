@@ -1,4 +1,4 @@
-#include "platform/services/FakeAndroidBridge.h"
+#include "platform/fakes/FakeAndroidBridge.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 
 #include "platform/engine/Log.h"
 #include "platform/services/Service.h"

@@ -1,4 +1,4 @@
-#include "platform/services/FakeGameServices.h"
+#include "platform/fakes/FakeGameServices.h"
 
 void FakeGameServices::Initialize() {
     ++initializeCalls_;

@@ -1,4 +1,4 @@
-#include "app/BakiakBot.h"
+#include "games/bakiak/BakiakBot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +10,15 @@
 #include "games/bakiak/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
-namespace {
+namespace Tavoro::Bakiak {
 
-using Tavoro::Bakiak::LevelManager;
-using Tavoro::Bakiak::MainObstacle;
-using Tavoro::Bakiak::Player;
+namespace {
 
 constexpr float kLookAhead = 9.0f;
 constexpr float kLineHalfWidth = 0.5f;
@@ -96,13 +93,7 @@ Vector2 OpenGround() {
 
 void BakiakBot::BeforeFrame() {
     LevelManager* level = FindObjectOfType<LevelManager>();
-    if (!level) {
-        // In the hub, a person picks Bakiak.
-        if (World::Current().Find("BakiakButton") && ++panelWait_ == kFramesBeforeTapping) {
-            TapButton("BakiakButton");
-        }
-        return;
-    }
+    if (!level) return;
     if (Active(level->WinMenu) || Active(level->GameOverMenu)) {
         HandleEndPanels(*level);
         return;
@@ -142,8 +133,7 @@ void BakiakBot::ReportLevelEnd(LevelManager& level, bool won) {
                        std::to_string(level.CollectedCoin) + " coins, score " +
                        std::to_string(data.BakiakMainScore) + ", best " +
                        std::to_string(data.BakiakBestScore);
-    Log::Info(line);
-    reports_.push_back(std::move(line));
+    Report(std::move(line));
 }
 
 void BakiakBot::StartRun() {
@@ -167,7 +157,7 @@ void BakiakBot::Steer(const Player& player) {
         return;
     }
     position_ = Vector2(x, anchorPointer_.y);
-    pointer_.QueueMove(position_);
+    pointer().QueueMove(position_);
 }
 
 float BakiakBot::ChooseLane(const Player& player) const {
@@ -188,22 +178,16 @@ float BakiakBot::ChooseLane(const Player& player) const {
     return best;
 }
 
-void BakiakBot::TapButton(const char* name) {
-    GameObject* button = World::Current().Find(name);
-    if (!button) return;
-    const Vector2 centre = button->GetComponent<RectTransform>()->ScreenRect().center();
-    pointer_.QueuePress(centre);
-    pointer_.QueueRelease(centre);
-}
-
 void BakiakBot::PressAt(Vector2 point) {
     position_ = anchorPointer_ = point;
     holding_ = true;
-    pointer_.QueuePress(point);
+    pointer().QueuePress(point);
 }
 
 void BakiakBot::Release() {
     if (!holding_) return;
     holding_ = false;
-    pointer_.QueueRelease(position_);
+    pointer().QueueRelease(position_);
 }
+
+}  // namespace Tavoro::Bakiak

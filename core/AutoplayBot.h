@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class InputState;
+
+// Presses and releases the centre of the named interface element, as a tap of a finger; false
+// when there is no such element.
+bool TapButton(InputState& pointer, const std::string& name);
+
+// Plays one game through the pointer alone, as a person would. The program asks its game's bot
+// for this frame's pointer events before every frame while that game's scene is active.
+class AutoplayBot {
+public:
+    // Queues its pointer events where the backend's own events go, so it works headless and in
+    // the window alike.
+    explicit AutoplayBot(InputState& pointer) : pointer_(pointer) {}
+    virtual ~AutoplayBot() = default;
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+    // Decides and queues this frame's pointer events.
+    virtual void BeforeFrame() = 0;
+    // Level, match or quiz ends won and lost so far.
+    virtual int levelsWon() const = 0;
+    virtual int levelsLost() const = 0;
+
+    // One line per level, match or quiz end, as written to the log.
+    const std::vector<std::string>& reports() const { return reports_; }
+
+protected:
+    InputState& pointer() { return pointer_; }
+    // Keeps the line and writes it to the log.
+    void Report(std::string line);
+    bool TapButton(const std::string& name) { return ::TapButton(pointer_, name); }
+
+private:
+    InputState& pointer_;
+    std::vector<std::string> reports_;
+};

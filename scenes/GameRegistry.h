@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/GameEntry.h"
+
+// Every game of the bundle, in the hub's order. A game is added by its folders and one line in
+// this list: the scene list, the hub's cards, --autoplay and the content test all read it.
+const std::vector<GameEntry>& RegisteredGames();
+
+// The registered game whose scene has this index, or nullptr.
+const GameEntry* GameAtScene(int sceneIndex);
+
+// The name of a game's card on the hub: its scene name and "Button", as "BakiakButton".
+std::string HubButtonName(const GameEntry& game);

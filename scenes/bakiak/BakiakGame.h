@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/GameEntry.h"
+
+// Bakiak as the game registry knows it.
+GameEntry BakiakGame();
