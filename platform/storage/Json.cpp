@@ -5,9 +5,11 @@
 namespace {
 
 // Walks the text without building anything and stops at the first array or object that opens
-// deeper than the limit.
+// deeper than the limit, or at the first syntax error.
 class DepthCheck final : public nlohmann::json_sax<Json> {
 public:
+    bool tooDeep() const { return tooDeep_; }
+
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
     bool number_integer(number_integer_t) override { return true; }
@@ -25,21 +27,33 @@ public:
     }
 
 private:
-    bool Open() { return ++depth_ <= kMaxJsonDepth; }
+    bool Open() {
+        tooDeep_ = ++depth_ > kMaxJsonDepth;
+        return !tooDeep_;
+    }
     bool Close() {
         --depth_;
         return true;
     }
 
     int depth_ = 0;
+    bool tooDeep_ = false;
 };
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text) {
+std::optional<Json> ParseJson(std::string_view text, JsonRefusal* why) {
+    JsonRefusal ignored;
+    JsonRefusal& refusal = why ? *why : ignored;
     DepthCheck depth;
-    if (!Json::sax_parse(text.begin(), text.end(), &depth)) return std::nullopt;
+    if (!Json::sax_parse(text.begin(), text.end(), &depth)) {
+        refusal = depth.tooDeep() ? JsonRefusal::TooDeep : JsonRefusal::NotJson;
+        return std::nullopt;
+    }
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return std::nullopt;
+    if (json.is_discarded()) {
+        refusal = JsonRefusal::NotJson;
+        return std::nullopt;
+    }
     return json;
 }

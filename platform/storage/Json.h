@@ -13,6 +13,10 @@ using Json = nlohmann::ordered_json;
 // would overflow the stack. Every file the game reads nests a few levels at most.
 inline constexpr int kMaxJsonDepth = 32;
 
+// Why a text gave no value.
+enum class JsonRefusal { NotJson, TooDeep };
+
 // The value of a whole JSON text, or nullopt when the text is not valid JSON (including
-// trailing garbage and invalid UTF-8) or nests deeper than kMaxJsonDepth. Never throws.
-std::optional<Json> ParseJson(std::string_view text);
+// trailing garbage and invalid UTF-8) or nests deeper than kMaxJsonDepth; `why`, when given,
+// then says which. Never throws.
+std::optional<Json> ParseJson(std::string_view text, JsonRefusal* why = nullptr);

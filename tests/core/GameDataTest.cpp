@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "core/GameData.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
-#include "platform/storage/SqliteSpaceLimit.h"
 #include "tests/support/Harness.h"
 
 namespace {

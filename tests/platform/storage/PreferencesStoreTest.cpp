@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
-#include "platform/storage/SqliteSpaceLimit.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 

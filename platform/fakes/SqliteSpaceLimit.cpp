@@ -1,4 +1,4 @@
-#include "platform/storage/SqliteSpaceLimit.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
 
 #include <sqlite3.h>
 
