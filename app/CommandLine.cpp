@@ -50,6 +50,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              c.seconds = s;
              return true;
          }},
+        {"--soak",
+         [](CommandLine& c, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > CommandLine::kMaxSoakLevels) return false;
+             c.soakLevels = n;
+             return true;
+         }},
         {"--dt",
          [](CommandLine& c, const std::string& v) {
              return ParseNumber(v, c.dt) && std::isfinite(c.dt) && c.dt > 0 && c.dt <= 1;
@@ -112,5 +119,7 @@ const char* UsageText() {
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
+           "  --soak N          headless, let every game's bot play N levels (at most 1000000)\n"
+           "                    and report the heap at the start and the end\n"
            "  --help            show this text\n";
 }

@@ -11,6 +11,7 @@ struct CommandLine {
     // The most frames one run may ask for: over 19 days of play at 60 frames a second, and far
     // from where a count of frames would no longer fit its type.
     static constexpr int kMaxFrames = 100'000'000;
+    static constexpr int kMaxSoakLevels = 1'000'000;
 
     bool headless = false;
     bool help = false;
@@ -21,6 +22,7 @@ struct CommandLine {
     int scene = 0;
     std::optional<int> frames;
     std::optional<float> seconds;
+    std::optional<int> soakLevels;  // --soak: levels of each game with a bot
     float dt = 1.0f / 60.0f;
 };
 

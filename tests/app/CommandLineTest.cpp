@@ -17,6 +17,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->seconds, 12.5f);
     EXPECT_FALSE(r.options->frames);
     EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
+    EXPECT_FALSE(r.options->soakLevels);
+    EXPECT_EQ(ParseCommandLine({"--soak", "10000"}).options->soakLevels, 10000);
 }
 
 TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
@@ -36,6 +38,9 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--frames", "99999999999"},
         {"--seconds", "36000000"},
         {"--seconds", "1700000", "--dt", "0.01"},
+        {"--soak", "0"},
+        {"--soak", "1000001"},
+        {"--soak", "many"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <optional>
 
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
@@ -8,26 +8,10 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
 #include "scenes/bakiak/BakiakGame.h"
+#include "tests/support/BakiakReport.h"
 #include "tests/support/Harness.h"
 
 namespace {
-
-struct LevelEnd {
-    int level = 0;
-    bool won = false;
-    int coins = 0;
-    int score = 0;
-    int best = 0;
-};
-
-LevelEnd Parse(const std::string& line) {
-    static const std::regex pattern(
-        R"(bakiak level (\d+): (won|lost), (\d+) people, (\d+) coins, score (\d+), best (\d+))");
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(line, m, pattern)) << line;
-    if (m.size() < 7) return {};
-    return {std::stoi(m[1]), m[2] == "won", std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
-}
 
 // From a fresh install the bot goes from the splash through the hub into Bakiak and plays ten
 // levels with the pointer alone; the saved record must then show what it earned.
@@ -44,9 +28,11 @@ TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
     }
     ASSERT_EQ(bot.reports().size(), 10u);
     int coins = 0;
-    LevelEnd last;
+    BakiakLevelEnd last;
     for (std::size_t i = 0; i < bot.reports().size(); ++i) {
-        last = Parse(bot.reports()[i]);
+        const std::optional<BakiakLevelEnd> end = ParseBakiakReport(bot.reports()[i]);
+        ASSERT_TRUE(end) << bot.reports()[i];
+        last = *end;
         EXPECT_EQ(last.level, static_cast<int>(i) + 1);
         EXPECT_TRUE(last.won) << bot.reports()[i];
         coins += last.coins;

@@ -1,0 +1,68 @@
+#include "app/GameSession.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/GameData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StopSignals.h"
+#include "platform/services/Service.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferencesStore.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+// Opens the store in the data folder the command line names (or the user's), before anything
+// reads the save record.
+std::filesystem::path PrepareDataFolder(const CommandLine& options) {
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    const std::filesystem::path folder = DataFolder::Get();
+    PreferencesStore::OpenMain(folder);
+    return folder;
+}
+
+}  // namespace
+
+DesktopServices::DesktopServices(const std::filesystem::path& dataFolder,
+                                 std::unique_ptr<AudioDevice> device)
+    : gameServices(dataFolder), audio(std::move(device)) {
+    Service<AndroidBridge>::Install(&android);
+    Service<GameServices>::Install(&gameServices);
+    Service<UrlOpener>::Install(&urlOpener);
+    Service<AudioDevice>::Install(audio.get());
+    Service<AdsService>::Install(&ads);
+}
+
+DesktopServices::~DesktopServices() {
+    Service<AndroidBridge>::Install(nullptr);
+    Service<GameServices>::Install(nullptr);
+    Service<UrlOpener>::Install(nullptr);
+    Service<AudioDevice>::Install(nullptr);
+    Service<AdsService>::Install(nullptr);
+}
+
+GameSession::GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio)
+    : services(PrepareDataFolder(options), std::move(audio)) {
+    Random::InitState(options.seed);
+    services.ads.AttachTo(engine);
+    engine.scenes().SetSceneList(BuildSceneList());
+}
+
+bool GameSession::LoadScene(int scene) {
+    if (engine.scenes().Holds(scene)) return engine.LoadScene(scene);
+    std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d places)\n", scene,
+                 SceneManager::sceneCountInBuildSettings());
+    return false;
+}
+
+void GameSession::SaveAndClose() {
+    GameData::Save();
+    PreferencesStore::CloseMain();
+    if (const int signal = StopSignals::Received()) {
+        Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + "; the game was saved");
+    }
+    Log::FlushRepeats();
+}
