@@ -253,6 +253,11 @@ LevelSet ShippedOrBuiltInLevels() {
     return BuiltInLevelSet();
 }
 
+ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string& name) {
+    return ReadContentText<LevelData>(
+        text, name, [&name](const ContentNode& root) { return ReadLevel(root, name); });
+}
+
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
     LoadedLevelSet loaded;
     auto index = ReadContentFile<LevelIndex>(

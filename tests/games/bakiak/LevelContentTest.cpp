@@ -158,6 +158,16 @@ std::string MillionNames() {
     return names;
 }
 
+TEST(LevelContentTest, ALevelTextReadsAsItsFileWould) {
+    const ContentResult<LevelData> good = ReadLevelText(kGoodLevel, "good.json");
+    ASSERT_TRUE(good.value);
+    EXPECT_EQ(good.value->name, "Good");
+    EXPECT_EQ(good.value->finishZ, 40.0f);
+    const ContentResult<LevelData> bad = ReadLevelText(R"({"name": 7})", "bad.json");
+    EXPECT_FALSE(bad.value);
+    EXPECT_TRUE(Mentions(bad.problems, "bad.json: name: must be a text"));
+}
+
 TEST(LevelContentTest, ALevelFileThatIsADeviceIsNotRead) {
     TempFolder folder;
     Write(folder.path() / "levels.json",
