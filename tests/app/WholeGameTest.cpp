@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
+#include "platform/storage/PreferencesStore.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
@@ -13,10 +16,24 @@
 
 namespace {
 
+void PlayTenLevels(std::int64_t roomForTheStore);
+
 // From a fresh install the bot goes from the splash through the hub into Bakiak and plays ten
-// levels with the pointer alone; the saved record must then show what it earned.
+// levels with the pointer alone; the saved record must then show what it earned, on a disk
+// with room to spare and on one so nearly full that the store's log must give its space back
+// again and again.
 TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
+    for (const std::int64_t roomForTheStore : {std::int64_t{-1}, std::int64_t{100 * 1024}}) {
+        SCOPED_TRACE(roomForTheStore < 0 ? "plenty of room" : "a nearly full disk");
+        PlayTenLevels(roomForTheStore);
+    }
+}
+
+void PlayTenLevels(std::int64_t roomForTheStore) {
     Harness harness(1.0f / 60.0f, 2024);
+    PreferencesStore::CloseMain();
+    SqliteSpaceLimit space(harness.data.path(), roomForTheStore);
+    harness.ReopenStore();
     harness.engine.scenes().SetSceneList(BuildSceneList());
     harness.engine.LoadScene(SceneIndex::kStartup);
     const GameEntry bakiak = BakiakGame();
@@ -52,6 +69,8 @@ TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
     EXPECT_EQ(stored.BakiakMainScore, last.score);
     EXPECT_GT(last.best, 0);
     EXPECT_TRUE(stored.BakiakTutorial);
+    EXPECT_EQ(harness.log.Count("could not"), 0);
+    EXPECT_LE(space.used(), roomForTheStore < 0 ? space.used() : roomForTheStore);
 }
 
 }  // namespace
