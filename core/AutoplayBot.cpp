@@ -3,7 +3,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 void AutoplayBot::Report(std::string line) {
@@ -20,4 +22,16 @@ bool TapButton(InputState& pointer, const std::string& name) {
     pointer.QueuePress(centre);
     pointer.QueueRelease(centre);
     return true;
+}
+
+Vector2 OpenGround() {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    for (float fy : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
+        for (float fx : {0.5f, 0.3f, 0.7f}) {
+            const Vector2 p(w * fx, h * fy);
+            if (!EventSystem::IsPointerOverGameObject(p)) return p;
+        }
+    }
+    return Vector2(w * 0.5f, h * 0.5f);
 }

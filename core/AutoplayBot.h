@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vector2.h"
+
 class InputState;
 
 // Presses and releases the centre of the named interface element, as a tap of a finger; false
 // when there is no such element.
 bool TapButton(InputState& pointer, const std::string& name);
+
+// A point of the screen no interface element takes, for a press meant for the game rather
+// than for a control.
+Vector2 OpenGround();
 
 // Plays one game through the pointer alone, as a person would. The program asks its game's bot
 // for this frame's pointer events before every frame while that game's scene is active.

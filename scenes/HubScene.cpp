@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/Backsound.h"
 #include "core/MainGameManager.h"
 #include "core/Resize.h"
 #include "core/SoundPlayerObject.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "presentation/InterfaceBuilder.h"
+#include "presentation/MusicObject.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 
@@ -64,20 +62,11 @@ void BuildHubInterface(const Ref<MainGameManager>& hub) {
     }
 }
 
-// The hub's music, muted while the sound switch is off.
-void BuildMusic() {
-    GameObject* music = GameObject::Create("Music");
-    auto* source = music->AddComponent<AudioSource>();
-    source->clip = MusicSynth::BackgroundLoop();
-    source->loop = true;
-    music->AddComponent<Backsound>();
-}
-
 }  // namespace
 
 void BuildHubScene() {
     BuildSoundPlayerObject();
-    BuildMusic();
+    BuildMusicObject();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>()->backgroundColor = kHubSky;

@@ -13,7 +13,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tavoro::Bakiak {
@@ -74,19 +73,6 @@ bool PathIsClear(float from, float to, float lineZ, float lineLength) {
         if (p.x + half > low && p.x - half < high) return false;
     }
     return true;
-}
-
-// A point of the screen no interface element covers, for the first touch.
-Vector2 OpenGround() {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    for (float fy : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
-        for (float fx : {0.5f, 0.3f, 0.7f}) {
-            const Vector2 p(w * fx, h * fy);
-            if (!EventSystem::IsPointerOverGameObject(p)) return p;
-        }
-    }
-    return Vector2(w * 0.5f, h * 0.5f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
+#include "presentation/SettingsControls.h"
 
 namespace Tavoro::Bakiak {
 
@@ -206,29 +207,11 @@ BakiakInterface BuildBakiakInterface() {
 void WireBakiakInterface(const BakiakInterface& ui, LevelManager* level, GameManager* settings) {
     const Ref<LevelManager> lm = level;
     const Ref<GameManager> gm = settings;
-    const Ref<GameObject> pauseMenu = ui.pauseMenu;
-    ui.soundButton->onClick.AddPersistentListener([gm] {
-        if (gm) gm->ToggleSound();
-    });
-    ui.vibrateButton->onClick.AddPersistentListener([gm] {
-        if (gm) gm->ToggleVibrate();
-    });
+    WireSettingsControls(ui.soundButton, ui.vibrateButton, ui.homeButtons, settings);
     ui.leaderboardButton->onClick.AddPersistentListener([gm] {
         if (gm) gm->Leaderboard();
     });
-    for (const Ref<Button>& home : ui.homeButtons) {
-        home->onClick.AddPersistentListener([gm] {
-            if (gm) gm->Home();
-        });
-    }
-    ui.pauseButton->onClick.AddPersistentListener([lm, pauseMenu] {
-        if (pauseMenu) pauseMenu->SetActive(true);
-        if (lm) lm->Pause();
-    });
-    ui.resumeButton->onClick.AddPersistentListener([lm, pauseMenu] {
-        if (pauseMenu) pauseMenu->SetActive(false);
-        if (lm) lm->Resume();
-    });
+    WirePauseControls(ui.pauseButton, ui.resumeButton, ui.pauseMenu, level);
     ui.tutorialCloseButton->onClick.AddPersistentListener([lm] {
         if (lm) lm->StopTutorial();
     });

@@ -17,6 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
+#include "presentation/Confetti.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"
 #include "scenes/bakiak/BakiakLevelTemplate.h"
@@ -60,20 +61,7 @@ ParticleSystem* BuildCameraRig() {
     camera->SetTag(Camera::kMainCameraTag);
     camera->transform()->SetLocalRotation(Quaternion::Euler(kCameraPitch, 0.0f, 0.0f));
     camera->AddComponent<Camera>();
-    GameObject* confetti = GameObject::Create("FinishConfetti", rig->transform());
-    confetti->transform()->SetLocalPosition({0.0f, -2.0f, 10.0f});
-    auto* particles = confetti->AddComponent<ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.0f;
-    particles->burstCount = 120;
-    particles->rateOverTime = 0.0f;
-    particles->startLifetime = 2.5f;
-    particles->startSpeed = 8.0f;
-    particles->startSize = 0.15f;
-    particles->coneAngle = 35.0f;
-    particles->gravityModifier = 0.6f;
-    return particles;
+    return BuildConfetti(rig->transform(), {0.0f, -2.0f, 10.0f}, 8.0f);
 }
 
 void BuildGround(Transform* follow) {

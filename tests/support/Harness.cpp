@@ -29,3 +29,22 @@ Harness::~Harness() {
 void Harness::ReopenStore() {
     PreferencesStore::OpenMain(data.path());
 }
+
+bool Harness::RunUntil(const std::function<bool()>& condition, float seconds) {
+    const int frames = static_cast<int>(seconds / backend.frameTime()) + 1;
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return true;
+        backend.RunFrame();
+    }
+    return condition();
+}
+
+int Harness::SoundsPlayed(std::string_view clip) const {
+    int count = 0;
+    for (const auto& played : audio.played()) count += played.clip == clip ? 1 : 0;
+    return count;
+}
+
+int Harness::Vibrations() const {
+    return static_cast<int>(android.CallsNamed("vibrate").size());
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +24,12 @@ public:
 
     // Reopens the store on the same folder, as a restarted game would.
     void ReopenStore();
+    // Steps frames until the condition holds; false if it did not within the time.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    // How often the named clip has started playing.
+    int SoundsPlayed(std::string_view clip) const;
+    // Vibrations that reached the platform.
+    int Vibrations() const;
 
     LogCapture log;  // first, so it sees everything the rest writes
     TempFolder data;

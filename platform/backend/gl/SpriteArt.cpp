@@ -279,6 +279,14 @@ void PaintSkinThumbnail(Painter& painter, const std::string& key, const Color& p
     });
 }
 
+// A pointer whose tip marks a spot below it: white inside, so the image's colour shows.
+void PaintArrowDown(Painter& painter) {
+    const std::vector<Vector2> outline = {{0.04f, 0.08f}, {0.96f, 0.08f}, {0.5f, 0.96f}};
+    const std::vector<Vector2> inside = {{0.17f, 0.16f}, {0.83f, 0.16f}, {0.5f, 0.8f}};
+    painter.Fill(kInk, [&](Vector2 p) { return Convex(p, outline); });
+    painter.Fill(Color::white(), [&](Vector2 p) { return Convex(p, inside); });
+}
+
 }  // namespace
 
 std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
@@ -291,6 +299,7 @@ std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
     if (Has(key, "sad")) return Picture::SadFace;
     if (Has(key, "coin")) return Picture::Coin;
     if (Has(key, "skin")) return Picture::SkinThumbnail;
+    if (Has(key, "arrow")) return Picture::ArrowDown;
     return std::nullopt;
 }
 
@@ -324,6 +333,9 @@ std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int 
             break;
         case Picture::SkinThumbnail:
             PaintSkinThumbnail(painter, key, primary, secondary);
+            break;
+        case Picture::ArrowDown:
+            PaintArrowDown(painter);
             break;
     }
     return painter.Take();

@@ -19,7 +19,8 @@ public:
         SoundOff,
         VibrateOn,
         VibrateOff,
-        SkinThumbnail
+        SkinThumbnail,
+        ArrowDown
     };
 
     // The picture a name stands for; none for a name the window cannot paint, whose image is

@@ -4,9 +4,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 #include "platform/services/Service.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "scenes/bakiak/BakiakScene.h"
+#include "tests/support/SceneLookup.h"
 
 namespace Tavoro::Bakiak {
 
@@ -35,16 +34,11 @@ BakiakSceneTest::~BakiakSceneTest() {
 }
 
 void BakiakSceneTest::StoreRecord(const std::function<void(GameData&)>& edit) {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    edit(*record);
-    ASSERT_TRUE(record->SaveData());
+    ::StoreRecord(edit);
 }
 
 GameData BakiakSceneTest::StoredRecord() {
-    auto record = GameData::Create(false);
-    record->LoadData();
-    return *record;
+    return ::StoredRecord();
 }
 
 void BakiakSceneTest::Load(const LevelSet& levels) {
@@ -62,39 +56,6 @@ LevelManager* BakiakSceneTest::Level() const {
 Player* BakiakSceneTest::Line() const {
     LevelManager* level = Level();
     return level ? level->MainPlayer.Get() : nullptr;
-}
-
-Transform* BakiakSceneTest::FindAnywhere(std::string_view name, Transform* under) {
-    if (!under) {
-        for (Transform* root : World::Current().Roots()) {
-            if (Transform* found = FindAnywhere(name, root)) return found;
-        }
-        return nullptr;
-    }
-    if (under->gameObject()->name() == name) return under;
-    for (int i = 0; i < under->childCount(); ++i) {
-        if (Transform* found = FindAnywhere(name, under->GetChild(i))) return found;
-    }
-    return nullptr;
-}
-
-bool BakiakSceneTest::Shown(std::string_view name) const {
-    Transform* t = FindAnywhere(name);
-    return t && t->gameObject()->activeInHierarchy();
-}
-
-Vector2 BakiakSceneTest::ScreenCentreOf(std::string_view name) const {
-    Transform* t = FindAnywhere(name);
-    EXPECT_NE(t, nullptr) << name;
-    if (!t) return Vector2::zero();
-    return t->gameObject()->GetComponent<RectTransform>()->ScreenRect().center();
-}
-
-std::string BakiakSceneTest::TextUnder(std::string_view panel, std::string_view label) const {
-    Transform* root = FindAnywhere(panel);
-    Transform* t = root ? FindAnywhere(label, root) : nullptr;
-    Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
-    return text ? text->text() : "<no " + std::string(label) + ">";
 }
 
 void BakiakSceneTest::Press(Vector2 at) {
@@ -132,22 +93,15 @@ Vector2 BakiakSceneTest::StartRun() {
 }
 
 bool BakiakSceneTest::RunUntil(const std::function<bool()>& condition, float seconds) {
-    const int frames = static_cast<int>(seconds / h.backend.frameTime()) + 1;
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        h.backend.RunFrame();
-    }
-    return condition();
+    return h.RunUntil(condition, seconds);
 }
 
 int BakiakSceneTest::SoundsPlayed(std::string_view clip) const {
-    int count = 0;
-    for (const auto& played : h.audio.played()) count += played.clip == clip ? 1 : 0;
-    return count;
+    return h.SoundsPlayed(clip);
 }
 
 int BakiakSceneTest::Vibrations() const {
-    return static_cast<int>(h.android.CallsNamed("vibrate").size());
+    return h.Vibrations();
 }
 
 }  // namespace Tavoro::Bakiak

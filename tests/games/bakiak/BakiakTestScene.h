@@ -13,6 +13,7 @@
 #include "platform/fakes/FakeAds.h"
 #include "scenes/bakiak/BakiakLevelData.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SceneLookup.h"
 
 class Transform;
 
@@ -39,13 +40,6 @@ protected:
     LevelManager* Level() const;
     Player* Line() const;
     GameData& Data() const { return *GameData::Main; }
-
-    // Any object by name, shown or hidden, searched from the scene roots.
-    static Transform* FindAnywhere(std::string_view name, Transform* under = nullptr);
-    bool Shown(std::string_view name) const;
-    // The middle of an interface element on screen, in pixels.
-    Vector2 ScreenCentreOf(std::string_view name) const;
-    std::string TextUnder(std::string_view panel, std::string_view label) const;
 
     void Press(Vector2 at);
     void Move(Vector2 to);

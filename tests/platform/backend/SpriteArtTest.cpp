@@ -26,6 +26,8 @@ TEST(SpriteArtTest, NamesAreMatchedLooselyAndUnknownOnesHaveNoPicture) {
         {"VibrateOn", Picture::VibrateOn},
         {"VibrateOff", Picture::VibrateOff},
         {"skins/merah-putih", Picture::SkinThumbnail},
+        {"arrow", Picture::ArrowDown},
+        {"pointer-arrow", Picture::ArrowDown},
         {"panel", std::nullopt},
         {"", std::nullopt},
     };
@@ -50,9 +52,9 @@ TEST(SpriteArtTest, ACoinIsARoundGoldPictureWithClearCorners) {
 }
 
 TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
-    const char* names[] = {"coin",       "happy1",  "happy2",     "happy3",   "sad1",
-                           "sad2",       "sad3",    "SoundOn",    "SoundOff", "VibrateOn",
-                           "VibrateOff", "skins/a", "skins/batik"};
+    const char* names[] = {"coin",       "happy1",  "happy2",      "happy3",   "sad1",
+                           "sad2",       "sad3",    "SoundOn",     "SoundOff", "VibrateOn",
+                           "VibrateOff", "skins/a", "skins/batik", "arrow"};
     std::set<std::string> seen;
     for (const char* name : names) {
         const std::string pixels = Pixels(name);
@@ -63,6 +65,17 @@ TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
 }
 
 }  // namespace
+
+TEST(SpriteArtTest, AnArrowPointsDownWithItsTipAtTheBottomMiddle) {
+    const auto arrow = SpriteArt::Paint("arrow", 48, 48);
+    ASSERT_TRUE(arrow);
+    // Rows run top down: wide at the top, a point near the bottom, clear in the bottom corners.
+    EXPECT_EQ(arrow->At(24, 20)[3], 255);
+    EXPECT_EQ(arrow->At(24, 20)[0], 255) << "white inside, for the image's colour";
+    EXPECT_EQ(arrow->At(4, 44)[3], 0);
+    EXPECT_EQ(arrow->At(44, 44)[3], 0);
+    EXPECT_GT(arrow->At(24, 42)[3], 0);
+}
 
 TEST(SpriteArtTest, ASkinThumbnailWearsTheSkinsOwnColours) {
     const auto thumbnail = SpriteArt::Paint("skins/batik", 64, 64, Color::blue(), Color::red());
