@@ -39,7 +39,7 @@ test-asan: deps
 # Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
-FUZZ_TARGETS = game_data bakiak_level skin_catalogue
+FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank
 
 fuzz-build:
 	@bash tools/install-deps.sh fuzz
