@@ -202,12 +202,21 @@ TEST_F(PreferencesStoreTest, AStoreThatCannotBeWrittenShowsItsNewestValue) {
         if (c.unprivileged) {
             MakeReadOnly(target);
             seen = RunUnprivileged([&] { return OpenAndTryToWrite(target); });
+            fs::permissions(target, fs::perms::owner_all, fs::perm_options::add);
+            fs::permissions(target / PreferencesStore::kFileName, fs::perms::owner_write,
+                            fs::perm_options::add);
         } else {
             SqliteSpaceLimit space(target, 0);
             space.Resize(space.used() + c.freeBytes);
             seen = OpenAndTryToWrite(target);
         }
         EXPECT_EQ(seen, "read-only, new, refused, 1 of 1 lines");
+        // Once the folder may be written or the disk has room again, so may the store.
+        PreferencesStore restored;
+        ASSERT_TRUE(restored.Open(target));
+        EXPECT_FALSE(restored.IsReadOnly());
+        EXPECT_EQ(restored.GetString("GameData"), "new");
+        EXPECT_TRUE(restored.SetString("GameData", "newer"));
     }
 }
 
