@@ -47,7 +47,8 @@ sqlite3_vfs* RealVfs() {
 // system lays it out.
 struct LimitedFile {
     sqlite3_file base;
-    std::string* path;  // null for a file SQLite opened without a name
+    std::string* path;   // null for a file SQLite opened without a name
+    sqlite3_int64 step;  // the file's chunk size: it claims space in steps of this, 0 for none
 };
 
 sqlite3_file* Real(sqlite3_file* file) {
@@ -56,6 +57,12 @@ sqlite3_file* Real(sqlite3_file* file) {
 
 const std::string* PathOf(sqlite3_file* file) {
     return reinterpret_cast<LimitedFile*>(file)->path;
+}
+
+// The size SQLite's own file system gives a file asked to be `size` long.
+sqlite3_int64 InSteps(sqlite3_file* file, sqlite3_int64 size) {
+    const sqlite3_int64 step = reinterpret_cast<LimitedFile*>(file)->step;
+    return step > 0 ? (size + step - 1) / step * step : size;
 }
 
 bool Counted(sqlite3_file* file) {
@@ -85,6 +92,7 @@ int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offs
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    size = InSteps(file, size);
     if (Counted(file) && !TheSpace().Grow(*PathOf(file), size)) return SQLITE_FULL;
     const int code = Real(file)->pMethods->xTruncate(Real(file), size);
     if (code == SQLITE_OK && Counted(file)) TheSpace().sizes[*PathOf(file)] = size;
@@ -111,7 +119,17 @@ int CheckReservedLock(sqlite3_file* file, int* out) {
     return Real(file)->pMethods->xCheckReservedLock(Real(file), out);
 }
 
+// A chunk size is remembered and a size hint counted as the space it claims, in the steps
+// SQLite's own file system claims it.
 int FileControl(sqlite3_file* file, int op, void* argument) {
+    if (op == SQLITE_FCNTL_CHUNK_SIZE) {
+        reinterpret_cast<LimitedFile*>(file)->step = *static_cast<int*>(argument);
+    } else if (op == SQLITE_FCNTL_SIZE_HINT && Counted(file) &&
+               reinterpret_cast<LimitedFile*>(file)->step > 0 &&
+               !TheSpace().Grow(*PathOf(file),
+                                InSteps(file, *static_cast<sqlite3_int64*>(argument)))) {
+        return SQLITE_FULL;
+    }
     return Real(file)->pMethods->xFileControl(Real(file), op, argument);
 }
 
@@ -184,6 +202,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto* limited = reinterpret_cast<LimitedFile*>(file);
     limited->base.pMethods = nullptr;
     limited->path = nullptr;
+    limited->step = 0;
     const int code = RealVfs()->xOpen(RealVfs(), name, Real(file), flags, outFlags);
     if (code != SQLITE_OK) return code;
     limited->base.pMethods = &kLimitedMethods;

@@ -18,6 +18,12 @@ constexpr int kBusyTimeoutMs = 1000;
 
 // The write-ahead log is folded back into the file every 32 pages (128 KiB) and cut back to
 // that size afterwards, so a store on a nearly full disk never needs megabytes of log.
+// The file claims its space on the disk in steps of this size, the first while it opens. A
+// checkpoint then copies the log's pages into space the file already has: on a disk the log
+// has filled, a checkpoint that first had to grow the file could never give the log's space
+// back.
+constexpr int kFileSpaceStep = 64 * 1024;
+
 constexpr const char* kPragmas[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
@@ -137,6 +143,14 @@ SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
     return statement.Step();
 }
 
+// Best effort: on a disk already full the file simply keeps the size it has.
+void SqliteDatabase::ClaimFileSpace() {
+    int step = kFileSpaceStep;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_CHUNK_SIZE, &step);
+    sqlite3_int64 size = kFileSpaceStep;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_SIZE_HINT, &size);
+}
+
 bool SqliteDatabase::TruncateLog() {
     return db_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                             nullptr) == SQLITE_OK;
@@ -228,6 +242,7 @@ SqliteDatabase::Outcome SqliteDatabase::Configure(std::string_view schema) {
         const Outcome outcome = Execute(pragma);
         if (outcome != Outcome::Ok) return outcome;
     }
+    ClaimFileSpace();
     const Outcome integrity = CheckIntegrity();
     if (integrity != Outcome::Ok) return integrity;
     return Execute(std::string(schema));

@@ -60,6 +60,7 @@ private:
     bool MoveAside();
     void Disconnect();
     bool TruncateLog();
+    void ClaimFileSpace();
 
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;

@@ -23,7 +23,7 @@ void PlayTenLevels(std::int64_t roomForTheStore);
 // with room to spare and on one so nearly full that the store's log must give its space back
 // again and again.
 TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
-    for (const std::int64_t roomForTheStore : {std::int64_t{-1}, std::int64_t{100 * 1024}}) {
+    for (const std::int64_t roomForTheStore : {std::int64_t{-1}, std::int64_t{160 * 1024}}) {
         SCOPED_TRACE(roomForTheStore < 0 ? "plenty of room" : "a nearly full disk");
         PlayTenLevels(roomForTheStore);
     }

@@ -119,14 +119,14 @@ TEST_F(PreferencesStoreTest, AFullLogIsFoldedBackAndTheWriteTriedAgain) {
     store.Close();
     // Room for the file and its shared memory, but not for the log to grow to its own
     // checkpoint size.
-    SqliteSpaceLimit space(folder.path(), 96 * 1024);
+    SqliteSpaceLimit space(folder.path(), 160 * 1024);
     ASSERT_TRUE(store.Open(folder.path()));
     std::string last;
     for (int i = 0; i < 300; ++i) {
         last = std::string(3000, static_cast<char>('a' + i % 26)) + std::to_string(i);
         ASSERT_TRUE(store.SetString("GameData", last)) << i;
     }
-    EXPECT_LE(space.used(), 96 * 1024);
+    EXPECT_LE(space.used(), 160 * 1024);
     EXPECT_TRUE(log.Lines().empty());
     store.Close();
     ASSERT_TRUE(store.Open(folder.path()));
