@@ -41,9 +41,6 @@ public:
     static bool OpenMain(const std::filesystem::path& folder);
     static void CloseMain();
 
-    // From now on no write may make the file grow, as on a full disk.
-    bool SimulateFullDiskForTesting() { return database_.StopGrowthForTesting(); }
-
 private:
     bool ReportNotOpen(std::string_view action, std::string_view key) const;
     bool ReportWriteFailure(std::string_view action, std::string_view key,

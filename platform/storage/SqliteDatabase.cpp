@@ -156,16 +156,6 @@ bool SqliteDatabase::TruncateLog() {
                                             nullptr) == SQLITE_OK;
 }
 
-bool SqliteDatabase::StopGrowthForTesting() {
-    std::int64_t pageCount = 0;
-    {
-        SqliteStatement pages = Prepare("PRAGMA page_count");
-        if (pages.Step() != SqliteStatement::Result::Row) return false;
-        pageCount = pages.Int64(0);
-    }
-    return Execute("PRAGMA max_page_count = " + std::to_string(pageCount)) == Outcome::Ok;
-}
-
 SqliteDatabase::Outcome SqliteDatabase::ConnectReadWrite(std::string_view schema) {
     const Outcome connected = Connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, {});
     if (connected != Outcome::Ok) return connected;

@@ -42,9 +42,6 @@ public:
     // more: a log that is never checkpointed would otherwise keep the space for good.
     SqliteStatement::Result Write(SqliteStatement& statement);
 
-    // From now on the file may not grow by a single page, as on a full disk.
-    bool StopGrowthForTesting();
-
 private:
     enum class Outcome { Ok, Corrupt, ReadOnly, Failed };
 

@@ -236,22 +236,27 @@ TEST_F(GameDataTest, WhateverTheRecordHoldsSavesToATextThatLoadsBackEqual) {
 }
 
 TEST_F(GameDataTest, AFullDiskKeepsThePreviousRecordAndTheGameGoesOn) {
+    PreferencesStore::CloseMain();
+    SqliteSpaceLimit space(harness.data.path(), 1024 * 1024);
+    harness.ReopenStore();
     GameData::Create(true);
     *GameData::Main = Played();
     GameData::Save();
     const std::string before = Stored();
 
-    ASSERT_TRUE(PreferencesStore::Main().SimulateFullDiskForTesting());
+    space.Resize(space.used());  // the disk fills up: not one byte more
     harness.log.Clear();
     GameData::Main->CoinCount = 1;
-    GameData::Main->UnlockedSkins.assign(5000, 7);  // too big for the pages left
+    GameData::Main->UnlockedSkins.assign(50'000, 7);  // more than the store's file has room for
     GameData::Save();
     EXPECT_EQ(harness.log.Count("save record could not be written"), 1);
+    ASSERT_FALSE(harness.log.Lines().empty());
     EXPECT_EQ(harness.log.Lines().back().level, LogLevel::Error);
     EXPECT_EQ(GameData::Main->CoinCount, 1) << "the game goes on with what it has";
 
     harness.ReopenStore();
     EXPECT_EQ(Stored(), before);
+    PreferencesStore::CloseMain();
 }
 
 TEST_F(GameDataTest, AStoreThatCannotOpenLogsAndLosesNothingAlreadyStored) {

@@ -96,10 +96,15 @@ TEST_F(PreferencesStoreTest, EveryWriteIsCommittedAtOnce) {
 }
 
 TEST_F(PreferencesStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousValue) {
+    store.Close();
+    SqliteSpaceLimit space(folder.path(), 1024 * 1024);
+    ASSERT_TRUE(store.Open(folder.path()));
     ASSERT_TRUE(store.SetString("GameData", "old"));
-    ASSERT_TRUE(store.SimulateFullDiskForTesting());
+    space.Resize(space.used());  // the disk fills up: not one byte more
 
-    EXPECT_FALSE(store.SetString("GameData", std::string(64 * 1024, 'n')));
+    // More than the space the file claimed when it opened.
+    const std::string big(100 * 1024, 'n');
+    EXPECT_FALSE(store.SetString("GameData", big));
     EXPECT_TRUE(HasErrorLine(log, "could not write \"GameData\""));
     EXPECT_TRUE(HasErrorLine(log, "full"));
     EXPECT_EQ(store.GetString("GameData"), "old");
@@ -108,7 +113,8 @@ TEST_F(PreferencesStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousValue) {
     PreferencesStore reopened;
     ASSERT_TRUE(reopened.Open(folder.path()));
     EXPECT_EQ(reopened.GetString("GameData"), "old");
-    EXPECT_TRUE(reopened.SetString("GameData", std::string(64 * 1024, 'n')));
+    space.Resize(space.used() + 1024 * 1024);  // the player makes room
+    EXPECT_TRUE(reopened.SetString("GameData", big));
 }
 
 TEST_F(PreferencesStoreTest, AFullLogIsFoldedBackAndTheWriteTriedAgain) {
