@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,14 +15,14 @@ namespace {
 // noticeably when a second copy of the game holds the file.
 constexpr int kBusyTimeoutMs = 1000;
 
-// The write-ahead log is folded back into the file every 32 pages (128 KiB) and cut back to
-// that size afterwards, so a store on a nearly full disk never needs megabytes of log.
 // The file claims its space on the disk in steps of this size, the first while it opens. A
 // checkpoint then copies the log's pages into space the file already has: on a disk the log
 // has filled, a checkpoint that first had to grow the file could never give the log's space
 // back.
 constexpr int kFileSpaceStep = 64 * 1024;
 
+// The write-ahead log is folded back into the file every 32 pages (128 KiB) and cut back to
+// that size afterwards, so a store on a nearly full disk never needs megabytes of log.
 constexpr const char* kPragmas[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
