@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 # The window tests draw on a virtual display with Mesa's software renderer.
 DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: deps configure build play test test-asan fuzz fuzz-build soak bench format-check clean
+.PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -23,6 +23,10 @@ build: configure
 
 play: build
 	@$(BUILD)/app/tavoro $(ARGS)
+
+# The hub's promotion panel fed by a content server on 127.0.0.1 with three games of its own.
+promo-demo: build
+	@bash tools/promo-demo.sh $(BUILD) $(ARGS)
 
 test: WERROR = ON
 test: build

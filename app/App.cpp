@@ -60,10 +60,15 @@ int RunInWindow(const CommandLine& options) {
                      "(see --help)\n");
         return 1;
     }
-    GameSession session(options, std::make_unique<MixerAudioDevice>());
+    // The sound device opens once the first frame is on screen, or when a sound plays first.
+    auto audio =
+        std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later);
+    MixerAudioDevice& mixer = *audio;
+    GameSession session(options, std::move(audio));
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
+    window.afterFirstFrame = [&mixer] { mixer.Open(); };
     window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     if (screenshot) {

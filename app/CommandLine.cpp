@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "services/NetworkSettings.h"
+
 namespace {
 
 template <class T>
@@ -56,6 +58,16 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              if (!ParseNumber(v, n) || n < 1 || n > CommandLine::kMaxSoakLevels) return false;
              c.soakLevels = n;
              return true;
+         }},
+        {"--content-server",
+         [](CommandLine& c, const std::string& v) {
+             c.contentServer = NetworkSettings::Address(v, /*emptyAllowed=*/true);
+             return c.contentServer.has_value();
+         }},
+        {"--store-url",
+         [](CommandLine& c, const std::string& v) {
+             c.storeUrl = NetworkSettings::Address(v, /*emptyAllowed=*/false);
+             return c.storeUrl.has_value();
          }},
         {"--dt",
          [](CommandLine& c, const std::string& v) {
@@ -118,6 +130,8 @@ const char* UsageText() {
            "  --frames N        run N frames (at most 100000000), then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
+           "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
            "  --soak N          headless, let every game's bot play N levels (at most 1000000)\n"
            "                    and report the heap at the start and the end\n"

@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<int> soakLevels;  // --soak: levels of each game with a bot
     float dt = 1.0f / 60.0f;
+    std::optional<std::string> contentServer;  // "" for none
+    std::optional<std::string> storeUrl;
 };
 
 struct ParseResult {

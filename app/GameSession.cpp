@@ -5,18 +5,22 @@
 
 #include "core/GameData.h"
 #include "platform/engine/Log.h"
+
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StopSignals.h"
+#include "platform/services/Application.h"
 #include "platform/services/Service.h"
+#include "platform/storage/ContentFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/SceneList.h"
+#include "services/NetworkSettings.h"
+#include "services/QelAnalytics.h"
 
 namespace {
 
-// Opens the store in the data folder the command line names (or the user's), before anything
-// reads the save record.
+// Before anything reads the save record.
 std::filesystem::path PrepareDataFolder(const CommandLine& options) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     const std::filesystem::path folder = DataFolder::Get();
@@ -24,16 +28,27 @@ std::filesystem::path PrepareDataFolder(const CommandLine& options) {
     return folder;
 }
 
+// The shipped file, the data folder's own file and the command line, in that order.
+void UseNetworkSettings(const CommandLine& options, const std::filesystem::path& dataFolder) {
+    NetworkSettings settings = NetworkSettings::Load(ContentPath(NetworkSettings::kFileName),
+                                                     dataFolder / NetworkSettings::kFileName);
+    if (options.contentServer) settings.contentServer = *options.contentServer;
+    if (options.storeUrl) settings.storeUrl = *options.storeUrl;
+    Application::SetIdentifier(settings.packageIdentifier);
+    NetworkSettings::Use(std::move(settings));
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices(const std::filesystem::path& dataFolder,
                                  std::unique_ptr<AudioDevice> device)
-    : gameServices(dataFolder), audio(std::move(device)) {
+    : gameServices(dataFolder), audio(std::move(device)), analytics(dataFolder) {
     Service<AndroidBridge>::Install(&android);
     Service<GameServices>::Install(&gameServices);
     Service<UrlOpener>::Install(&urlOpener);
     Service<AudioDevice>::Install(audio.get());
     Service<AdsService>::Install(&ads);
+    Service<AnalyticsService>::Install(&analytics);
 }
 
 DesktopServices::~DesktopServices() {
@@ -42,11 +57,14 @@ DesktopServices::~DesktopServices() {
     Service<UrlOpener>::Install(nullptr);
     Service<AudioDevice>::Install(nullptr);
     Service<AdsService>::Install(nullptr);
+    Service<AnalyticsService>::Install(nullptr);
 }
 
 GameSession::GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio)
     : services(PrepareDataFolder(options), std::move(audio)) {
     Random::InitState(options.seed);
+    UseNetworkSettings(options, DataFolder::Get());
+    QelManager::QelAnalytics::AnalyticsInit();
     services.ads.AttachTo(engine);
     engine.scenes().SetSceneList(BuildSceneList());
 }

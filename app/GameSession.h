@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DesktopAds.h"
+#include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopAndroidBridge.h"
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/DesktopUrlOpener.h"
@@ -23,14 +24,16 @@ struct DesktopServices {
     DesktopUrlOpener urlOpener;
     std::unique_ptr<AudioDevice> audio;
     DesktopAds ads;
+    DesktopAnalytics analytics;
 };
 
-// What every way of running shares: the store opened in the data folder, the services, a
-// seeded random generator and the engine with the scene list.
+// What every way of running the program shares, the benchmarks of the real game included: the
+// store opened in the data folder the command line names (or the user's), the services, the
+// network settings, the analytics' start-up check, a seeded random generator and the engine
+// with the scene list.
 struct GameSession {
     GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio);
-
-    // False, with a line on stderr, for an index the scene list does not hold.
+    // Builds the scene at once; false, with one line on stderr, when the list has no such place.
     bool LoadScene(int scene);
     // What every run does last. The record in memory is the player's newest progress: what a
     // failed save or a coin still in flight left unwritten is written now, before the store

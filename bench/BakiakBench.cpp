@@ -3,12 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
@@ -22,26 +20,6 @@
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted, so a benchmark can tell how many a frame makes.
-// Neither half is inlined, so the compiler never pairs a new-expression with malloc or free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -146,9 +124,9 @@ void BM_BakiakSteadyFrameAllocations(benchmark::State& state) {
     std::size_t counted = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = CountedAllocations::Count();
         scene.RunFrame();
-        const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+        const std::size_t made = CountedAllocations::Count() - before;
         if (scene.Undisturbed()) {
             counted += made;
             ++frames;

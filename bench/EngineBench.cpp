@@ -1,17 +1,12 @@
 // One headless frame of a busy scene, and how many heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountedAllocations.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
-
-std::atomic<long long> allocations{0};
 
 class Spinner : public Component {
 public:
@@ -42,9 +37,9 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     long long total = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = allocations.load();
+        const long long before = static_cast<long long>(CountedAllocations::Count());
         backend.RunFrame();
-        total += allocations.load() - before;
+        total += static_cast<long long>(CountedAllocations::Count()) - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(total) / static_cast<double>(frames);
@@ -52,20 +47,5 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// GCC cannot see that these replacements pair malloc with free, and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

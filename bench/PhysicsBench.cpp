@@ -1,7 +1,8 @@
 // A thousand physics steps of a road world, through the engine (Bullet, transform sync and
-// event delivery) and on bare Bullet, and how the two compare.
+// event delivery) and on bare Bullet, and how the two compare at 50, 200 and 1,000 bodies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kRoadPieces = 200;
 constexpr int kBodies = 50;
 constexpr int kSteps = 1000;
 constexpr int kRoadsLayer = 8;
@@ -51,15 +51,20 @@ struct Layout {
     }
 };
 
-void BuildEngineWorld() {
+// Enough road for every body: they start 6 m apart.
+int RoadPieces(int bodies) {
+    return std::max(200, bodies * 3 + 10);
+}
+
+void BuildEngineWorld(int bodies) {
     LayerMask::SetLayerName(kRoadsLayer, "Roads");
-    for (int i = 0; i < kRoadPieces; ++i) {
+    for (int i = 0; i < RoadPieces(bodies); ++i) {
         GameObject* piece = GameObject::Create("road");
         piece->SetLayer(kRoadsLayer);
         piece->transform()->SetPosition(Layout::PieceCenter(i));
         piece->AddComponent<BoxCollider>()->SetSize(kPieceSize);
     }
-    for (int i = 0; i < kBodies; ++i) {
+    for (int i = 0; i < bodies; ++i) {
         GameObject* body = GameObject::Create("body");
         body->transform()->SetPosition(Layout::BodyCenter(i));
         if (Layout::IsBall(i)) {
@@ -72,9 +77,11 @@ void BuildEngineWorld() {
     }
 }
 
-void BuildBareWorld(BareBulletScene& scene) {
-    for (int i = 0; i < kRoadPieces; ++i) scene.AddStaticBox(Layout::PieceCenter(i), kPieceSize);
-    for (int i = 0; i < kBodies; ++i) {
+void BuildBareWorld(BareBulletScene& scene, int bodies) {
+    for (int i = 0; i < RoadPieces(bodies); ++i) {
+        scene.AddStaticBox(Layout::PieceCenter(i), kPieceSize);
+    }
+    for (int i = 0; i < bodies; ++i) {
         if (Layout::IsBall(i)) {
             scene.AddSphere(Layout::BodyCenter(i), kBallRadius, 1.0f, Layout::BodyVelocity(i));
         } else {
@@ -86,11 +93,11 @@ void BuildBareWorld(BareBulletScene& scene) {
 using Clock = std::chrono::steady_clock;
 
 // One run of the steps through the engine, timed from after the world is built.
-double EngineRunSeconds() {
+double EngineRunSeconds(int bodies) {
     std::optional<Engine> engine;
     engine.emplace();
     HeadlessBackend backend(*engine, 0.02f);
-    BuildEngineWorld();
+    BuildEngineWorld(bodies);
     const auto start = Clock::now();
     backend.RunFrames(kSteps);
     const std::chrono::duration<double> elapsed = Clock::now() - start;
@@ -98,9 +105,9 @@ double EngineRunSeconds() {
     return elapsed.count();
 }
 
-double BareRunSeconds() {
+double BareRunSeconds(int bodies) {
     BareBulletScene scene;
-    BuildBareWorld(scene);
+    BuildBareWorld(scene, bodies);
     const auto start = Clock::now();
     for (int i = 0; i < kSteps; ++i) scene.Step(0.02f);
     const std::chrono::duration<double> elapsed = Clock::now() - start;
@@ -110,14 +117,14 @@ double BareRunSeconds() {
 
 void BM_EngineStep1000(benchmark::State& state) {
     eventsHeard = 0;
-    for (auto _ : state) state.SetIterationTime(EngineRunSeconds());
+    for (auto _ : state) state.SetIterationTime(EngineRunSeconds(kBodies));
     state.counters["events_per_step"] =
         static_cast<double>(eventsHeard) / static_cast<double>(state.iterations() * kSteps);
 }
 BENCHMARK(BM_EngineStep1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BareBulletStep1000(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(BareRunSeconds());
+    for (auto _ : state) state.SetIterationTime(BareRunSeconds(kBodies));
 }
 BENCHMARK(BM_BareBulletStep1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -125,9 +132,10 @@ BENCHMARK(BM_BareBulletStep1000)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_EngineOverBareBullet(benchmark::State& state) {
     double engineSeconds = 0.0;
     double bareSeconds = 0.0;
+    const int bodies = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const double e = EngineRunSeconds();
-        const double b = BareRunSeconds();
+        const double e = EngineRunSeconds(bodies);
+        const double b = BareRunSeconds(bodies);
         engineSeconds += e;
         bareSeconds += b;
         state.SetIterationTime(e + b);
@@ -137,7 +145,12 @@ void BM_EngineOverBareBullet(benchmark::State& state) {
     state.counters["bullet_ms"] = 1000.0 * bareSeconds / n;
     state.counters["ratio"] = engineSeconds / bareSeconds;
 }
-BENCHMARK(BM_EngineOverBareBullet)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineOverBareBullet)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

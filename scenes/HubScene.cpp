@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "presentation/InterfaceBuilder.h"
 #include "presentation/MusicObject.h"
+#include "scenes/CrossPromoPanel.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 
@@ -49,17 +50,19 @@ void BuildHubInterface(const Ref<MainGameManager>& hub) {
     MakeImage("Background", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 720}}, kHubSky);
     MakeText("Title", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60}, {320, 60}},
              "Lomba Tujuhbelasan", 28, kFlagRed);
-    float y = 160.0f;
+    // The cards stand high enough to leave the foot of the screen to the promotion panel.
+    float y = 190.0f;
     for (const HubEntry& entry : HubEntries()) {
         Button* button = MakeLabelledButton(entry.buttonName, canvas,
-                                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {240, 64}},
+                                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {240, 60}},
                                             entry.color, entry.caption, 24);
         const int scene = entry.scene;
         button->onClick.AddPersistentListener([hub, scene] {
             if (hub) hub->LoadScene(scene);
         });
-        y -= 84.0f;
+        y -= 76.0f;
     }
+    BuildCrossPromoPanel(canvas);
 }
 
 }  // namespace

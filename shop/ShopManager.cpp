@@ -12,7 +12,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
+#include "services/QelAnalytics.h"
 #include "shop/ShopSlot.h"
+
+namespace {
+// The analytics' name for the game's one currency.
+constexpr const char* kCoinName = "coin";
+}  // namespace
 
 void ShopManager::Awake() {
     init = this;
@@ -76,6 +82,8 @@ void ShopManager::BuySlot(int, int Idx) {
         Data->CurrentSkinIdx = Idx;
         Data->UnlockedSkins.push_back(Idx);
         Generate();
+        QelManager::QelAnalytics::spenVirtualCurrency("skin " + std::to_string(Idx),
+                                                      std::to_string(skin->Price), kCoinName);
     }
     SelectSlot(Idx);
     ShowCoinCount();
@@ -106,6 +114,8 @@ void ShopManager::OnWatchAdGetCoinCompleted() {
     Data->CoinCount = SaturatingAdd(Data->CoinCount, kCoinsPerRewardedVideo);
     SaveRecord();
     ShowCoinCount();
+    QelManager::QelAnalytics::earnVirtualCurrency(
+        "rewarded video", std::to_string(kCoinsPerRewardedVideo), kCoinName);
 }
 
 void ShopManager::BackHome() {

@@ -20,6 +20,11 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr float kLookAhead = 9.0f;
+// How far behind the line's head a block still counts: beside the line it blocks a sideways
+// move, a little less far back it costs a lane its worth.
+constexpr float kBehindForPaths = 0.6f;
+constexpr float kBehindForScores = 0.5f;
+constexpr float kBesideForPaths = 1.2f;
 constexpr float kLineHalfWidth = 0.5f;
 // Gaps in the levels are cut to the line's width, so the bot trusts an exact fit.
 constexpr float kClearance = -0.01f;
@@ -27,6 +32,10 @@ constexpr int kFramesBeforeTapping = 5;  // a person looks at the panel before p
 
 // Lanes the line can stand in, across the road.
 constexpr float kLanes[] = {-2.0f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.0f};
+
+constexpr const char* kObstacleTag = "MainObstacle";
+// What the line runs toward, and what each is worth.
+constexpr std::pair<const char*, float> kWanted[] = {{"BodyCollect", 30.0f}, {"Coin", 8.0f}};
 
 bool Active(const Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
@@ -37,42 +46,6 @@ float HalfWidthOf(GameObject* object) {
         return 0.5f * box->size().x * object->transform()->lossyScale().x;
     }
     return 0.5f;
-}
-
-// How much a lane is worth over the stretch of road ahead: people and coins draw the line,
-// obstacles push it away, the more so the more people they would cost.
-float LaneScore(float lane, float lineZ, float lineLength, int people) {
-    float score = 0.0f;
-    for (GameObject* block : FindGameObjectsWithTag("MainObstacle")) {
-        const Vector3 p = block->transform()->position();
-        if (p.z < lineZ - lineLength - 0.5f || p.z > lineZ + kLookAhead) continue;
-        if (std::fabs(p.x - lane) >= HalfWidthOf(block) + kLineHalfWidth + kClearance) continue;
-        const auto* obstacle = block->GetComponent<MainObstacle>();
-        const float cost = obstacle ? std::ceil(obstacle->DamageCount) : 1.0f;
-        score -= cost >= static_cast<float>(people) ? 10000.0f : 100.0f * cost;
-    }
-    for (auto [tag, worth] : {std::pair{"BodyCollect", 30.0f}, std::pair{"Coin", 8.0f}}) {
-        for (GameObject* item : FindGameObjectsWithTag(tag)) {
-            const Vector3 p = item->transform()->position();
-            if (p.z < lineZ || p.z > lineZ + kLookAhead) continue;
-            if (std::fabs(p.x - lane) > kLineHalfWidth + 0.3f) continue;
-            score += worth * (1.0f - (p.z - lineZ) / (2.0f * kLookAhead));
-        }
-    }
-    return score;
-}
-
-// Moving sideways into a block that is already beside the line starts a push.
-bool PathIsClear(float from, float to, float lineZ, float lineLength) {
-    const float low = std::min(from, to) - kLineHalfWidth;
-    const float high = std::max(from, to) + kLineHalfWidth;
-    for (GameObject* block : FindGameObjectsWithTag("MainObstacle")) {
-        const Vector3 p = block->transform()->position();
-        if (p.z < lineZ - lineLength - 0.6f || p.z > lineZ + 1.2f) continue;
-        const float half = HalfWidthOf(block);
-        if (p.x + half > low && p.x - half < high) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -146,14 +119,64 @@ void BakiakBot::Steer(const Player& player) {
     pointer().QueueMove(position_);
 }
 
-float BakiakBot::ChooseLane(const Player& player) const {
+void BakiakBot::LookAround(float lineZ, float lineLength) {
+    obstacles_.clear();
+    FindGameObjectsWithTag(kObstacleTag, found_);
+    for (GameObject* block : found_) {
+        const Vector3 p = block->transform()->position();
+        if (p.z < lineZ - lineLength - kBehindForPaths || p.z > lineZ + kLookAhead) continue;
+        const auto* obstacle = block->GetComponent<MainObstacle>();
+        obstacles_.push_back(
+            {p, HalfWidthOf(block), obstacle ? std::ceil(obstacle->DamageCount) : 1.0f});
+    }
+    items_.clear();
+    for (auto [tag, worth] : kWanted) {
+        FindGameObjectsWithTag(tag, found_);
+        for (GameObject* item : found_) {
+            const Vector3 p = item->transform()->position();
+            if (p.z >= lineZ && p.z <= lineZ + kLookAhead) items_.push_back({p, 0.0f, worth});
+        }
+    }
+}
+
+float BakiakBot::LaneScore(float lane, float lineZ, float lineLength, int people) const {
+    float score = 0.0f;
+    for (const Seen& block : obstacles_) {
+        if (block.position.z < lineZ - lineLength - kBehindForScores) continue;
+        if (std::fabs(block.position.x - lane) >= block.halfWidth + kLineHalfWidth + kClearance) {
+            continue;
+        }
+        score -= block.worth >= static_cast<float>(people) ? 10000.0f : 100.0f * block.worth;
+    }
+    for (const Seen& item : items_) {
+        if (std::fabs(item.position.x - lane) > kLineHalfWidth + 0.3f) continue;
+        score += item.worth * (1.0f - (item.position.z - lineZ) / (2.0f * kLookAhead));
+    }
+    return score;
+}
+
+bool BakiakBot::PathIsClear(float from, float to, float lineZ) const {
+    const float low = std::min(from, to) - kLineHalfWidth;
+    const float high = std::max(from, to) + kLineHalfWidth;
+    for (const Seen& block : obstacles_) {
+        if (block.position.z > lineZ + kBesideForPaths) continue;
+        if (block.position.x + block.halfWidth > low && block.position.x - block.halfWidth < high) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float BakiakBot::ChooseLane(const Player& player) {
     const Vector3 p = player.transform()->position();
     const int people = static_cast<int>(player.GetBodies().size());
     const float length = Player::kBodySpacing * static_cast<float>(people);
+    // The road ahead is read once; each lane is then weighed against what was seen.
+    LookAround(p.z, length);
     float best = p.x;
     float bestScore = -std::numeric_limits<float>::infinity();
     for (float lane : kLanes) {
-        if (!PathIsClear(p.x, lane, p.z, length)) continue;
+        if (!PathIsClear(p.x, lane, p.z)) continue;
         // Staying put is worth a little, so the line does not wander for nothing.
         const float score = LaneScore(lane, p.z, length, people) - 2.0f * std::fabs(lane - p.x);
         if (score > bestScore) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/AutoplayBot.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+class GameObject;
 
 namespace Tavoro::Bakiak {
 
@@ -25,10 +30,28 @@ private:
     void ReportLevelEnd(LevelManager& level, bool won);
     void StartRun();
     void Steer(const Player& player);
-    float ChooseLane(const Player& player) const;
+    float ChooseLane(const Player& player);
+    // Reads the blocks, people and coins about the line once a frame.
+    void LookAround(float lineZ, float lineLength);
+    // How much a lane is worth over the stretch of road ahead: people and coins draw the line,
+    // blocks push it away, the more so the more people they would cost.
+    float LaneScore(float lane, float lineZ, float lineLength, int people) const;
+    // Moving sideways into a block that is already beside the line starts a push.
+    bool PathIsClear(float from, float to, float lineZ) const;
     void PressAt(Vector2 point);
     void Release();
 
+    // A block (worth: the people it costs) or a person or coin (worth: how much it draws).
+    struct Seen {
+        Vector3 position;
+        float halfWidth = 0.0f;
+        float worth = 0.0f;
+    };
+
+    // Kept from frame to frame for their room, so a frame of play allocates nothing.
+    std::vector<GameObject*> found_;
+    std::vector<Seen> obstacles_;
+    std::vector<Seen> items_;
     bool holding_ = false;
     Vector2 position_;
     Vector2 anchorPointer_;

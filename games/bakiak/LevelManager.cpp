@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
+#include "services/QelAnalytics.h"
 #include "shop/SkinManager.h"
 
 namespace Tavoro::Bakiak {
@@ -29,6 +30,12 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr const char* kLeaderboard = "Bakiak";
+using QelManager::QelAnalytics;
+
+// How the analytics name the level being played: "bakiak 3".
+std::string AnalyticsLevel() {
+    return "bakiak " + std::to_string(GameData::Main->BakiakLevelIdx);
+}
 constexpr float kEndSequenceDelay = 2.0f;
 constexpr float kStrangerDressDelay = 0.1f;
 constexpr float kEmojiAppearDelay = 0.05f;
@@ -245,6 +252,7 @@ void LevelManager::CheckTutorial() {
     Resuming = false;
     GameData::Main->BakiakTutorial = true;
     GameData::Save();
+    QelAnalytics::TutorialStart();
 }
 
 void LevelManager::StopTutorial() {
@@ -252,6 +260,11 @@ void LevelManager::StopTutorial() {
     Resuming = true;
     SetShown(InGameMainMenu, true);
     SetShown(TutorialMenu, false);
+    QelAnalytics::TutorialCompleted();
+}
+
+void LevelManager::ReportRunStarted() const {
+    QelAnalytics::LevelStart(AnalyticsLevel());
 }
 
 void LevelManager::Pause() {
@@ -367,6 +380,8 @@ Routine LevelManager::iSetWin() {
     }
     ShowOnly(WinMenu);
     GameData::Save();
+    QelAnalytics::LevelEnd(AnalyticsLevel());
+    QelAnalytics::PostScore(AnalyticsLevel(), std::to_string(data.BakiakMainScore));
     WinShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Win);
 }
@@ -381,6 +396,7 @@ Routine LevelManager::iSetGameOver() {
     QelManager::AdManager::showInterstitials();
     ShowOnly(GameOverMenu);
     GameData::Save();
+    QelAnalytics::LevelEnd(AnalyticsLevel());
     GameOverShowRoutine = Coroutine{};
     SoundPlayer::Play(SoundType::Lose);
     if (MainPlayer) MainPlayer->isPlaying = false;

@@ -79,6 +79,8 @@ public:
     // Rebuilds; NewGame first advances the level number.
     void Restart(bool NewGame);
     void CheckTutorial();
+    // Tells the analytics that the run of the current level has begun.
+    void ReportRunStarted() const;
     void StopTutorial();
     void Pause();
     void Resume();

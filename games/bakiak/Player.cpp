@@ -91,7 +91,10 @@ void Player::WaitForFirstTouch() {
     }
     SetBodiesAnim("Run");
     MoveSpeedMultiplier = 1.0f;
-    if (LManager) LManager->CheckTutorial();
+    if (LManager) {
+        LManager->ReportRunStarted();
+        LManager->CheckTutorial();
+    }
 }
 
 void Player::SlowDown() {

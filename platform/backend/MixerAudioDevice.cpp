@@ -17,9 +17,15 @@ constexpr int kFirstChannels = 16;
 
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice(const std::string& driver) {
+MixerAudioDevice::MixerAudioDevice(const std::string& driver, Opening opening) : driver_(driver) {
+    if (opening == Opening::AtOnce) Open();
+}
+
+void MixerAudioDevice::Open() {
+    if (tried_) return;
+    tried_ = true;
     const SdlDriverAllocations sdl;
-    if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    if (!driver_.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver_.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("audio: no sound device, the game stays silent (") + SDL_GetError() +
                   ")");
@@ -142,6 +148,7 @@ void MixerAudioDevice::FreeOffsetSound(int channel) {
 
 void MixerAudioDevice::Play(const AudioSource& source, const AudioClipPtr& clip,
                             float fromSeconds) {
+    Open();
     if (!open_ || !clip || clip->samples().empty()) return;
     const int channel = ChannelFor(source);
     Mix_HaltChannel(channel);

@@ -18,9 +18,14 @@ struct Mix_Chunk;
 // every call does nothing.
 class MixerAudioDevice : public AudioDevice {
 public:
+    // When the device opens: at once, or when a sound first plays or Open is called, so a
+    // program can show its first frame before SDL's audio start-up, which takes a good part of
+    // a second where no sound device answers.
+    enum class Opening { AtOnce, Later };
+
     // driver names SDL's audio driver ("dummy" plays into nothing, in real time); empty lets
     // SDL choose.
-    explicit MixerAudioDevice(const std::string& driver = {});
+    explicit MixerAudioDevice(const std::string& driver = {}, Opening opening = Opening::AtOnce);
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
@@ -30,6 +35,8 @@ public:
     void SetMute(const AudioSource& source, bool mute) override;
     void Release(const AudioSource& source) override;
 
+    // Opens the device unless that was tried already.
+    void Open();
     bool isOpen() const { return open_; }
     // The source's channel, or -1 before it first plays and after it is released.
     int ChannelOf(const AudioSource& source) const;
@@ -56,6 +63,8 @@ private:
     void FreeOffsetSound(int channel);
     static void Free(Sound& sound);
 
+    std::string driver_;
+    bool tried_ = false;
     bool open_ = false;
     int frequency_ = 0;
     std::uint16_t format_ = 0;

@@ -58,14 +58,17 @@ SdlBackend::~SdlBackend() {
 
 namespace {
 
-// Starts the video system just long enough to ask it something.
+// Starts the video system to ask it something. One that has a display stays running for the
+// rest of the process, so the window opened next (and every later question) does not start it
+// again.
 bool AskVideo(bool needsVisibleDisplay) {
+    static bool kept = false;
     const SdlDriverAllocations driver;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool hasDisplay =
-        SDL_GetNumVideoDisplays() > 0 && (!needsVisibleDisplay || ShowsOnScreen());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return hasDisplay;
+    if (!kept && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool hasDisplay = SDL_GetNumVideoDisplays() > 0;
+    if (!kept && !hasDisplay) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    kept = kept || hasDisplay;
+    return hasDisplay && (!needsVisibleDisplay || ShowsOnScreen());
 }
 
 }  // namespace
@@ -275,6 +278,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         const bool last = options.frames > 0 && frame + 1 == options.frames;
         if (options.beforeFrame) options.beforeFrame();
         if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
+        if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
         ++frame;
     }
     if (!wantsScreenshot) return 0;

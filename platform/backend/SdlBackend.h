@@ -28,6 +28,8 @@ struct WindowOptions {
     std::filesystem::path screenshot;
     // Runs before every frame: the autoplay bot decides its pointer moves here.
     std::function<void()> beforeFrame;
+    // Runs once the first frame is on screen: what can wait for it (the sound device) starts.
+    std::function<void()> afterFirstFrame;
     // Runs when the platform says the game is about to go to the background or be ended (as
     // Android does): the last moment to save.
     std::function<void()> onEnterBackground;
@@ -50,7 +52,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Whether a window can be opened here at all: false when SDL finds no video driver. Without
-    // a display SDL may still draw off screen, which serves screenshots and tests.
+    // a display SDL may still draw off screen, which serves screenshots and tests. The video
+    // system found is kept running for the window that follows, so it starts only once.
     static bool DisplayAvailable();
     // Whether a window a player can see opens here: false when only the drivers that draw into
     // memory are left.

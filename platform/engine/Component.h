@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -37,6 +40,23 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
+    // Whether this component is a T (its own class or one derived from it): a compare of type
+    // numbers, and for a base class a table read after the first meeting of the two classes.
+    template <class T>
+    bool Is() const;
+    // This component as a T, or nullptr.
+    template <class T>
+    T* As() {
+        return Is<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* As() const {
+        return Is<T>() ? static_cast<const T*>(this) : nullptr;
+    }
+    ComponentTypeId typeId() const { return typeId_; }
+    // Rises with every component attached, so it orders the components of one object.
+    std::uint64_t attachOrder() const { return attachOrder_; }
+
     // Runs the routine's first step at once; it then resumes in the routine pass of later
     // frames. It ends when finished, stopped, or when this component's object is destroyed or
     // deactivated. Starting on an inactive object logs an error and starts nothing.
@@ -66,8 +86,25 @@ private:
     friend class World;
 
     GameObject* gameObject_ = nullptr;  // the owner; outlives its components
+    ComponentTypeId typeId_ = 0;        // the class it was made as
+    std::uint64_t attachOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has been sent and OnDisable not yet
 };
+
+template <class T>
+bool Component::Is() const {
+    using Wanted = std::remove_cv_t<T>;
+    static_assert(std::is_base_of_v<Component, Wanted>, "a lookup by type names a component class");
+    if constexpr (std::is_same_v<Wanted, Component>) {
+        return true;
+    } else {
+        const ComponentTypeId wanted = ComponentTypeOf<Wanted>();
+        return typeId_ == wanted ||
+               ComponentTypes::Derives(wanted, typeId_, *this, [](const Component& c) {
+                   return dynamic_cast<const Wanted*>(&c) != nullptr;
+               });
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
@@ -21,14 +22,22 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    const std::string from = std::exchange(tag_, std::move(tag));
+    World::Current().OnTagChanged(this, from);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || IsDestroyed()) return;
     activeSelf_ = active;
+    World::Current().MarkStructureChanged();
     RefreshLiveness();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentTypeId type) {
     component->gameObject_ = this;
+    component->typeId_ = type;
     Component* raw = component.get();
     if (!transform_) transform_ = static_cast<Transform*>(raw);
     components_.push_back(std::move(component));

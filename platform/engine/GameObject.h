@@ -25,7 +25,8 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // Moves the object to the tag's place in the finds by tag.
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -42,7 +43,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), ComponentTypeOf<T>());
         return raw;
     }
 
@@ -50,7 +51,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->IsDestroyed()) continue;
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (T* found = c->template As<T>()) return found;
         }
         return nullptr;
     }
@@ -59,7 +60,7 @@ public:
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (c->IsDestroyed()) continue;
-            if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+            if (T* found = c->template As<T>()) out.push_back(found);
         }
     }
 
@@ -83,7 +84,7 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, ComponentTypeId type);
     // Re-evaluates which components are live after an activation change in this subtree.
     void RefreshLiveness();
     void FreeDestroyedComponents();

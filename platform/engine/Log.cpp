@@ -19,6 +19,13 @@ std::chrono::steady_clock::time_point SteadyNow() {
     return std::chrono::steady_clock::now();
 }
 
+// One line at a time, whichever thread writes it (the analytics check completes on its own).
+// Recursive, since a sink may itself write a line. It guards the repeat filter too.
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 Log::Sink& CurrentSink() {
     static Log::Sink sink = DefaultSink;
     return sink;
@@ -29,12 +36,6 @@ Log::Clock& CurrentClock() {
     return clock;
 }
 
-// The analytics start-up check may log from another thread; the filter is shared.
-std::mutex& RepeatMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 RepeatFilter& Repeats() {
     static RepeatFilter filter(Log::kRepeatInterval);
     return filter;
@@ -43,39 +44,35 @@ RepeatFilter& Repeats() {
 }  // namespace
 
 void Log::Info(std::string_view text) {
+    std::lock_guard lock(SinkMutex());
     CurrentSink()(LogLevel::Info, text);
 }
 
 void Log::Error(std::string_view text) {
-    std::optional<std::string> line;
-    {
-        const std::lock_guard lock(RepeatMutex());
-        line = Repeats().Pass(text, CurrentClock()());
-    }
+    std::lock_guard lock(SinkMutex());
+    const std::optional<std::string> line = Repeats().Pass(text, CurrentClock()());
     if (line) CurrentSink()(LogLevel::Error, *line);
 }
 
 void Log::FlushRepeats() {
-    std::vector<std::string> lines;
-    {
-        const std::lock_guard lock(RepeatMutex());
-        lines = Repeats().Drain();
-    }
-    for (const std::string& line : lines) CurrentSink()(LogLevel::Error, line);
+    std::lock_guard lock(SinkMutex());
+    for (const std::string& line : Repeats().Drain()) CurrentSink()(LogLevel::Error, line);
 }
 
 void Log::ForgetRepeats() {
-    const std::lock_guard lock(RepeatMutex());
+    std::lock_guard lock(SinkMutex());
     Repeats().Clear();
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
     return previous;
 }
 
 Log::Clock Log::SetClock(Clock clock) {
+    std::lock_guard lock(SinkMutex());
     Clock previous = std::move(CurrentClock());
     CurrentClock() = clock ? std::move(clock) : Clock(SteadyNow);
     return previous;

@@ -14,8 +14,9 @@ struct LogLine {
 };
 
 // The engine's log. Failures the player never sees (a missing ad, a failed download, an
-// unwritable store) end up here as one line each. An error line that repeats is written at
-// most once every kRepeatInterval; the next copy written says how many were left out.
+// unwritable store) end up here as one line each. Any thread may write a line. An error line
+// that repeats is written at most once every kRepeatInterval; the next copy written says how
+// many were left out.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

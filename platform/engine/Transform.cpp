@@ -15,8 +15,17 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& s) {
 }  // namespace
 
 void Transform::Touch() {
-    ++changeCount_;
-    for (Transform* child : children_) child->Touch();
+    // One stamp for the whole process: a later write anywhere has a higher one, so a write
+    // costs the same however many objects hang below.
+    static std::uint64_t lastStamp = 0;
+    changeStamp_ = ++lastStamp;
+}
+
+std::uint64_t Transform::ChangeCount() const {
+    std::uint64_t latest = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        latest = std::max(latest, t->changeStamp_);
+    return latest;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

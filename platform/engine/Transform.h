@@ -65,9 +65,9 @@ public:
     Vector3 TransformDirection(const Vector3& local) const;
     Vector3 InverseTransformDirection(const Vector3& world) const;
 
-    // Bumped by every write to this transform or a change of its parent; lets observers such as
-    // physics bodies notice that game code moved an object.
-    std::uint64_t ChangeCount() const { return changeCount_; }
+    // Changes with every write to this transform or to one above it, and with a change of its
+    // parent; lets observers such as physics bodies notice that game code moved an object.
+    std::uint64_t ChangeCount() const;
 
 private:
     friend class GameObject;
@@ -81,5 +81,5 @@ private:
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
-    std::uint64_t changeCount_ = 0;
+    std::uint64_t changeStamp_ = 0;  // when this transform itself was last written
 };

@@ -15,7 +15,16 @@ bool IsTransform(const Component* c) {
 
 }  // namespace
 
+World::World() {
+    MarkStructureChanged();
+}
+
 World::~World() = default;
+
+void World::MarkStructureChanged() {
+    static std::uint64_t lastVersion = 0;
+    structureVersion_ = ++lastVersion;
+}
 
 World& World::Current() {
     return Engine::Current().world();
@@ -26,9 +35,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     GameObject* raw = object.get();
     raw->creationOrder_ = nextCreationOrder_++;
     objects_.push_back(std::move(object));
+    tags_.Add(raw);
     raw->AddComponent<Transform>();
     roots_.push_back(raw->transform());
-    hierarchyChanged_ = true;
+    MarkHierarchyChanged();
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }
@@ -42,7 +52,9 @@ void World::RemoveRoot(Transform* root) {
 }
 
 void World::OnComponentAttached(Component* component) {
-    hierarchyChanged_ = true;
+    component->attachOrder_ = nextAttachOrder_++;
+    components_.Add(component);
+    MarkHierarchyChanged();
     if (IsTransform(component)) {
         component->awoken_ = component->started_ = true;
         return;
@@ -120,7 +132,7 @@ void World::Destroy(GameObject* object) {
     }
     DestroySubtree(t);
     anyDestroyed_ = true;
-    hierarchyChanged_ = true;
+    MarkHierarchyChanged();
 }
 
 void World::DestroySubtree(Transform* t) {
@@ -153,7 +165,7 @@ void World::Destroy(Component* component) {
     }
     DestroyComponentNow(component);
     anyDestroyed_ = true;
-    hierarchyChanged_ = true;
+    MarkHierarchyChanged();
 }
 
 void World::RunStart() {
@@ -203,6 +215,8 @@ void World::FreeDestroyed() {
     std::erase_if(batched_, destroyed);
     updateOrder_.clear();
     hierarchyChanged_ = true;
+    components_.Compact();
+    tags_.Compact();
     for (const auto& object : objects_) {
         if (!object->IsDestroyed()) object->FreeDestroyedComponents();
     }
@@ -225,21 +239,8 @@ void World::DestroyAll() {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (!object->IsDestroyed() && object->CompareTag(tag) && object->activeInHierarchy()) {
-            found.push_back(object.get());
-        }
-    }
+    tags_.Collect(tag, found);
     return found;
-}
-
-GameObject* World::FindWithTag(std::string_view tag) const {
-    for (const auto& object : objects_) {
-        if (!object->IsDestroyed() && object->CompareTag(tag) && object->activeInHierarchy()) {
-            return object.get();
-        }
-    }
-    return nullptr;
 }
 
 GameObject* World::Find(std::string_view name) const {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TagRegistry.h"
 
 class Component;
 class Transform;
@@ -15,7 +17,7 @@ class Transform;
 // Instantiate, Destroy and the finds.
 class World {
 public:
-    World() = default;
+    World();
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -28,7 +30,19 @@ public:
     std::vector<Transform*>& MutableRoots() { return roots_; }
     void AddRoot(Transform* root);
     void RemoveRoot(Transform* root);
-    void MarkHierarchyChanged() { hierarchyChanged_ = true; }
+    void MarkHierarchyChanged() {
+        hierarchyChanged_ = true;
+        MarkStructureChanged();
+    }
+    // Something that decides what is found or drawn changed: an object made, destroyed,
+    // activated, deactivated or moved in the hierarchy, a component added, destroyed, enabled or
+    // disabled. What is derived from the hierarchy (the interface's root canvases) is kept
+    // while structureVersion() stays the same. Versions rise across all worlds, so a version
+    // seen in one world never recurs in a later one.
+    void MarkStructureChanged();
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    // The object's tag changed from `from`.
+    void OnTagChanged(GameObject* object, std::string_view from) { tags_.Move(object, from); }
 
     // While a batch is open (a template or a scene being built) new components wait; when the
     // outermost batch closes, Awake runs on each of them in hierarchy order, then OnEnable.
@@ -59,27 +73,29 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
+    // Finds read the registries of components by class and objects by tag, never the whole
+    // hierarchy.
     template <class T>
     T* FindObjectOfType() const {
-        for (const auto& object : objects_) {
-            if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
-            if (T* found = object->GetComponent<T>()) return found;
-        }
-        return nullptr;
+        return components_.First<T>();
     }
-
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
-            object->GetComponents<T>(found);
-        }
+        components_.Collect(found);
         return found;
+    }
+    // The same into the caller's list, which keeps its room from frame to frame.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        components_.Collect(out);
     }
 
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-    GameObject* FindWithTag(std::string_view tag) const;
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+        tags_.Collect(tag, out);
+    }
+    GameObject* FindWithTag(std::string_view tag) const { return tags_.First(tag); }
     GameObject* Find(std::string_view name) const;
 
 private:
@@ -91,11 +107,15 @@ private:
     void DestroyComponentNow(Component* component);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Transform*> roots_;                     // root sibling order
-    std::vector<Component*> updateOrder_;               // hierarchy order, rebuilt on change
+    ComponentRegistry components_;
+    TagRegistry tags_;
+    std::vector<Transform*> roots_;        // root sibling order
+    std::vector<Component*> updateOrder_;  // hierarchy order, rebuilt on change
     std::vector<Component*> unstarted_;
     std::vector<Component*> batched_;
     std::uint64_t nextCreationOrder_ = 1;
+    std::uint64_t nextAttachOrder_ = 1;
+    std::uint64_t structureVersion_ = 0;
     int batchDepth_ = 0;
     bool hierarchyChanged_ = true;
     bool anyDestroyed_ = false;
@@ -112,6 +132,10 @@ std::vector<T*> FindObjectsOfType() {
 }
 inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
     return World::Current().FindGameObjectsWithTag(tag);
+}
+// The same into the caller's list, which keeps its room from frame to frame.
+inline void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+    World::Current().FindGameObjectsWithTag(tag, out);
 }
 
 // Destroy takes effect at once: the object is deactivated, leaves its parent, stops its routines

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BulletPools.h"
+
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
@@ -9,6 +11,7 @@ BulletScene::BulletScene()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+    BulletPools::Prefill();
     world_->setGravity(btVector3(0, 0, 0));
     // Static objects move only when game code moves them, and their boxes are refreshed then;
     // refreshing hundreds of road pieces every step would be wasted.

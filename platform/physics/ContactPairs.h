@@ -73,6 +73,11 @@ public:
     void Forget(std::uint64_t serial, Collider& gone, std::vector<PairContact>& exits);
     void MarkAnnounced(const TouchingPair& pair, bool firstSide);
     void Clear() { touching_.clear(); }
+    // Room for this many touching pairs without allocating.
+    void Reserve(std::size_t pairs) {
+        touching_.reserve(pairs);
+        next_.reserve(pairs);
+    }
     // Counts the colliders forgotten. Every way a collider, or an object that hears its events,
     // stops taking part (destroyed, disabled, deactivated) forgets a collider, so while this
     // stands still, what was live is still live.

@@ -155,6 +155,19 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.shapeChanged_ = true;
     collider.homeChanged_ = true;
     colliders_.push_back(collider.Handle());
+    ReserveContactRoom();
+}
+
+void PhysicsWorld::ReserveContactRoom() {
+    // Room for about two touching pairs per collider, grown while a level is built, so that
+    // pairs coming and going in play need no allocation.
+    const std::size_t wanted = 2 * colliders_.size();
+    if (wanted <= contactRoom_) return;
+    contactRoom_ = 2 * wanted;
+    contacts_.reserve(contactRoom_);
+    events_.reserve(contactRoom_);
+    samples_.reserve(contactRoom_);
+    pairs_.Reserve(contactRoom_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -325,7 +338,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
     DetachBody(body);
-    std::vector<Collider*> parts;
+    std::vector<Collider*>& parts = rebuiltParts_;
+    parts.clear();
     for (ObjectHandle handle : body.parts_) {
         if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) parts.push_back(part);
     }

@@ -78,6 +78,7 @@ private:
     void Gather();
     void WakeBodiesAround(const btCollisionObject& object);
     void MarkHomesChanged();
+    void ReserveContactRoom();
 
     std::unique_ptr<btOverlapFilterCallback> filter_;  // outlives the scene that calls it
     std::unique_ptr<BulletScene> scene_;
@@ -88,6 +89,8 @@ private:
     std::vector<GatheredContact> contacts_;
     std::vector<PairContact> events_;
     std::vector<ContactSample> samples_;
+    std::vector<Collider*> rebuiltParts_;  // RebuildBody's, kept for its room
+    std::size_t contactRoom_ = 0;
     Vector3 gravity_ = kDefaultGravity;
     bool queriesHitTriggers_ = true;
     std::uint64_t nextColliderSerial_ = 1;

@@ -97,6 +97,10 @@ void Animator::ResolveRoutes() {
         if (route.from == kNone) Report("a transition leaves the unknown state '" + t.from + "'");
         if (route.to == kNone) Report("a transition leads to the unknown state '" + t.to + "'");
         ReportUnknownConditionParameters(t);
+        // Resolved once here, so a frame's transition tests read no names.
+        for (const AnimatorCondition& c : t.conditions) {
+            route.parameters.push_back(bound_->FindParameter(c.parameter));
+        }
         routes_.push_back(route);
     }
 }
@@ -119,19 +123,22 @@ bool Animator::CheckLayer(int layer) const {
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType wanted,
                              std::string_view use) {
     Bind();
-    const std::string what = "cannot " + std::string(use) + " '" + std::string(name) + "': ";
+    // The message is made only when there is something to say.
+    const auto refuse = [&](std::string_view why) {
+        Report("cannot " + std::string(use) + " '" + std::string(name) + "': " + std::string(why));
+    };
     if (!bound_) {
-        Report(what + "no controller");
+        refuse("no controller");
         return kNone;
     }
     const int index = bound_->FindParameter(name);
     if (index == kNone) {
-        Report(what + "no such parameter");
+        refuse("no such parameter");
         return kNone;
     }
     const AnimatorParameterType type = bound_->parameters[static_cast<std::size_t>(index)].type;
     if (type == wanted) return index;
-    Report(what + "it is " + TypeName(type));
+    refuse(std::string("it is ") + TypeName(type));
     return kNone;
 }
 
@@ -252,14 +259,13 @@ bool Animator::CanTake(std::size_t transitionIndex) const {
     if (route.to == kNone) return false;
     if (route.from == kAny && !t.canTransitionToSelf && route.to == state_) return false;
     if (t.hasExitTime && !reachedEnd_) return false;
-    for (const AnimatorCondition& c : t.conditions) {
-        if (!ConditionHolds(c)) return false;
+    for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+        if (!ConditionHolds(t.conditions[i], route.parameters[i])) return false;
     }
     return true;
 }
 
-bool Animator::ConditionHolds(const AnimatorCondition& condition) const {
-    const int index = bound_->FindParameter(condition.parameter);
+bool Animator::ConditionHolds(const AnimatorCondition& condition, int index) const {
     if (index == kNone) return false;
     const AnimatorParameterType type = bound_->parameters[static_cast<std::size_t>(index)].type;
     const Value& value = values_[static_cast<std::size_t>(index)];

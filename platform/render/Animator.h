@@ -51,6 +51,7 @@ private:
     struct Route {
         int from = kNone;
         int to = kNone;
+        std::vector<int> parameters;  // the parameter each condition tests, or kNone
     };
     static constexpr int kNone = -1;
     static constexpr int kAny = -2;
@@ -68,7 +69,7 @@ private:
     void Advance(float step);
     bool TryTransition();
     bool CanTake(std::size_t transitionIndex) const;
-    bool ConditionHolds(const AnimatorCondition& condition) const;
+    bool ConditionHolds(const AnimatorCondition& condition, int parameter) const;
     void Take(std::size_t transitionIndex);
 
     std::shared_ptr<const AnimatorController> bound_;

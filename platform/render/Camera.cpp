@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
@@ -28,7 +29,10 @@ void SetRow(Camera::Matrix& m, int row, const Vector3& axis, float translation) 
 }  // namespace
 
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
+    // Asked every frame; the list keeps its room.
+    static std::vector<Camera*> cameras;
+    World::Current().FindObjectsOfType(cameras);
+    for (Camera* camera : cameras) {
         if (camera->enabled() && camera->CompareTag(kMainCameraTag)) return camera;
     }
     return nullptr;

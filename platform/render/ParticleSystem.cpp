@@ -25,6 +25,11 @@ void ParticleSystem::Play() {
     burstPending_ = true;
     time_ = 0.0f;
     emissionDebt_ = 0.0f;
+    // Room for as many as can be alive together, so the frames of the effect allocate nothing.
+    const float alive = static_cast<float>(burstCount) +
+                        std::ceil(Mathf::Max(rateOverTime, 0.0f) * Mathf::Max(startLifetime, 0.0f));
+    particles_.reserve(static_cast<std::size_t>(
+        std::clamp(static_cast<int>(alive) + 1, 0, std::max(maxParticles, 0))));
 }
 
 void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {

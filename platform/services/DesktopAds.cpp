@@ -74,14 +74,16 @@ void DesktopAds::EndRewardedVideo(VideoEnd end) {
 
 void DesktopAds::DeliverPendingEvents() {
     // A listener may show the next video, which queues more events: those wait for the next
-    // frame, so one frame never delivers without end.
-    std::deque<VideoEnd> due;
-    due.swap(pending_);
-    for (VideoEnd end : due) {
-        if (end == VideoEnd::Completed) {
+    // frame, so one frame never delivers without end. Read by index, since queuing may move
+    // the list; a frame with nothing to deliver touches nothing.
+    const std::size_t due = pending_.size();
+    if (due == 0) return;
+    for (std::size_t i = 0; i < due; ++i) {
+        if (pending_[i] == VideoEnd::Completed) {
             RaiseRewardedVideoCompleted(kNetwork, kRewardedPlacement);
         } else {
             RaiseRewardedVideoSkipped(kNetwork, kRewardedPlacement);
         }
     }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
 }

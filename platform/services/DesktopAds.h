@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/services/Ads.h"
 
@@ -60,7 +60,7 @@ private:
     void EndRewardedVideo(VideoEnd end);
     void DeliverPendingEvents();
 
-    std::deque<VideoEnd> pending_;
+    std::vector<VideoEnd> pending_;
     // The frame hooks hold a weak copy, so they stop calling once these ads are destroyed.
     std::shared_ptr<DesktopAds*> self_;
     float interstitialLoadLeft_ = kLoadSeconds;

@@ -18,20 +18,6 @@ namespace {
 
 constexpr const char* kOpenProgram = "xdg-open";
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) return false;
-    }
-    return true;
-}
-
-bool HasWebScheme(std::string_view url) {
-    return StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://");
-}
-
 bool IsSpaceOrControl(unsigned char c) {
     return c <= 0x20 || c == 0x7f;
 }
@@ -65,11 +51,11 @@ DesktopUrlOpener::DesktopUrlOpener() : DesktopUrlOpener(SpawnDetached) {}
 DesktopUrlOpener::DesktopUrlOpener(Spawn spawn) : spawn_(std::move(spawn)) {}
 
 void DesktopUrlOpener::Open(std::string_view url) {
-    if (!HasWebScheme(url)) {
+    if (!UrlOpener::HasWebScheme(url)) {
         Log::Info("refused to open address with unsupported scheme: " + Printable(url));
         return;
     }
-    if (!IsOpenable(url)) {
+    if (!UrlOpener::IsWebAddress(url)) {
         Log::Info("refused to open malformed address: " + Printable(url));
         return;
     }
@@ -78,15 +64,6 @@ void DesktopUrlOpener::Open(std::string_view url) {
         Log::Error(std::string("could not start ") + kOpenProgram + " for " + std::string(url) +
                    ": " + std::strerror(error));
     }
-}
-
-bool DesktopUrlOpener::IsOpenable(std::string_view url) {
-    if (!HasWebScheme(url)) return false;
-    for (const unsigned char c : url) {
-        if (IsSpaceOrControl(c)) return false;
-    }
-    const std::string_view rest = url.substr(url.find("://") + 3);
-    return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
 }
 
 int DesktopUrlOpener::SpawnDetached(const std::vector<std::string>& arguments) {

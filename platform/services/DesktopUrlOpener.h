@@ -9,7 +9,7 @@
 
 // Opens http and https addresses with the desktop's default handler (xdg-open). The address
 // goes to xdg-open as its own argument, never through a shell, and only after it passed
-// IsOpenable; anything else is refused with an info line.
+// UrlOpener::IsWebAddress; anything else is refused with an info line.
 class DesktopUrlOpener : public UrlOpener {
 public:
     // Starts a program with these arguments (the first is the program, looked up on PATH)
@@ -20,10 +20,6 @@ public:
     explicit DesktopUrlOpener(Spawn spawn);
 
     void Open(std::string_view url) override;
-
-    // An http:// or https:// address (scheme in any case) with a host, and without spaces or
-    // control characters.
-    static bool IsOpenable(std::string_view url);
 
     // Starts the program with posix_spawnp and leaves a detached thread to reap it, so no
     // zombie stays behind and the caller never waits.

@@ -23,7 +23,8 @@ public:
     SqliteStatement& operator=(SqliteStatement&&) = delete;
 
     // Parameters are numbered from 1, as ?1, ?2 in the statement text. A failed bind makes the
-    // next Step fail instead of running with a missing value.
+    // next Step fail instead of running with a missing value. A text is not copied: it is read
+    // at Step and must stay alive until then.
     void Bind(int index, std::string_view text);
     void Bind(int index, std::int64_t value);
 

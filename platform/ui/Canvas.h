@@ -19,8 +19,9 @@ class RectTransform;
 class Canvas : public Component {
 public:
     // Live canvases that are not below another canvas, in draw order: hierarchy order, so a
-    // later canvas draws over an earlier one.
-    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // later canvas draws over an earlier one. Kept from call to call while the world's
+    // structure stays the same; the list read is valid until the next change of it.
+    static const std::vector<Canvas*>& RootCanvasesInDrawOrder();
 
     // The factor of the enabled scaler on this object, or 1 without one.
     float scaleFactor() const;

@@ -16,6 +16,7 @@ namespace {
 struct State {
     bool running = false;
     Ref<Button> pressed;
+    std::vector<Graphic*> drawn;  // the pointer tests' list, kept for its room
 };
 
 State& Current() {
@@ -24,10 +25,32 @@ State& Current() {
 }
 
 Button* LiveButtonOn(const GameObject& object) {
-    std::vector<Button*> buttons;
-    object.GetComponents<Button>(buttons);
-    for (Button* button : buttons) {
-        if (button->isActiveAndEnabled()) return button;
+    for (const auto& component : object.Components()) {
+        Button* button = component->As<Button>();
+        if (button && button->isActiveAndEnabled()) return button;
+    }
+    return nullptr;
+}
+
+bool Hit(const Graphic& graphic, Vector2 screenPoint) {
+    if (!graphic.raycastTarget()) return false;
+    const RectTransform* rect = graphic.rectTransform();
+    return rect && rect->ContainsScreenPoint(screenPoint);
+}
+
+// Every live graphic, in draw order.
+const std::vector<Graphic*>& Drawn() {
+    std::vector<Graphic*>& drawn = Current().drawn;
+    drawn.clear();
+    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) canvas->CollectGraphics(drawn);
+    return drawn;
+}
+
+// The graphic drawn on top at the point that takes pointer hits, or nullptr.
+Graphic* TopmostHit(Vector2 screenPoint) {
+    const std::vector<Graphic*>& drawn = Drawn();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        if (Hit(**it, screenPoint)) return *it;
     }
     return nullptr;
 }
@@ -39,26 +62,22 @@ bool EventSystem::IsPointerOverGameObject() {
 }
 
 bool EventSystem::IsPointerOverGameObject(Vector2 screenPoint) {
-    return !RaycastAll(screenPoint).empty();
+    return TopmostHit(screenPoint) != nullptr;
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<Graphic*> drawn;
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) canvas->CollectGraphics(drawn);
+    const std::vector<Graphic*>& drawn = Drawn();
     std::vector<Graphic*> hits;
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (!graphic->raycastTarget()) continue;
-        const RectTransform* rect = graphic->rectTransform();
-        if (rect && rect->ContainsScreenPoint(screenPoint)) hits.push_back(graphic);
+        if (Hit(**it, screenPoint)) hits.push_back(*it);
     }
     return hits;
 }
 
 Button* EventSystem::ButtonAt(Vector2 screenPoint) {
-    const std::vector<Graphic*> hits = RaycastAll(screenPoint);
-    if (hits.empty()) return nullptr;
-    for (const Transform* t = hits.front()->transform(); t; t = t->parent()) {
+    const Graphic* top = TopmostHit(screenPoint);
+    if (!top) return nullptr;
+    for (const Transform* t = top->transform(); t; t = t->parent()) {
         if (Button* button = LiveButtonOn(*t->gameObject())) return button;
     }
     return nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/ui/Texture2D.h"
 
 // A picture an Image shows, by name, with its size in pixels. Images share sprites through
 // std::shared_ptr<const Sprite>, so one loaded picture serves every slot that shows it.
@@ -14,4 +16,6 @@ struct Sprite {
     // leaves the choice to the picture.
     Color primary = Color::clear();
     Color secondary = Color::clear();
+    // Pixels made at run time; when set they are what is shown, and the name only names them.
+    std::shared_ptr<Texture2D> texture = nullptr;
 };

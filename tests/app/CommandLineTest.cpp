@@ -41,6 +41,10 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--soak", "0"},
         {"--soak", "1000001"},
         {"--soak", "many"},
+        {"--content-server", "ftp://files.example.com"},
+        {"--content-server", "127.0.0.1:8080"},
+        {"--store-url", ""},
+        {"--store-url", "file:///etc"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);
@@ -68,6 +72,18 @@ TEST(CommandLineTest, FramesComeFromFramesOrSecondsUpToTheLimit) {
         ASSERT_TRUE(r.options) << r.error;
         EXPECT_EQ(FramesToRun(*r.options, 600), c.frames);
     }
+}
+
+TEST(CommandLineTest, NetworkAddressesAreWebAddressesWithoutATrailingSlash) {
+    const ParseResult r = ParseCommandLine(
+        {"--content-server", "http://127.0.0.1:8080/", "--store-url", "https://store.example.com"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->contentServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(r.options->storeUrl, "https://store.example.com");
+    const ParseResult none = ParseCommandLine({"--content-server", ""});
+    ASSERT_TRUE(none.options) << none.error;
+    EXPECT_EQ(none.options->contentServer, "");
+    EXPECT_FALSE(ParseCommandLine({}).options->contentServer);
 }
 
 }  // namespace

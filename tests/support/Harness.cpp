@@ -14,6 +14,7 @@ Harness::Harness(float frameTime, unsigned seed) : backend(engine, frameTime) {
     Service<AndroidBridge>::Install(&android);
     Service<GameServices>::Install(&gameServices);
     Service<UrlOpener>::Install(&urlOpener);
+    Service<AnalyticsService>::Install(&analytics);
     GameData::Main.reset();
 }
 
@@ -22,6 +23,7 @@ Harness::~Harness() {
     Service<AndroidBridge>::Install(nullptr);
     Service<GameServices>::Install(nullptr);
     Service<UrlOpener>::Install(nullptr);
+    Service<AnalyticsService>::Install(nullptr);
     GameData::Main.reset();
     PreferencesStore::CloseMain();
 }

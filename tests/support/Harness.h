@@ -7,6 +7,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/fakes/FakeAnalytics.h"
 #include "platform/fakes/FakeAndroidBridge.h"
 #include "platform/fakes/FakeGameServices.h"
 #include "platform/fakes/FakeUrlOpener.h"
@@ -39,4 +40,5 @@ public:
     FakeAndroidBridge android;
     FakeGameServices gameServices;
     FakeUrlOpener urlOpener;
+    FakeAnalytics analytics;
 };

@@ -114,6 +114,24 @@ const GlTexture& GlInterfacePass::SpriteTexture(const UiDraw& draw) {
     return found->second.id() ? found->second : white_;
 }
 
+const GlTexture& GlInterfacePass::RuntimeTexture(const Texture2D& picture) {
+    Uploaded& uploaded = runtime_[picture.id()];
+    uploaded.drawn = true;
+    const bool empty = picture.width() <= 0 || picture.height() <= 0;
+    if (!empty && (!uploaded.texture.id() || uploaded.version != picture.version())) {
+        uploaded.texture.Update(picture.pixels().data(), picture.width(), picture.height(),
+                                uploadScratch_);
+        uploaded.version = picture.version();
+    }
+    return uploaded.texture.id() ? uploaded.texture : white_;
+}
+
+void GlInterfacePass::EndFrame() {
+    text_.EndFrame();
+    std::erase_if(runtime_, [](const auto& entry) { return !entry.second.drawn; });
+    for (auto& [id, uploaded] : runtime_) uploaded.drawn = false;
+}
+
 void GlInterfacePass::Append(const UiDraw& draw) {
     const GlTexture* texture = &white_;
     std::vector<UiVertex> placed;
@@ -123,10 +141,12 @@ void GlInterfacePass::Append(const UiDraw& draw) {
         texture = text_.Get(label.text, label.pixelSize, static_cast<int>(label.box.width),
                             label.alignment);
         if (!texture) return;
-        const Vector2 size(static_cast<float>(texture->width()),
-                           static_cast<float>(texture->height()));
+        const Vector2 size(static_cast<float>(texture->width()) * label.scale,
+                           static_cast<float>(texture->height()) * label.scale);
         placed = UiGeometry::Rectangle(UiGeometry::PlaceLabel(label.box, size, label.alignment));
         corners = &placed;
+    } else if (draw.texture) {
+        texture = &RuntimeTexture(*draw.texture);
     } else if (!draw.spriteName.empty()) {
         texture = &SpriteTexture(draw);
     }

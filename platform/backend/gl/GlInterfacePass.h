@@ -21,7 +21,8 @@ public:
 
     bool Initialize();
     void Draw(const std::vector<UiDraw>& draws, int screenWidth, int screenHeight);
-    void EndFrame() { text_.EndFrame(); }
+    // Forgets what this frame did not draw: labels and run-time pictures.
+    void EndFrame();
 
     static constexpr int kDefaultSpritePixels = 128;
     static constexpr int kMinSpritePixels = 16;
@@ -31,12 +32,21 @@ private:
     // Reads the texture a piece needs and appends its corners to the batch.
     void Append(const UiDraw& draw);
     const GlTexture& SpriteTexture(const UiDraw& draw);
+    // The GPU copy of a run-time picture, uploaded again only when its version moved on.
+    const GlTexture& RuntimeTexture(const Texture2D& picture);
     void Flush();
 
     GlProgram program_;
     GlTextCache text_;
     GlTexture white_;
     std::map<std::tuple<std::string, int, int, std::uint32_t, std::uint32_t>, GlTexture> sprites_;
+    struct Uploaded {
+        GlTexture texture;
+        std::uint64_t version = 0;
+        bool drawn = false;  // drawn this frame
+    };
+    std::map<std::uint64_t, Uploaded> runtime_;
+    std::vector<std::uint8_t> uploadScratch_;
     std::vector<float> batch_;
     unsigned batchTexture_ = 0;
     unsigned vertexArray_ = 0;

@@ -10,9 +10,10 @@
 namespace {
 
 // The main camera, or else the first enabled camera, so a scene without the tag still shows.
-Camera* ViewingCamera() {
+Camera* ViewingCamera(std::vector<Camera*>& cameras) {
     if (Camera* main = Camera::main()) return main;
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
+    World::Current().FindObjectsOfType(cameras);
+    for (Camera* camera : cameras) {
         if (camera->enabled()) return camera;
     }
     return nullptr;
@@ -25,7 +26,7 @@ bool GlRenderer::Initialize() {
 }
 
 void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overlays) {
-    const Camera* camera = ViewingCamera();
+    const Camera* camera = ViewingCamera(cameras_);
     world_.Clear();
     if (camera) world_.Collect();
     interface_.clear();

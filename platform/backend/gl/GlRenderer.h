@@ -9,6 +9,7 @@
 #include "platform/backend/gl/UiDraw.h"
 #include "platform/backend/gl/WorldDrawList.h"
 
+class Camera;
 class SdlOverlays;
 
 // Draws one frame with the current OpenGL context: the sky in the main camera's background
@@ -30,4 +31,5 @@ private:
     GlInterfacePass interfacePass_;
     WorldDrawList world_;
     std::vector<UiDraw> interface_;
+    std::vector<Camera*> cameras_;
 };

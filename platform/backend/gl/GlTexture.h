@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/backend/gl/RgbaImage.h"
 
@@ -18,12 +19,18 @@ public:
     static GlTexture FromImage(const RgbaImage& image);
     // Rows of rowPixels pixels each (a surface's pitch may pad them), straight alpha.
     static GlTexture FromPixels(const std::uint8_t* rgba, int width, int height, int rowPixels);
+    // Replaces the picture with tightly packed straight-alpha rows, keeping the GPU texture
+    // when the size is unchanged; scratch holds the premultiplied copy between calls.
+    void Update(const std::uint8_t* rgba, int width, int height,
+                std::vector<std::uint8_t>& scratch);
 
     unsigned id() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
+    static void Premultiply(const std::uint8_t* rgba, int width, int height, int rowPixels,
+                            std::vector<std::uint8_t>& out);
     void Release();
 
     unsigned texture_ = 0;

@@ -43,9 +43,9 @@ void InterfaceDrawList::Add(const Graphic& graphic, std::vector<UiDraw>& out) {
     if (!graphic.rectTransform()) return;
     const Color color = ShownColor(graphic);
     if (color.a < kInvisibleAlpha) return;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (const auto* image = graphic.As<Image>()) {
         AddImage(*image, color, out);
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (const auto* text = graphic.As<Text>()) {
         AddText(*text, color, out);
     }
 }
@@ -75,6 +75,7 @@ void InterfaceDrawList::AddImage(const Image& image, const Color& color, std::ve
         draw.spriteHeight = sprite->height;
         draw.spritePrimary = sprite->primary;
         draw.spriteSecondary = sprite->secondary;
+        draw.texture = sprite->texture.get();
     }
     out.push_back(std::move(draw));
 }
@@ -94,7 +95,10 @@ void InterfaceDrawList::AddText(const Text& text, const Color& color, std::vecto
 void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    for (const Text* text : FindObjectsOfType<Text>()) {
+    // Kept for its room: the draw pass asks every frame.
+    static std::vector<Text*> texts;
+    World::Current().FindObjectsOfType(texts);
+    for (const Text* text : texts) {
         if (text->canvas() || !text->enabled() || text->text().empty()) continue;
         const Color color = text->color();
         if (color.a < kInvisibleAlpha) continue;
@@ -103,15 +107,14 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
         if (at.z <= camera->nearClipPlane) continue;
         const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
         const Vector3 top = camera->WorldToScreenPoint(world + Vector3::up() * height);
-        const int pixels = static_cast<int>(std::lround(std::fabs(top.y - at.y)));
-        if (pixels <= 0) continue;
-        const float width = static_cast<float>(pixels) * static_cast<float>(text->text().size());
-        const float boxHeight = static_cast<float>(pixels) * 1.5f;
+        const float pixels = std::fabs(top.y - at.y);
+        if (!(pixels >= 0.5f)) continue;
         UiDraw draw;
         draw.color = color;
         draw.isLabel = true;
-        draw.label = UiLabel{text->text(), pixels, TextAnchor::MiddleCenter,
-                             Rect(at.x - width / 2.0f, at.y - boxHeight / 2.0f, width, boxHeight)};
+        draw.label =
+            UiLabel{text->text(), kWorldLabelPixels, TextAnchor::MiddleCenter,
+                    Rect(at.x, at.y, 0.0f, 0.0f), pixels / static_cast<float>(kWorldLabelPixels)};
         out.push_back(std::move(draw));
     }
 }

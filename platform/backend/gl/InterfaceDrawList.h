@@ -15,6 +15,9 @@ class Text;
 class InterfaceDrawList {
 public:
     static constexpr float kPressedShade = 0.75f;
+    // The pixel size every label standing in the world is rendered at, whatever its font size
+    // and distance; the drawing scales it.
+    static constexpr int kWorldLabelPixels = 64;
 
     // Appends the current interface to out.
     static void Collect(std::vector<UiDraw>& out);

@@ -6,6 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture2D.h"
 
 // A corner of an interface triangle: screen pixels (origin bottom-left) and where it reads the
 // picture (u to the right, v up, both 0 to 1).
@@ -21,11 +22,16 @@ struct UiLabel {
     std::string text;
     int pixelSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    Rect box;  // screen pixels
+    Rect box;  // screen pixels; a width of 0 does not wrap
+    // The drawn size over the rendered one: a label standing in the world is rendered once at
+    // one size and scaled to its distance.
+    float scale = 1.0f;
 };
 
-// One thing the interface pass paints, in order: triangles in a colour, reading a sprite's
-// picture when spriteName is set (plain colour when the name has no picture), or a label.
+// One thing the interface pass paints, in order: triangles in a colour, reading a picture made
+// at run time when texture is set (it lives for the frame, held by its image's sprite), else
+// a sprite's picture when spriteName is set (plain colour when the name has no picture), or a
+// label.
 struct UiDraw {
     std::vector<UiVertex> triangles;
     Color color = Color::white();
@@ -34,6 +40,7 @@ struct UiDraw {
     int spriteHeight = 0;
     Color spritePrimary = Color::clear();
     Color spriteSecondary = Color::clear();
+    const Texture2D* texture = nullptr;
     bool isLabel = false;
     UiLabel label;
 };

@@ -44,17 +44,22 @@ void WorldDrawList::Add(PrimitiveType type, const Matrix4& model, const Color& c
 
 void WorldDrawList::Collect() {
     Clear();
+    // The registries hold just these components: no walk of the hierarchy.
     World& world = World::Current();
-    for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
+    world.FindObjectsOfType(meshes_);
+    for (const MeshRenderer* r : meshes_) {
         if (r->enabled()) AddMesh(*r);
     }
-    for (const SkinnedMeshRenderer* r : world.FindObjectsOfType<SkinnedMeshRenderer>()) {
+    world.FindObjectsOfType(skinned_);
+    for (const SkinnedMeshRenderer* r : skinned_) {
         if (r->enabled()) AddSkinnedMesh(*r);
     }
-    for (const ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>()) {
+    world.FindObjectsOfType(particles_);
+    for (const ParticleSystem* p : particles_) {
         if (p->enabled()) AddParticles(*p);
     }
-    for (const LineRenderer* l : world.FindObjectsOfType<LineRenderer>()) {
+    world.FindObjectsOfType(lines_);
+    for (const LineRenderer* l : lines_) {
         if (l->enabled()) AddLine(*l);
     }
 }

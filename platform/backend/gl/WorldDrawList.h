@@ -52,4 +52,9 @@ private:
 
     std::array<std::vector<WorldInstance>, kPrimitiveCount> solid_;
     std::array<std::vector<WorldInstance>, kPrimitiveCount> seeThrough_;
+    // What Collect reads, kept so their room lasts from frame to frame.
+    std::vector<MeshRenderer*> meshes_;
+    std::vector<SkinnedMeshRenderer*> skinned_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<LineRenderer*> lines_;
 };

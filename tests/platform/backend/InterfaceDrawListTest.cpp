@@ -146,3 +146,46 @@ TEST_F(InterfaceDrawListTest, ALabelStandingInTheWorldIsDrawnAtItsPlaceBeforeThe
 }
 
 }  // namespace
+
+namespace {
+
+struct WorldLabelCase {
+    const char* text;
+    int fontSize;
+    float distance;  // in front of the camera
+};
+
+class WorldLabelSizeTest : public InterfaceDrawListTest,
+                           public ::testing::WithParamInterface<WorldLabelCase> {};
+
+// Near or far, small or huge, a world label is rendered at one pixel size and only its drawing
+// is scaled to what the camera sees.
+TEST_P(WorldLabelSizeTest, IsRenderedAtOneSizeAndScaledToItsDistance) {
+    const WorldLabelCase c = GetParam();
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    auto* label = GameObject::Create("CountLabel")->AddComponent<Text>();
+    label->transform()->SetPosition({0, 0, c.distance});
+    label->SetText(c.text);
+    label->SetFontSize(c.fontSize);
+    backend.RunFrame();
+
+    const std::vector<UiDraw> draws = Collect();
+    ASSERT_FALSE(draws.empty());
+    const UiLabel& drawn = draws[0].label;
+    EXPECT_EQ(drawn.pixelSize, InterfaceDrawList::kWorldLabelPixels);
+    EXPECT_EQ(drawn.box.width, 0.0f) << "a world label does not wrap";
+    const float seen = camera->WorldToScreenPoint({0, c.fontSize * 0.01f, c.distance}).y -
+                       camera->WorldToScreenPoint({0, 0, c.distance}).y;
+    EXPECT_NEAR(drawn.scale * InterfaceDrawList::kWorldLabelPixels, seen, seen * 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, WorldLabelSizeTest,
+                         ::testing::Values(WorldLabelCase{"5", 48, 0.31f},
+                                           WorldLabelCase{"5", 48, 10.0f},
+                                           WorldLabelCase{"12", 48, 500.0f},
+                                           WorldLabelCase{"100", 100000, 2.0f},
+                                           WorldLabelCase{"a label of many words", 200, 1.0f}));
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture2D.h"
 #include "tests/platform/backend/StoredPngReader.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiBuilder.h"
@@ -129,6 +130,41 @@ TEST_F(WindowTest, ATinySceneRendersToAPngShowingTheSkyTheCubeTheImageAndTheText
         }
     }
     EXPECT_GT(inked, 200) << "the black label shows over the sky";
+}
+
+// A picture made at run time (a video's frame) shows its own pixels, and its next version
+// replaces them on screen.
+TEST_F(WindowTest, ARunTimePictureShowsEachNewVersion) {
+    BuildTinyScene();
+    auto picture = std::make_shared<Texture2D>();
+    picture->Resize(8, 4);
+    const auto paint = [&picture](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t>& pixels = picture->pixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+        }
+        picture->Apply();
+    };
+    paint(255, 0, 255);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "video";
+    sprite->texture = picture;
+    image->SetColor(Color::white());
+    image->SetSprite(sprite);
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.fixedFrameTime = 0.02f;
+    options.paceToDisplay = false;
+    ASSERT_TRUE(backend.Open(options));
+    RgbaImage frame;
+    ASSERT_TRUE(backend.RunFrame(&frame));
+    const Vector2 middle = image->rectTransform()->ScreenRect().center();
+    ExpectColor(PixelAt(frame, middle), Color(1, 0, 1), 1, "the first version");
+    paint(0, 255, 255);
+    ASSERT_TRUE(backend.RunFrame(&frame));
+    ExpectColor(PixelAt(frame, middle), Color(0, 1, 1), 1, "the second version");
 }
 
 TEST_F(WindowTest, AnInterstitialAdCoversTheGameInTheScreenshot) {

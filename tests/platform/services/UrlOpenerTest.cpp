@@ -54,7 +54,7 @@ TEST_F(DesktopUrlOpenerTest, OtherSchemesAndMalformedAddressesAreRefused) {
           Case{"https://x\x7f", malformed}}) {
         log.Clear();
         opener.Open(c.address);
-        EXPECT_FALSE(DesktopUrlOpener::IsOpenable(c.address)) << c.address;
+        EXPECT_FALSE(UrlOpener::IsWebAddress(c.address)) << c.address;
         ASSERT_EQ(log.Lines().size(), 1u) << c.address;
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
         EXPECT_EQ(log.Lines()[0].text.find(c.reason), 0u) << log.Lines()[0].text;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string_view>
+#include <thread>
+
+#include "platform/services/Analytics.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/SqliteDatabase.h"
+
+// Keeps every event in the table `events` of analytics.sqlite3 in the data folder, one row per
+// event in the order reported: its time (UTC, ISO 8601 to the millisecond), its kind
+// ("standard" or "custom"), its name and its parameters as a JSON object in the order given.
+// Values reach the database only as bound parameters. The start-up check runs on a thread of
+// its own and looks at whether the data folder can take the file.
+class DesktopAnalytics : public AnalyticsService {
+public:
+    static constexpr const char* kFileName = "analytics.sqlite3";
+
+    // A file that cannot be opened drops every event with an error line.
+    explicit DesktopAnalytics(const std::filesystem::path& dataFolder);
+    ~DesktopAnalytics() override;  // waits for a check still running
+
+    void LogEvent(std::string_view name) override;
+    void LogEvent(std::string_view name, std::string_view parameter,
+                  std::string_view value) override;
+    void LogEvent(std::string_view name,
+                  const std::vector<AnalyticsParameter>& parameters) override;
+    void CustomEvent(std::string_view name, const CustomEventData& data) override;
+    void CheckAndFixDependenciesAsync(DependencyCheckDone done) override;
+    void ObtainDefaultInstance() override { instanceObtained_ = true; }
+
+    bool DefaultInstanceObtained() const { return instanceObtained_; }
+    // What the check finds for a data folder.
+    static DependencyStatus Check(const std::filesystem::path& dataFolder);
+
+private:
+    void Record(std::string_view kind, std::string_view name, const Json& parameters);
+
+    std::filesystem::path folder_;
+    SqliteDatabase database_;
+    std::thread check_;
+    std::atomic<bool> instanceObtained_{false};
+};

@@ -1,0 +1,261 @@
+#include "services/CPManager.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Application.h"
+#include "platform/services/Service.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/ContainedPath.h"
+#include "platform/storage/ContentReader.h"
+#include "services/NetworkSettings.h"
+
+namespace {
+
+constexpr int kOpeningPickCount = 7;  // the opening shows the entry with an id from 0 to 6
+constexpr const char* kCatalogueName = "the cross-promotion catalogue";
+constexpr const char* kBuiltInName = "the built-in cross-promotion catalogue";
+
+std::string Id(const AdsVideoData& data) {
+    return std::to_string(data.id);
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+void ReportCustomEvent(const char* event, const AdsVideoData& data) {
+    if (AnalyticsService* analytics = Service<AnalyticsService>::Get())
+        analytics->CustomEvent(event, {{data.name, 1}});
+}
+
+// Without a content server the fetch fails in the routine pass, as a failed transfer would.
+HttpRequest CatalogueRequest() {
+    const std::string address = CPManager::CatalogueAddress();
+    if (address.empty()) return HttpRequest::Refused("no content server is set");
+    return Http::Get(address, NetworkSettings::Current().CatalogueOptions());
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string CPManager::CatalogueAddress() {
+    const NetworkSettings& settings = NetworkSettings::Current();
+    if (settings.contentServer.empty()) return {};
+    return settings.contentServer + "/datavideo/Data/" + Application::identifier();
+}
+
+std::filesystem::path CPManager::CacheFolder() {
+    return Application::persistentDataPath() / kCacheFolder;
+}
+
+std::optional<std::filesystem::path> CPManager::CachePath(const AdsVideoData& Data) {
+    return ContainedPath(CacheFolder(), Data.file_path);
+}
+
+void CPManager::Start() {
+    AtomicFile::RemovePartialFiles(CacheFolder());
+    CopyBuiltInVideos();
+    // The fetch sends its request and waits, so the steps below run before any answer.
+    DownloadJson();
+    StartCoroutine(ILoadVideos());
+    ShowAdsById(Random::Range(0, kOpeningPickCount));
+    AdsShowTime = 0.0f;
+}
+
+void CPManager::DownloadJson() {
+    StartCoroutine(IDownloadJson());
+}
+
+Routine CPManager::IDownloadJson() {
+    HttpRequest request = CatalogueRequest();
+    HttpResponse response = co_await request;
+    const bool fetched = !response.Failed();
+    if (fetched) {
+        Log::Info("Json Data UpdatedSuccesfully");
+    } else {
+        Log::Info("Failed To Load Json Data, Error: " + response.error);
+    }
+    LoadedData = ParseCatalogue(fetched ? response.body : JsonData, fetched);
+    JsonDownloaded = true;
+}
+
+AdsJsonData CPManager::ParseCatalogue(const std::string& text, bool fetched) const {
+    if (fetched) {
+        ContentResult<AdsJsonData> result = ReadAdsJsonData(text, kCatalogueName);
+        if (result.value) return std::move(*result.value);
+        LogRefusedContent(kCatalogueName, result.problems);
+    }
+    ContentResult<AdsJsonData> builtIn = ReadAdsJsonData(JsonData, kBuiltInName);
+    if (builtIn.value) return std::move(*builtIn.value);
+    LogRefusedContent(kBuiltInName, builtIn.problems);
+    return AdsJsonData{};
+}
+
+void CPManager::CopyBuiltInVideos() const {
+    if (BuiltInVideos.empty()) return;
+    const ContentResult<AdsJsonData> builtIn = ReadAdsJsonData(JsonData, kBuiltInName);
+    if (!builtIn.value) return;
+    for (const AdsVideoData& entry : builtIn.value->promote_assets) {
+        const std::optional<std::filesystem::path> cached = CachePath(entry);
+        const std::optional<std::filesystem::path> shipped =
+            ContainedPath(BuiltInVideos, entry.file_path);
+        if (!cached || !shipped || IsFile(*cached) || !IsFile(*shipped)) continue;
+        std::vector<std::string> problems;
+        const std::optional<std::string> bytes =
+            ReadContentBytes(*shipped, entry.file_path, problems);
+        std::error_code error;
+        std::filesystem::create_directories(cached->parent_path(), error);
+        std::string why;
+        if (!bytes || !AtomicFile::Write(*cached, std::as_bytes(std::span(*bytes)), why)) {
+            Log::Info("could not copy the built-in video " + entry.file_path +
+                      " to the cache: " + (problems.empty() ? why : problems.front()));
+        }
+    }
+}
+
+void CPManager::LoadVideos() {
+    StartCoroutine(ILoadVideos());
+}
+
+Routine CPManager::ILoadVideos() {
+    co_await WaitUntil([this] { return JsonDownloaded; });
+    // The pass goes through the list as it stands now; a rotation replaces the list, not this.
+    const std::vector<AdsVideoData> entries = LoadedData.promote_assets;
+    for (const AdsVideoData& entry : entries) {
+        DownloadVideo(entry);
+        co_await WaitUntil([this] { return !LoadingVideos; });
+    }
+}
+
+void CPManager::DownloadVideo(AdsVideoData Data) {
+    StartCoroutine(IDownloadVideo(std::move(Data)));
+}
+
+Routine CPManager::IDownloadVideo(AdsVideoData Data) {
+    if (DownloadedVideo > MaximumDownloadPerSession) co_return;
+    const std::optional<std::filesystem::path> path = CachePath(Data);
+    if (!path) {
+        Log::Info("Refused Video Path, Id:" + Id(Data) + " (" + Data.file_path + ")");
+        co_return;
+    }
+    LoadingVideos = true;
+    if (IsFile(*path)) {
+        LoadingVideos = false;
+        OnAdLoaded.Invoke(&Data);
+        Log::Info("Video Loaded Succesfully, Id:" + Id(Data));
+        co_return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path->parent_path(), error);
+    HttpResponse response =
+        co_await Http::Get(Data.file_url, NetworkSettings::Current().VideoOptions());
+    std::string why = response.error;
+    if (!response.Failed()) {
+        Log::Info("Video Downloaded Succesfully, Id:" + Id(Data));
+        if (AtomicFile::Write(*path, response.bytes(), why)) {
+            OnAdLoaded.Invoke(&Data);
+            ++DownloadedVideo;
+            LoadingVideos = false;
+            co_return;
+        }
+        why = "the video could not be stored: " + why;
+    }
+    Log::Info("Failed To Load Video, Id:" + Id(Data) + " Error : " + why);
+    OnAdFailedToLoad.Invoke(&Data);
+    LoadingVideos = false;
+}
+
+void CPManager::Update() {
+    AdsShowTime += Time::deltaTime();
+    if (AdsShowTime < kShowSeconds) return;
+    std::vector<std::pair<float, AdsVideoData>> keyed;
+    keyed.reserve(LoadedData.promote_assets.size());
+    for (AdsVideoData& entry : LoadedData.promote_assets)
+        keyed.emplace_back(Random::Value(), std::move(entry));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<AdsVideoData> reordered;
+    reordered.reserve(keyed.size());
+    for (auto& [key, entry] : keyed) reordered.push_back(std::move(entry));
+    LoadedData.promote_assets = std::move(reordered);
+    // An empty catalogue has nothing to show; the panel stays as it is.
+    if (!LoadedData.promote_assets.empty()) ShowAds(LoadedData.promote_assets.front());
+    AdsShowTime = 0.0f;
+}
+
+void CPManager::ShowAdsById(int VideoId) {
+    for (const AdsVideoData& entry : LoadedData.promote_assets) {
+        if (entry.id == VideoId) {
+            ShowAds(entry);
+            return;
+        }
+    }
+}
+
+void CPManager::ShowAds(AdsVideoData Data) {
+    StartCoroutine(IShowAds(std::move(Data)));
+}
+
+Routine CPManager::IShowAds(AdsVideoData Data) {
+    if (NativeAdsPanel) NativeAdsPanel->SetActive(false);
+    co_await WaitUntil([this] { return !LoadingVideos; });
+    const std::optional<std::filesystem::path> path = CachePath(Data);
+    if (!path || !IsFile(*path)) {
+        OnAdNotShowed.Invoke(&Data);
+        Log::Info("Failed To Show Video, Id:" + Id(Data) + " Error:FileNotFound");
+        co_return;
+    }
+    if (AdsVideoPlayer && !AdsVideoPlayer->SetUrl(*path)) {
+        OnAdNotShowed.Invoke(&Data);
+        Log::Info("Failed To Show Video, Id:" + Id(Data) + " Error:" + AdsVideoPlayer->error());
+        co_return;
+    }
+    if (AdsVideoGameName) AdsVideoGameName->SetText(Data.name);
+    CurrentActiveAds = Data;
+    OnAdShowed.Invoke(&Data);
+    Log::Info(Data.name + "'s Video Showed Succesfully, Id:" + Id(Data));
+    if (NativeAdsPanel) NativeAdsPanel->SetActive(true);
+    ReportCustomEvent("Cross Promotion Show", Data);
+}
+
+void CPManager::TriggerClickAds() {
+    if (!CurrentActiveAds) {
+        OnInvalidAdClicked.Invoke(nullptr);
+        Log::Info("Invalid Ads Clicked, Error: Video Not Loaded");
+        return;
+    }
+    // A copy: a listener may start a show that replaces the current entry.
+    const AdsVideoData clicked = *CurrentActiveAds;
+    OnAdClicked.Invoke(&clicked);
+    Log::Info("Ads Clicked, Id:" + Id(clicked));
+    OpenClickedGame(clicked);
+}
+
+void CPManager::OpenClickedGame(const AdsVideoData& Data) const {
+    if (IsBlank(Data.tracking_link)) {
+        ReportCustomEvent("Cross Promotion Clicked", Data);
+        Application::OpenURL(NetworkSettings::Current().storeUrl +
+                             "/store/apps/details?id=" + Data.bundle_id);
+        Log::Info("No Tracking");
+        return;
+    }
+    if (!UrlOpener::IsWebAddress(Data.tracking_link)) {
+        Log::Info("Tracking link refused, Id:" + Id(Data) + ": not an http or https address");
+        return;
+    }
+    Application::OpenURL(Data.tracking_link);
+    Log::Info("Tracking");
+}

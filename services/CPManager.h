@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Text.h"
+#include "platform/video/VideoPlayer.h"
+#include "services/AdsEvent.h"
+#include "services/AdsJsonData.h"
+
+// Runs the cross-promotion panel: fetches the catalogue of promoted games when it starts
+// (falling back to the built-in copy), keeps each game's video in the cache folder, shows a
+// game picked at random every 15 seconds of game time with its video under its name, and opens
+// its tracking link or store page when the panel is clicked.
+//
+// The cache folder is "promo-videos" in the data folder. A file there is only ever complete:
+// downloads land under a temporary name and are renamed once whole, and leftovers of an
+// interrupted run are cleared at start. An entry whose file_path could leave the folder is
+// never looked up, downloaded or shown.
+class CPManager : public Component {
+public:
+    static constexpr float kShowSeconds = 15.0f;
+    static constexpr const char* kCacheFolder = "promo-videos";
+
+    // The built-in catalogue's text, used when the fetch fails.
+    std::string JsonData;
+    // The catalogue in use: the copy stored with the scene, then the fetched or built-in one.
+    AdsJsonData LoadedData;
+    Ref<VideoPlayer> AdsVideoPlayer;
+    Ref<GameObject> NativeAdsPanel;
+    Ref<Text> AdsVideoGameName;
+    int MaximumDownloadPerSession = 3;
+    // The videos shipped with the game, by the built-in catalogue's file paths; a video of the
+    // built-in catalogue missing from the cache at start is copied from here, so the panel
+    // plays without a network. Empty for none.
+    std::filesystem::path BuiltInVideos;
+
+    bool JsonDownloaded = false;
+    AdsEvent OnAdLoaded;
+    AdsEvent OnAdFailedToLoad;
+    AdsEvent OnAdClicked;
+    AdsEvent OnInvalidAdClicked;
+    AdsEvent OnAdShowed;
+    AdsEvent OnAdNotShowed;
+
+    void Start() override;
+    void Update() override;
+
+    void LoadVideos();
+    void DownloadVideo(AdsVideoData Data);
+    Routine IDownloadVideo(AdsVideoData Data);
+    void ShowAdsById(int VideoId);
+    void ShowAds(AdsVideoData Data);
+    void TriggerClickAds();
+
+    // The address of the catalogue: the content server + "/datavideo/Data/" + the package
+    // identifier; empty when no content server is set.
+    static std::string CatalogueAddress();
+    static std::filesystem::path CacheFolder();
+    // Where an entry's video is cached; none when its file_path is not a plain relative path
+    // that stays inside the cache folder.
+    static std::optional<std::filesystem::path> CachePath(const AdsVideoData& Data);
+
+    const std::optional<AdsVideoData>& currentActiveAds() const { return CurrentActiveAds; }
+    int downloadedVideos() const { return DownloadedVideo; }
+    bool loadingVideos() const { return LoadingVideos; }
+
+private:
+    void DownloadJson();
+    Routine IDownloadJson();
+    Routine ILoadVideos();
+    Routine IShowAds(AdsVideoData Data);
+    // The catalogue of a fetched text, else of the built-in one, else an empty one.
+    AdsJsonData ParseCatalogue(const std::string& text, bool fetched) const;
+    void CopyBuiltInVideos() const;
+    void OpenClickedGame(const AdsVideoData& Data) const;
+
+    float AdsShowTime = 0.0f;
+    bool LoadingVideos = false;
+    std::optional<AdsVideoData> CurrentActiveAds;
+    int DownloadedVideo = 0;
+};

@@ -1,0 +1,106 @@
+#include "platform/net/HttpTransfers.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/NetTestSupport.h"
+
+namespace {
+
+class HttpTransfersTest : public ::testing::Test {
+protected:
+    HttpTransfersTest() {
+        server.Serve("/hello", "hello");
+        server.Redirect("/to-hello", "/hello");
+        server.AddHostileRoutes();
+        server.Start();
+    }
+
+    std::optional<HttpResponse> Fetch(const std::string& url) {
+        return RunToEnd(transfers, transfers.Start(url, options), options);
+    }
+
+    LocalHttpServer server;
+    HttpTransfers transfers;
+    HttpOptions options = ShortHttpOptions();
+};
+
+TEST_F(HttpTransfersTest, EveryAnswerEndsWithinItsTimeoutWithTheRightOutcome) {
+    SilentServer silent;
+    struct Case {
+        std::string url;
+        bool networkError;
+        long status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {server.url("/hello"), false, 200, "hello"},
+        {server.url("/to-hello"), false, 200, "hello"},
+        {server.url("/hostile/missing"), false, 404, "not here"},
+        {server.url("/hostile/broken"), false, 500, "oops"},
+        {silent.url("/catalogue"), true, 0, ""},
+        {server.url("/hostile/trickle"), true, 200, ""},
+        {server.url("/hostile/endless"), true, 200, ""},
+        {server.url("/hostile/large"), true, 200, ""},
+        {server.url("/hostile/short"), true, 200, ""},
+        {server.url("/hostile/to-file"), true, 302, ""},
+        {server.url("/hostile/loop"), true, 302, ""},
+        {"ftp://127.0.0.1:" + std::to_string(server.port()) + "/hello", true, 0, ""},
+        {"", true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const auto response = Fetch(c.url);
+        ASSERT_TRUE(response) << "the transfer outlived its timeout";
+        EXPECT_EQ(response->networkError, c.networkError) << response->error;
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(response->body, c.body);
+        EXPECT_EQ(response->Failed(), c.status >= 400 || c.networkError);
+        EXPECT_EQ(response->error.empty(), !response->Failed());
+    }
+    EXPECT_EQ(transfers.InFlight(), 0u);
+}
+
+TEST_F(HttpTransfersTest, AnErrorStatusNamesItself) {
+    const auto response = Fetch(server.url("/hostile/missing"));
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->IsHttpError());
+    EXPECT_EQ(response->error, "HTTP 404");
+}
+
+TEST_F(HttpTransfersTest, ABodyPastTheCapSaysSo) {
+    for (const char* path : {"/hostile/endless", "/hostile/large"}) {
+        SCOPED_TRACE(path);
+        const auto response = Fetch(server.url(path));
+        ASSERT_TRUE(response);
+        EXPECT_TRUE(response->networkError);
+        EXPECT_FALSE(response->error.empty());
+    }
+    const auto endless = Fetch(server.url("/hostile/endless"));
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->error, "the answer is larger than 65536 bytes");
+}
+
+TEST_F(HttpTransfersTest, ACancelledTransferIsForgotten) {
+    const HttpTransfers::Id id = transfers.Start(server.url("/hostile/trickle"), options);
+    transfers.Perform();
+    EXPECT_EQ(transfers.InFlight(), 1u);
+    EXPECT_FALSE(transfers.Take(id));
+    transfers.Cancel(id);
+    EXPECT_EQ(transfers.InFlight(), 0u);
+    transfers.Perform();
+    EXPECT_FALSE(transfers.Take(id));
+    transfers.Cancel(id);  // a second cancel does nothing
+}
+
+TEST_F(HttpTransfersTest, TransfersInFlightTogetherEachGetTheirOwnAnswer) {
+    const HttpTransfers::Id hello = transfers.Start(server.url("/hello"), options);
+    const HttpTransfers::Id missing = transfers.Start(server.url("/hostile/missing"), options);
+    const auto second = RunToEnd(transfers, missing, options);
+    const auto first = RunToEnd(transfers, hello, options);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->body, "hello");
+    EXPECT_EQ(second->status, 404);
+}
+
+}  // namespace

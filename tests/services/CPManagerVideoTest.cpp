@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/Time.h"
+#include "platform/net/HttpTransfers.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/ContentFolder.h"
+#include "services/NetworkSettings.h"
+#include "tests/services/CPManagerFixture.h"
+
+namespace {
+
+using Form = FakeAnalytics::Form;
+
+class CPManagerVideoTest : public CPManagerFixture {
+protected:
+    std::vector<AdsVideoData> Entries(int count) {
+        std::vector<AdsVideoData> entries;
+        for (int id = 10; id < 10 + count; ++id) entries.push_back(Entry(id, ServerBase()));
+        return entries;
+    }
+    // Serves the catalogue and runs until its one pass over the videos is over.
+    void RunPass(const std::vector<AdsVideoData>& entries) {
+        ServeCatalogue(entries);
+        Build(CatalogueText({}));
+        ASSERT_TRUE(RunUntilPassEnds());
+    }
+    int VideoRequests() const {
+        int count = 0;
+        for (const std::string& target : server.RequestedTargets())
+            count += target.starts_with("/videos/");
+        return count;
+    }
+    std::vector<std::string> Events(const std::string& kind) const {
+        std::vector<std::string> found;
+        for (const std::string& e : events) {
+            if (e.starts_with(kind + ":")) found.push_back(e);
+        }
+        return found;
+    }
+    // Shows the entry now, as the rotation would, and runs until the show has ended.
+    void Show(const AdsVideoData& entry) {
+        manager->ShowAds(entry);
+        h.backend.RunFrames(2);
+    }
+};
+
+TEST_F(CPManagerVideoTest, SixUncachedVideosWithTheDefaultCapDownloadFourAndSkipTwoSilently) {
+    RunPass(Entries(6));
+    EXPECT_EQ(VideoRequests(), 4);
+    EXPECT_EQ(manager->downloadedVideos(), 4);
+    EXPECT_EQ(Events("Loaded"),
+              (std::vector<std::string>{"Loaded:10", "Loaded:11", "Loaded:12", "Loaded:13"}));
+    EXPECT_TRUE(Events("FailedToLoad").empty());
+    EXPECT_EQ(DataFiles(),
+              (std::vector<std::string>{"promo-videos/10.mp4", "promo-videos/11.mp4",
+                                        "promo-videos/12.mp4", "promo-videos/13.mp4"}));
+    EXPECT_EQ(h.log.Count("Video Downloaded Succesfully, Id:"), 4);
+}
+
+TEST_F(CPManagerVideoTest, ACachedVideoIsAnnouncedWithoutARequestAndIsNotCounted) {
+    const std::vector<AdsVideoData> entries = Entries(6);
+    Cache(entries[0]);
+    Cache(entries[5]);
+    RunPass(entries);
+    // 10 is cached, 11 to 14 download; 15 is cached too, but comes after the cap is passed.
+    EXPECT_EQ(VideoRequests(), 4);
+    EXPECT_EQ(server.RequestCount("/videos/10.mp4"), 0);
+    EXPECT_EQ(Events("Loaded"), (std::vector<std::string>{"Loaded:10", "Loaded:11", "Loaded:12",
+                                                          "Loaded:13", "Loaded:14"}));
+    EXPECT_EQ(h.log.Count("Video Loaded Succesfully, Id:10"), 1);
+    EXPECT_EQ(h.log.Count("Video Loaded Succesfully, Id:15"), 0);
+}
+
+TEST_F(CPManagerVideoTest, EveryCachedVideoIsAnnouncedAndNoneCounts) {
+    const std::vector<AdsVideoData> entries = Entries(6);
+    for (const AdsVideoData& e : entries) Cache(e);
+    RunPass(entries);
+    EXPECT_EQ(VideoRequests(), 0);
+    EXPECT_EQ(manager->downloadedVideos(), 0);
+    EXPECT_EQ(Events("Loaded").size(), 6u);
+}
+
+TEST_F(CPManagerVideoTest, AFailedDownloadWritesNothingAndIsTriedAgainOnlyByAnotherPass) {
+    AdsVideoData entry = Entry(10, ServerBase());
+    entry.file_url = server.url("/hostile/missing");
+    server.AddHostileRoutes();
+    RunPass({entry});
+    EXPECT_EQ(events, (std::vector<std::string>{"FailedToLoad:10"}));
+    EXPECT_TRUE(h.log.Contains("Failed To Load Video, Id:10 Error : HTTP 404"));
+    EXPECT_TRUE(DataFiles().empty());
+    EXPECT_EQ(server.RequestCount("/hostile/missing"), 1);
+    RunSeconds(1.0f);
+    EXPECT_EQ(server.RequestCount("/hostile/missing"), 1);
+    manager->LoadVideos();
+    ASSERT_TRUE(RunUntil([this] { return server.RequestCount("/hostile/missing") == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return events.size() == 2; }));
+    EXPECT_EQ(events.back(), "FailedToLoad:10");
+}
+
+TEST_F(CPManagerVideoTest, AFilePathThatLeavesTheCacheIsNeverLookedUpFetchedOrShown) {
+    TempFolder outside;
+    std::filesystem::create_directories(CPManager::CacheFolder());
+    std::filesystem::create_symlink(outside.path(), CPManager::CacheFolder() / "link");
+    const char* const paths[] = {"../outside.mp4", "/tmp/absolute.mp4", "a/../../b.mp4",
+                                 "C:\\video.mp4",  "link/planted.mp4",  ""};
+    std::vector<AdsVideoData> entries;
+    for (const char* path : paths) {
+        AdsVideoData entry = Entry(20 + static_cast<int>(entries.size()), ServerBase());
+        entry.file_path = path;
+        entries.push_back(entry);
+    }
+    RunPass(entries);
+    EXPECT_EQ(VideoRequests(), 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(h.log.Count("Refused Video Path, Id:"), 6);
+    for (const AdsVideoData& entry : entries) Show(entry);
+    EXPECT_EQ(Events("NotShowed").size(), 6u);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    EXPECT_FALSE(std::filesystem::exists(h.data.path().parent_path() / "outside.mp4"));
+}
+
+TEST_F(CPManagerVideoTest, ACachedGameIsShownWithItsNameAndReported) {
+    const AdsVideoData entry = Entry(10, ServerBase());
+    Cache(entry);
+    RunPass({entry});
+    events.clear();
+    h.analytics.Clear();
+    Show(entry);
+    EXPECT_EQ(events, (std::vector<std::string>{"Showed:10"}));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(name->text(), "Game 10");
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->url(), *CPManager::CachePath(entry));
+    ASSERT_TRUE(manager->currentActiveAds());
+    EXPECT_EQ(manager->currentActiveAds()->id, 10);
+    EXPECT_TRUE(h.log.Contains("Game 10's Video Showed Succesfully, Id:10"));
+    EXPECT_EQ(h.analytics.Events(),
+              (std::vector<FakeAnalytics::Event>{
+                  {Form::Custom, "Cross Promotion Show", {{"Game 10", "1"}}}}));
+}
+
+TEST_F(CPManagerVideoTest, AMissingOrBrokenFileHidesThePanelAndKeepsTheGameShownBefore) {
+    const std::vector<AdsVideoData> entries = Entries(3);
+    Cache(entries[0]);
+    Cache(entries[2], "not a video at all");
+    RunPass({});
+    Show(entries[0]);
+    ASSERT_TRUE(panel->activeSelf());
+    events.clear();
+    Show(entries[1]);
+    EXPECT_EQ(events, (std::vector<std::string>{"NotShowed:11"}));
+    EXPECT_TRUE(h.log.Contains("Failed To Show Video, Id:11 Error:FileNotFound"));
+    EXPECT_FALSE(panel->activeSelf());
+    Show(entries[2]);
+    EXPECT_EQ(events.back(), "NotShowed:12");
+    EXPECT_TRUE(h.log.Contains("Failed To Show Video, Id:12 Error:"));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(manager->currentActiveAds()->id, 10);
+}
+
+TEST_F(CPManagerVideoTest, AnInterruptedDownloadLeavesNoFileAndLeftoversGoAtStart) {
+    std::filesystem::create_directories(CPManager::CacheFolder());
+    const std::filesystem::path leftover =
+        CPManager::CacheFolder() / (std::string("10.mp4") + AtomicFile::kPartialSuffix);
+    std::ofstream(leftover) << "half a video";
+    AdsVideoData entry = Entry(10, ServerBase());
+    entry.file_url = server.url("/hostile/trickle");
+    server.AddHostileRoutes();
+    ServeCatalogue({entry});
+    Build(CatalogueText({}));
+    h.backend.RunFrame();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    ASSERT_TRUE(RunUntil([this] { return server.RequestCount("/hostile/trickle") == 1; }));
+    h.backend.RunFrames(3);
+    ASSERT_EQ(HttpTransfers::Main().InFlight(), 1u);
+    Destroy(manager->gameObject());
+    h.backend.RunFrame();
+    EXPECT_EQ(HttpTransfers::Main().InFlight(), 0u);
+    EXPECT_TRUE(DataFiles().empty());
+}
+
+// A video answer that is no video ends in a failed load within the download's limits, with no
+// file left behind.
+class CPManagerHostileVideoTest : public CPManagerVideoTest,
+                                  public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CPManagerHostileVideoTest, EndsAsAFailedLoadWithNoFile) {
+    SilentServer silent;
+    server.AddHostileRoutes();
+    AdsVideoData entry = Entry(10, ServerBase());
+    entry.file_url = GetParam() == "silent"        ? silent.url("/video.mp4")
+                     : GetParam() == "unreachable" ? UnreachableAddress("/video.mp4")
+                     : GetParam() == "file"        ? "file:///etc/passwd"
+                                                   : server.url(GetParam());
+    RunPass({entry});
+    // A slow answer spans a rotation, whose show finds no file.
+    EXPECT_EQ(Events("FailedToLoad"), (std::vector<std::string>{"FailedToLoad:10"}));
+    EXPECT_TRUE(Events("Loaded").empty());
+    EXPECT_TRUE(Events("Showed").empty());
+    EXPECT_TRUE(DataFiles().empty());
+    EXPECT_EQ(manager->downloadedVideos(), 0);
+    // The game goes on.
+    RunSeconds(1.0f);
+    EXPECT_TRUE(manager->isActiveAndEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CPManagerHostileVideoTest,
+                         ::testing::Values("silent", "unreachable", "file", "/hostile/trickle",
+                                           "/hostile/endless", "/hostile/large", "/hostile/short",
+                                           "/hostile/to-file", "/hostile/loop", "/hostile/missing",
+                                           "/hostile/broken"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "Answer" + std::to_string(info.index);
+                         });
+
+}  // namespace
