@@ -54,14 +54,15 @@ fuzz: fuzz-build
 	@bash tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # The bot plays LEVELS levels of every game that has one and reports the heap at the start and
-# the end; then TRIALS kill trials of the save path.
+# the end (the bots' own line per level is left out of what is shown; build/soak.log has it);
+# then TRIALS kill trials of the save path.
 LEVELS ?= 1000
 TRIALS ?= 200
 
 soak: build
 	@rm -rf $(BUILD)/soak-data
 	@$(BUILD)/app/tavoro --soak $(LEVELS) --data-dir $(BUILD)/soak-data >$(BUILD)/soak.log 2>&1; \
-	  status=$$?; grep -v ' level [0-9]*: \(won\|lost\)' $(BUILD)/soak.log; exit $$status
+	  status=$$?; grep -Ev '^[a-z]+ (level|match|quiz) [0-9]+: ' $(BUILD)/soak.log; exit $$status
 	@cd $(BUILD) && TAVORO_KILL_TRIALS=$(TRIALS) TAVORO_SOURCE_DIR=$(CURDIR) ./tests/test_app --gtest_filter='StopTest.AGameKilled*'
 
 bench: build
