@@ -22,12 +22,15 @@ constexpr int kBusyTimeoutMs = 1000;
 constexpr int kFileSpaceStep = 64 * 1024;
 
 // The write-ahead log is folded back into the file every 32 pages (128 KiB) and cut back to
-// that size afterwards, so a store on a nearly full disk never needs megabytes of log.
+// that size afterwards, so a store on a nearly full disk never needs megabytes of log. The
+// page cache stays at 128 KiB: the stores are small, and a cache that grows with its file
+// would grow the heap over a long run.
 constexpr const char* kPragmas[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
     "PRAGMA wal_autocheckpoint = 32",
     "PRAGMA journal_size_limit = 131072",
+    "PRAGMA cache_size = -128",
 };
 
 bool IsUriSafe(unsigned char c) {
