@@ -13,6 +13,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
 #include "scenes/GameRegistry.h"
 
@@ -65,12 +66,16 @@ int RunInWindow(const CommandLine& options) {
         std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later);
     MixerAudioDevice& mixer = *audio;
     GameSession session(options, std::move(audio));
+    // The first scene lays itself out for the window it will be shown in.
+    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
     window.afterFirstFrame = [&mixer] { mixer.Open(); };
     window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     if (screenshot) {
         // A picture made for the README or a test shows the same frame every time.
         window.fixedFrameTime = options.dt;

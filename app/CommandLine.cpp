@@ -21,6 +21,24 @@ double SecondsAsFrames(float seconds, float dt) {
     return std::ceil(static_cast<double>(seconds) / static_cast<double>(dt) - 1e-4);
 }
 
+// "WIDTHxHEIGHT", each from 100 to 4096 pixels.
+bool ParseWindowSize(const std::string& text, CommandLine& c) {
+    constexpr int kSmallest = 100;
+    constexpr int kLargest = 4096;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0, height = 0;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+        return false;
+    }
+    if (width < kSmallest || width > kLargest || height < kSmallest || height > kLargest) {
+        return false;
+    }
+    c.windowWidth = width;
+    c.windowHeight = height;
+    return true;
+}
+
 using ValueSetter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& ValueOptions() {
@@ -59,6 +77,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              c.soakLevels = n;
              return true;
          }},
+        {"--window", [](CommandLine& c, const std::string& v) { return ParseWindowSize(v, c); }},
         {"--content-server",
          [](CommandLine& c, const std::string& v) {
              c.contentServer = NetworkSettings::Address(v, /*emptyAllowed=*/true);
@@ -110,6 +129,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
     }
+    if (options.headless && options.windowWidth > 0) {
+        return {std::nullopt, "--window sizes a window; leave out --headless"};
+    }
     return {options, ""};
 }
 
@@ -124,6 +146,7 @@ const char* UsageText() {
            "  (no --headless)   play in a window, the mouse as the finger\n"
            "  --headless        run without a window and print the log\n"
            "  --screenshot FILE run the frames in a window, then write the last one as a PNG\n"
+           "  --window WxH      open the window W x H pixels large (as 800x500)\n"
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
            "  --seed N          seed the random generator (default 1)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"

@@ -24,6 +24,9 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<int> soakLevels;  // --soak: levels of each game with a bot
     float dt = 1.0f / 60.0f;
+    // The window's size in pixels; 0 by 0 lets the window pick its own.
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::optional<std::string> contentServer;  // "" for none
     std::optional<std::string> storeUrl;
 };

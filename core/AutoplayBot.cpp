@@ -35,3 +35,22 @@ Vector2 OpenGround() {
     }
     return Vector2(w * 0.5f, h * 0.5f);
 }
+
+void AutoplayBot::PressAt(Vector2 point) {
+    if (holding_) return;
+    finger_ = anchor_ = point;
+    holding_ = true;
+    pointer_.QueuePress(point);
+}
+
+void AutoplayBot::DragTo(Vector2 point) {
+    if (!holding_) return;
+    finger_ = point;
+    pointer_.QueueMove(point);
+}
+
+void AutoplayBot::Release() {
+    if (!holding_) return;
+    holding_ = false;
+    pointer_.QueueRelease(finger_);
+}

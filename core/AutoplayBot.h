@@ -44,7 +44,18 @@ protected:
     void Report(std::string line);
     bool TapButton(const std::string& name) { return ::TapButton(pointer_, name); }
 
+    // One finger held on the screen: a press anchors a drag, DragTo moves the finger, Release
+    // lifts it where it is. Pressing while held and releasing while lifted do nothing.
+    void PressAt(Vector2 point);
+    void DragTo(Vector2 point);
+    void Release();
+    bool holding() const { return holding_; }
+    Vector2 anchor() const { return anchor_; }
+
 private:
     InputState& pointer_;
     std::vector<std::string> reports_;
+    bool holding_ = false;
+    Vector2 anchor_;
+    Vector2 finger_;
 };

@@ -9,11 +9,19 @@ void Resize::Start() {
     ResizeDefaultFormat();
 }
 
+bool Resize::IsLandscape(int screenWidth, int screenHeight) {
+    const float height = static_cast<float>(screenHeight);
+    const float aspect = height > 0.0f ? static_cast<float>(screenWidth) / height : 0.0f;
+    return aspect > 1.0f;
+}
+
+Vector2 Resize::ReferenceFor(int screenWidth, int screenHeight) {
+    return IsLandscape(screenWidth, screenHeight) ? kLandscapeReference : kPortraitReference;
+}
+
 void Resize::ResizeDefaultFormat() {
-    const float height = static_cast<float>(Screen::height());
-    const float aspect = height > 0.0f ? static_cast<float>(Screen::width()) / height : 0.0f;
     if (auto* scaler = GetComponent<CanvasScaler>()) {
-        scaler->SetReferenceResolution(aspect > 1.0f ? Vector2(720, 360) : Vector2(360, 720));
+        scaler->SetReferenceResolution(ReferenceFor(Screen::width(), Screen::height()));
     }
     if (_CrossPromo) _CrossPromo->SetSizeDelta({423.529419f, 488.235291f});
 }

@@ -1,6 +1,7 @@
 #include "presentation/ItemCollectUI.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -67,4 +68,29 @@ void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
         effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i));
         if (coin && onCoinLanded) onCoinLanded();
     }
+}
+
+bool AddCoinFlight(std::vector<ItemCollectUI>& effects, const Template& picture, Transform* parent,
+                   Camera* camera, const Image* coinIcon, const Vector3& worldPosition) {
+    GameObject* clone = Instantiate(picture, parent);
+    if (!clone || !camera) {
+        if (clone) Destroy(clone);
+        return false;
+    }
+    Transform* item = clone->transform();
+    item->SetPosition(camera->WorldToScreenPoint(worldPosition));
+    ItemCollectUI effect;
+    effect.Item = clone->GetComponent<RectTransform>();
+    effect.ContentType = ItemCollectContentType::Image;
+    effect.Space = ItemCollectFollowSpace::Screen;
+    effect.AnimType = ItemCollectAnimType::EaseInOut;
+    effect.ColorAnim = true;
+    effect.ScaleAnim = false;
+    effect.StartPosition = item->position();
+    if (coinIcon) effect.TargetFollowPosition = coinIcon->transform()->position();
+    if (auto* image = clone->GetComponent<Image>()) effect.StartColor = image->color();
+    effect.StartScale = item->localScale();
+    effect.Tick = 0.0f;
+    effects.push_back(effect);
+    return true;
 }

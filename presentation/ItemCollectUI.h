@@ -8,7 +8,9 @@
 #include "platform/engine/Vector3.h"
 
 class Camera;
+class Image;
 class RectTransform;
+class Template;
 class Transform;
 
 enum class ItemCollectFollowSpace : int { Screen = 0, World = 1 };
@@ -42,3 +44,10 @@ float ParametricBlend(float t);
 // without landing.
 void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
                       const std::function<void()>& onCoinLanded);
+
+// A coin picked up at worldPosition: a clone of picture under parent, placed at the point's
+// screen projection, glides to the coin icon over one second of game time with the ease-in-out
+// curve, fading and keeping its size. False, with nothing left behind, when there is no picture
+// or camera to show it with.
+bool AddCoinFlight(std::vector<ItemCollectUI>& effects, const Template& picture, Transform* parent,
+                   Camera* camera, const Image* coinIcon, const Vector3& worldPosition);

@@ -7,9 +7,10 @@
 
 GameObject* BuildMusicObject() {
     GameObject* music = GameObject::Create("Music");
+    // The switch starts before the source, so the music is muted before its first sound.
+    music->AddComponent<Backsound>();
     auto* source = music->AddComponent<AudioSource>();
     source->clip = MusicSynth::BackgroundLoop();
     source->loop = true;
-    music->AddComponent<Backsound>();
     return music;
 }

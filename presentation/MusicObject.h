@@ -2,5 +2,6 @@
 
 class GameObject;
 
-// The scene's background music: the synthesized loop, muted while the sound switch is off.
+// The scene's background music: the synthesized loop, muted while the sound switch is off, from
+// its very first sound when the scene's record is made before the music starts.
 GameObject* BuildMusicObject();

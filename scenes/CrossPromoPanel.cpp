@@ -17,8 +17,6 @@ const Color kFrame = Color::FromHex(0x8D5524FFu);
 const Color kName = Color::FromHex(0x3D2B1FFFu);
 const Color kTag = Color::FromHex(0xC8102EFFu);
 
-// Above the 50-unit banner strip at the foot of the reference screen.
-constexpr float kBottom = 56.0f;
 constexpr float kWidth = 212.0f;
 constexpr float kHeight = 150.0f;
 constexpr float kVideoWidth = 200.0f;
@@ -35,10 +33,9 @@ std::string BuiltInCatalogue() {
 
 }  // namespace
 
-void BuildCrossPromoPanel(Transform* canvas) {
-    Button* panel =
-        MakeButton("NativeAdsPanel", canvas,
-                   {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, kBottom}, {kWidth, kHeight}}, kFrame);
+void BuildCrossPromoPanel(Transform* room) {
+    Button* panel = MakeButton("NativeAdsPanel", room,
+                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight}}, kFrame);
     MakeImage("Card", panel->transform(),
               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth - 4, kHeight - 4}}, kCard);
     Image* video = MakeImage("Video", panel->transform(),

@@ -2,8 +2,8 @@
 
 class Transform;
 
-// The cross-promotion panel at the foot of a screen, above the banner strip: a promoted game's
-// video with its name under it, the whole card opening the game's page when pressed. Hidden
-// until a game is shown. The catalogue and videos built into the game keep it working without
-// a network.
-void BuildCrossPromoPanel(Transform* canvas);
+// The cross-promotion panel, in the middle of the room its screen leaves for it (the hub's
+// "CrossPromoArea", clear of the banner strip): a promoted game's video with its name under it,
+// the whole card opening the game's page when pressed. Hidden until a game is shown. The
+// catalogue and videos built into the game keep it working without a network.
+void BuildCrossPromoPanel(Transform* room);

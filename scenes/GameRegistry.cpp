@@ -1,12 +1,14 @@
 #include "scenes/GameRegistry.h"
 
 #include "scenes/bakiak/BakiakGame.h"
+#include "scenes/balapkarung/BalapKarungGame.h"
 #include "scenes/jarumbotol/JarumBotolGame.h"
 #include "scenes/tebakilmu/TebakIlmuGame.h"
 
 const std::vector<GameEntry>& RegisteredGames() {
     static const std::vector<GameEntry> games = {
         BakiakGame(),
+        BalapKarungGame(),
         JarumBotolGame(),
         TebakIlmuGame(),
     };

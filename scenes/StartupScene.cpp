@@ -1,5 +1,6 @@
 #include "scenes/StartupScene.h"
 
+#include "core/SoundPlayer.h"
 #include "core/SoundPlayerObject.h"
 #include "core/SplashScreen.h"
 #include "platform/engine/GameObject.h"
@@ -10,9 +11,15 @@
 
 namespace {
 
-constexpr float kBannerAfter = 0.1f;
-constexpr float kContinueAfter = 2.0f;
-const Color kSplashRed = Color::FromHex(0xC8102EFFu);
+// The splash the game opens with stays long enough to be read. Coming back to it later (the
+// shop's back button leads here) it only asks for the banner again and moves on.
+struct SplashTimes {
+    float banner;
+    float next;
+};
+constexpr SplashTimes kFirstSplash{0.1f, 2.0f};
+constexpr SplashTimes kReturningSplash{0.05f, 0.3f};
+const Color kSplashRed = KitColours::kFlagRed;
 
 void BuildSplashInterface() {
     Transform* canvas = BuildCanvas();
@@ -26,6 +33,8 @@ void BuildSplashInterface() {
 }  // namespace
 
 void BuildStartupScene() {
+    // The sound player lives from the first scene of the run to its end.
+    const SplashTimes times = SoundPlayer::Main ? kReturningSplash : kFirstSplash;
     BuildSoundPlayerObject();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -35,11 +44,11 @@ void BuildStartupScene() {
     Ref<SplashScreen> splash = controller->AddComponent<SplashScreen>();
     auto* timeline = controller->AddComponent<TimedEvents>();
     timeline->Events = {
-        {kBannerAfter,
+        {times.banner,
          [splash] {
              if (splash) splash->showbanner();
          }},
-        {kContinueAfter,
+        {times.next,
          [splash] {
              if (splash) splash->Continue();
          }},

@@ -71,7 +71,7 @@ void ShopManager::BuySlot(int, int Idx) {
         Log::Info("shop: there is no skin " + std::to_string(Idx) + " to buy");
         return;
     }
-    if (IsUnlocked(Idx)) {
+    if (IsOwned(Idx)) {
         // Owned already: wearing it must not cost the price a second time.
         Data->CurrentSkinIdx = Idx;
         Generate();
@@ -91,7 +91,7 @@ void ShopManager::BuySlot(int, int Idx) {
 }
 
 void ShopManager::UseSlot(int, int Idx) {
-    if (IsUnlocked(Idx)) {
+    if (IsOwned(Idx)) {
         Data->CurrentSkinIdx = Idx;
         Generate();
     }
@@ -131,9 +131,10 @@ const SkinManager::Item* ShopManager::SkinAt(int index) const {
     return &SManager->Skins[static_cast<std::size_t>(index)];
 }
 
-bool ShopManager::IsUnlocked(int index) const {
+bool ShopManager::IsOwned(int index) const {
     const std::vector<int>& unlocked = Data->UnlockedSkins;
-    return std::find(unlocked.begin(), unlocked.end(), index) != unlocked.end();
+    return index == kStartingSkin ||
+           std::find(unlocked.begin(), unlocked.end(), index) != unlocked.end();
 }
 
 Transform* ShopManager::SlotAt(int index) const {
@@ -145,7 +146,7 @@ void ShopManager::AddSlot(int index) {
     if (!clone) return;
     ShopSlot slot(clone->transform());
     if (!slot.IsComplete()) Log::Error("shop: a slot lacks parts of its layout");
-    slot.ShowSkin(*SkinAt(index), index == Data->CurrentSkinIdx, IsUnlocked(index));
+    slot.ShowSkin(*SkinAt(index), index == Data->CurrentSkinIdx, IsOwned(index));
     slot.Highlight(false, NormalSlotColor);
     WireSlot(clone->transform(), index);
 }

@@ -19,6 +19,9 @@ class Transform;
 class ShopManager : public Component {
 public:
     static constexpr int kCoinsPerRewardedVideo = 100;
+    // Every player wears this skin from the first start without buying it, so it is theirs: the
+    // shop shows it owned and lets them wear it again after trying others.
+    static constexpr int kStartingSkin = 0;
 
     // The live shop, through which the ads pay the video reward; it tests false once that
     // shop's scene is gone.
@@ -61,7 +64,8 @@ private:
 
     int SkinCount() const;
     const SkinManager::Item* SkinAt(int index) const;
-    bool IsUnlocked(int index) const;
+    // Unlocked, or the starting skin.
+    bool IsOwned(int index) const;
     Transform* SlotAt(int index) const;
     void AddSlot(int index);
     void WireSlot(Transform* slot, int index);

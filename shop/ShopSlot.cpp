@@ -58,7 +58,7 @@ bool ShopSlot::IsComplete() const {
 
 void ShopSlot::ShowSkin(const SkinManager::Item& skin, bool isCurrent, bool isUnlocked) {
     if (thumbnail_) thumbnail_->SetSprite(skin.Thumbnail);
-    SetText(ownedLabelText_, isCurrent ? kUsedText : "");
+    SetText(ownedLabelText_, isCurrent ? kUsedText : kUseText);
     SetText(useButtonText_, isCurrent ? kUsedText : kUseText);
     const std::string price = std::to_string(skin.Price);
     SetText(priceLabelText_, price);

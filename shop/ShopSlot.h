@@ -16,7 +16,8 @@ class Transform;
 //   the slot itself     an image (the tint) and a button (select the slot)
 //   child 0             the thumbnail image
 //   child 1             the owned group
-//     child 0           a label reading "USED" on the current skin
+//     child 0           a label reading "USED" on the current skin and "USE" on the others,
+//                       so an owned skin says so while another slot is selected
 //     child 1           the use button, its text on its child 0
 //   child 2             the locked group
 //     child 0           the price label, its text on its child 1

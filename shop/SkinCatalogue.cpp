@@ -47,19 +47,66 @@ SkinnedMeshRenderer::Part MakePart(SkinBone bone, PrimitiveType primitive, Vecto
     return part;
 }
 
-std::vector<SkinnedMeshRenderer::Part> OutfitParts(const Color& color) {
-    return {
+// A head part: placed on the head bone, whose skull is a ball 0.34 across centred 0.15 up.
+SkinnedMeshRenderer::Part HeadPart(PrimitiveType primitive, Vector3 position, Vector3 scale,
+                                   const Color& color) {
+    return MakePart(SkinBone::Head, primitive, position, scale, color);
+}
+
+// The character faces -z, toward the cameras that show it.
+std::vector<SkinnedMeshRenderer::Part> HeadwearParts(Headwear kind, const Color& color) {
+    switch (kind) {
+        case Headwear::None:
+            return {};
+        case Headwear::Peci:
+            return {HeadPart(PrimitiveType::Cylinder, {0.0f, 0.28f, 0.0f}, {0.33f, 0.06f, 0.33f},
+                             color)};
+        case Headwear::Caping:
+            return {
+                HeadPart(PrimitiveType::Cylinder, {0.0f, 0.29f, 0.0f}, {0.8f, 0.015f, 0.8f}, color),
+                HeadPart(PrimitiveType::Sphere, {0.0f, 0.32f, 0.0f}, {0.4f, 0.2f, 0.4f}, color)};
+        case Headwear::IkatKepala:
+            return {HeadPart(PrimitiveType::Cylinder, {0.0f, 0.19f, 0.0f}, {0.36f, 0.03f, 0.36f},
+                             color)};
+        case Headwear::Topi:
+            return {
+                HeadPart(PrimitiveType::Sphere, {0.0f, 0.26f, 0.0f}, {0.36f, 0.2f, 0.36f}, color),
+                HeadPart(PrimitiveType::Cube, {0.0f, 0.22f, -0.17f}, {0.3f, 0.02f, 0.18f}, color)};
+        case Headwear::Baret:
+            return {HeadPart(PrimitiveType::Sphere, {0.04f, 0.29f, 0.0f}, {0.42f, 0.12f, 0.38f},
+                             color)};
+        case Headwear::Blangkon:
+            return {
+                HeadPart(PrimitiveType::Sphere, {0.0f, 0.25f, 0.0f}, {0.37f, 0.2f, 0.37f}, color),
+                HeadPart(PrimitiveType::Sphere, {0.0f, 0.2f, 0.17f}, {0.13f, 0.13f, 0.13f}, color)};
+        case Headwear::Kerudung:
+            return {HeadPart(PrimitiveType::Sphere, {0.0f, 0.15f, 0.035f}, {0.39f, 0.41f, 0.38f},
+                             color),
+                    MakePart(SkinBone::Spine, PrimitiveType::Cylinder, {0.0f, 0.52f, 0.0f},
+                             {0.46f, 0.06f, 0.34f}, color)};
+    }
+    return {};
+}
+
+std::vector<SkinnedMeshRenderer::Part> OutfitParts(const SkinDefinition& skin) {
+    const Color shirt = skin.outfitColor;
+    const Color trousers = skin.trousersColor.a > 0.0f ? skin.trousersColor : shirt;
+    std::vector<SkinnedMeshRenderer::Part> parts = {
         MakePart(SkinBone::Spine, PrimitiveType::Cube, {0.0f, 0.25f, 0.0f}, {0.5f, 0.6f, 0.3f},
-                 color),
+                 shirt),
         MakePart(SkinBone::LeftArm, PrimitiveType::Cube, {0.0f, -0.12f, 0.0f},
-                 {0.15f, 0.28f, 0.15f}, color),
+                 {0.15f, 0.28f, 0.15f}, shirt),
         MakePart(SkinBone::RightArm, PrimitiveType::Cube, {0.0f, -0.12f, 0.0f},
-                 {0.15f, 0.28f, 0.15f}, color),
+                 {0.15f, 0.28f, 0.15f}, shirt),
         MakePart(SkinBone::LeftLeg, PrimitiveType::Cube, {0.0f, -0.4f, 0.0f}, {0.2f, 0.8f, 0.22f},
-                 color),
+                 trousers),
         MakePart(SkinBone::RightLeg, PrimitiveType::Cube, {0.0f, -0.4f, 0.0f}, {0.2f, 0.8f, 0.22f},
-                 color),
+                 trousers),
     };
+    for (const auto& part : HeadwearParts(skin.headwear, skin.headwearColor)) {
+        parts.push_back(part);
+    }
+    return parts;
 }
 
 std::vector<SkinnedMeshRenderer::Part> BodyParts(const Color& color) {
@@ -106,6 +153,37 @@ Color ReadColor(const ContentNode& node) {
     return {};
 }
 
+Color ReadOptionalColor(const ContentNode& node, const Color& absent) {
+    return node.Present() ? ReadColor(node) : absent;
+}
+
+struct HeadwearName {
+    const char* name;
+    Headwear kind;
+};
+
+constexpr std::array<HeadwearName, 8> kHeadwearNames = {{
+    {"none", Headwear::None},
+    {"peci", Headwear::Peci},
+    {"caping", Headwear::Caping},
+    {"ikat", Headwear::IkatKepala},
+    {"topi", Headwear::Topi},
+    {"baret", Headwear::Baret},
+    {"blangkon", Headwear::Blangkon},
+    {"kerudung", Headwear::Kerudung},
+}};
+
+Headwear ReadHeadwear(const ContentNode& node) {
+    const std::optional<std::string> name = node.OptionalText(1, 16);
+    // Empty: not a text at all, which Text has reported.
+    if (!name || name->empty()) return Headwear::None;
+    for (const HeadwearName& known : kHeadwearNames) {
+        if (*name == known.name) return known.kind;
+    }
+    node.Problem("must be one of none, peci, caping, ikat, topi, baret, blangkon, kerudung");
+    return Headwear::None;
+}
+
 SkinDefinition ReadSkin(const ContentNode& node) {
     if (!node.RequireObject()) return {};
     SkinDefinition skin;
@@ -114,6 +192,9 @@ SkinDefinition ReadSkin(const ContentNode& node) {
     skin.outfitColor = ReadColor(node["outfitColor"]);
     skin.bodyColor = ReadColor(node["bodyColor"]);
     skin.thumbnail = node["thumbnail"].Text(1, 128);
+    skin.trousersColor = ReadOptionalColor(node["trousersColor"], Color::clear());
+    skin.headwear = ReadHeadwear(node["headwear"]);
+    skin.headwearColor = ReadOptionalColor(node["headwearColor"], Color::black());
     return skin;
 }
 
@@ -136,10 +217,16 @@ std::optional<std::vector<SkinDefinition>> ParseSkinDefinitions(
 
 SkinManager::Item MakeSkinItem(const SkinDefinition& skin) {
     SkinManager::Item item;
-    item.MainObject = MeshTemplate("Outfit " + skin.name, OutfitParts(skin.outfitColor));
+    item.MainObject = MeshTemplate("Outfit " + skin.name, OutfitParts(skin));
     item.BaseMesh = MeshTemplate("Body " + skin.name, BodyParts(skin.bodyColor));
-    item.Thumbnail = std::make_shared<const Sprite>(Sprite{
-        skin.thumbnail, kThumbnailPixels, kThumbnailPixels, skin.outfitColor, skin.bodyColor});
+    SpritePalette palette;
+    palette.primary = skin.outfitColor;
+    palette.secondary = skin.bodyColor;
+    palette.tertiary = skin.trousersColor;
+    palette.accent = skin.headwearColor;
+    palette.variant = static_cast<int>(skin.headwear);
+    item.Thumbnail = std::make_shared<const Sprite>(
+        Sprite{skin.thumbnail, kThumbnailPixels, kThumbnailPixels, palette});
     item.Price = skin.price;
     return item;
 }

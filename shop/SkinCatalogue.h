@@ -8,6 +8,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Sprite.h"
 #include "shop/SkinManager.h"
 
 class Transform;
@@ -19,14 +20,21 @@ inline constexpr int kSkinBoneCount = 7;
 
 // One entry of content/skins.json: an array of
 //   {"name": "...", "price": 150, "outfitColor": "#RRGGBB", "bodyColor": "#RRGGBBAA",
-//    "thumbnail": "skins/..."}
+//    "thumbnail": "skins/...", "trousersColor": "#RRGGBB", "headwear": "peci",
+//    "headwearColor": "#RRGGBB"}
 // in skin-index order. Colours are hex with an optional alpha; the thumbnail names a sprite.
+// The outfit is a shirt in outfitColor over trousers in trousersColor (the shirt's colour when
+// absent), with the headwear on top: one of "none" (when absent), "peci", "caping", "ikat",
+// "topi", "baret", "blangkon" and "kerudung", in headwearColor (black when absent).
 struct SkinDefinition {
     std::string name;
     int price = 0;
     Color outfitColor;
     Color bodyColor;
     std::string thumbnail;
+    Color trousersColor = Color::clear();
+    Headwear headwear = Headwear::None;
+    Color headwearColor = Color::black();
 };
 
 // A character skeleton as the skins expect it: the root of the armature and its bones in

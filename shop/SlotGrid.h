@@ -4,9 +4,10 @@
 #include "platform/engine/Vector2.h"
 
 // Lays out the children of its object in rows of Columns cells, left to right and top down
-// from the upper-left corner of its rectangle, so child i always stands in cell i. It places
-// them after every frame's updates, so slots made or removed during the frame are in place
-// before anything is drawn.
+// from the top of its rectangle, the rows centred across it, so child i always stands in cell
+// i; its own height grows to hold every row, so a scroll view over it knows how far it reaches.
+// It places them after every frame's updates, so slots made or removed during the frame are in
+// place before anything is drawn.
 class SlotGrid : public Component {
 public:
     int Columns = 3;
@@ -18,4 +19,6 @@ public:
 
     // Where cell i's upper-left corner stands, from the grid's upper-left corner, in canvas units.
     Vector2 CellOffset(int index) const;
+    // The height the rows of this many cells take.
+    float HeightFor(int cells) const;
 };

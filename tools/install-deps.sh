@@ -3,7 +3,7 @@
 # also clang, its fuzzer and sanitizer runtime and the symbolizer for its reports.
 set -euo pipefail
 packages=(g++ cmake make pkg-config ninja-build
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
   libbullet-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
   libgl1-mesa-dri libglx-mesa0 clang-format

@@ -28,7 +28,6 @@ constexpr float kBesideForPaths = 1.2f;
 constexpr float kLineHalfWidth = 0.5f;
 // Gaps in the levels are cut to the line's width, so the bot trusts an exact fit.
 constexpr float kClearance = -0.01f;
-constexpr int kFramesBeforeTapping = 5;  // a person looks at the panel before pressing
 
 // Lanes the line can stand in, across the road.
 constexpr float kLanes[] = {-2.0f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.0f};
@@ -50,21 +49,13 @@ float HalfWidthOf(GameObject* object) {
 
 }  // namespace
 
-void BakiakBot::BeforeFrame() {
+RunnerLevelManager* BakiakBot::Level() const {
+    return FindObjectOfType<LevelManager>();
+}
+
+void BakiakBot::Play() {
     LevelManager* level = FindObjectOfType<LevelManager>();
-    if (!level) return;
-    if (Active(level->WinMenu) || Active(level->GameOverMenu)) {
-        HandleEndPanels(*level);
-        return;
-    }
-    endReported_ = false;
-    panelWait_ = 0;
-    if (Active(level->TutorialMenu)) {
-        Release();
-        TapButton("TutorialCloseButton");
-        return;
-    }
-    Player* player = level->MainPlayer.Get();
+    Player* player = level ? level->MainPlayer.Get() : nullptr;
     if (!player || player->GetBodies().empty()) return;
     if (!player->isPlaying) {
         if (Active(level->MainMenu)) StartRun();
@@ -73,36 +64,23 @@ void BakiakBot::BeforeFrame() {
     Steer(*player);
 }
 
-void BakiakBot::HandleEndPanels(LevelManager& level) {
-    Release();
-    const bool won = Active(level.WinMenu);
-    if (!endReported_) {
-        ReportLevelEnd(level, won);
-        endReported_ = true;
-    }
-    if (++panelWait_ == kFramesBeforeTapping) TapButton(won ? "NextLevelButton" : "RetryButton");
-}
-
-void BakiakBot::ReportLevelEnd(LevelManager& level, bool won) {
-    won ? ++won_ : ++lost_;
+std::string BakiakBot::LevelEndLine(bool won) const {
+    const LevelManager* level = FindObjectOfType<LevelManager>();
     const GameData& data = *GameData::Main;
-    const std::size_t people = level.MainPlayer ? level.MainPlayer->GetBodies().size() : 0;
-    std::string line = "bakiak level " + std::to_string(data.BakiakLevelIdx) + ": " +
-                       (won ? "won" : "lost") + ", " + std::to_string(people) + " people, " +
-                       std::to_string(level.CollectedCoin) + " coins, score " +
-                       std::to_string(data.BakiakMainScore) + ", best " +
-                       std::to_string(data.BakiakBestScore);
-    Report(std::move(line));
+    const std::size_t people = level->MainPlayer ? level->MainPlayer->GetBodies().size() : 0;
+    return "bakiak level " + std::to_string(data.BakiakLevelIdx) + ": " + (won ? "won" : "lost") +
+           ", " + std::to_string(people) + " people, " + std::to_string(level->CollectedCoin) +
+           " coins, score " + std::to_string(data.BakiakMainScore) + ", best " +
+           std::to_string(data.BakiakBestScore);
 }
 
 void BakiakBot::StartRun() {
-    if (holding_) return;
     PressAt(OpenGround());
 }
 
 void BakiakBot::Steer(const Player& player) {
     const float lineX = player.transform()->position().x;
-    if (!holding_) {
+    if (!holding()) {
         PressAt(OpenGround());
         anchorLineX_ = lineX;
         return;
@@ -110,13 +88,12 @@ void BakiakBot::Steer(const Player& player) {
     const float lane = ChooseLane(player);
     const float width = static_cast<float>(Screen::width());
     // A drag across the whole screen moves the line a road's width.
-    const float x = anchorPointer_.x + (lane - anchorLineX_) / Player::kRoadWidth * width;
+    const float x = anchor().x + (lane - anchorLineX_) / Player::kRoadWidth * width;
     if (x < 0.0f || x > width) {
         Release();
         return;
     }
-    position_ = Vector2(x, anchorPointer_.y);
-    pointer().QueueMove(position_);
+    DragTo(Vector2(x, anchor().y));
 }
 
 void BakiakBot::LookAround(float lineZ, float lineLength) {
@@ -185,18 +162,6 @@ float BakiakBot::ChooseLane(const Player& player) {
         }
     }
     return best;
-}
-
-void BakiakBot::PressAt(Vector2 point) {
-    position_ = anchorPointer_ = point;
-    holding_ = true;
-    pointer().QueuePress(point);
-}
-
-void BakiakBot::Release() {
-    if (!holding_) return;
-    holding_ = false;
-    pointer().QueueRelease(position_);
 }
 
 }  // namespace Tavoro::Bakiak

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "core/AutoplayBot.h"
-#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "presentation/RunnerBot.h"
 
 class GameObject;
 
@@ -17,17 +17,16 @@ class Player;
 // pointer alone. It makes the first touch, drags the line toward waiting people and coins and
 // away from counter obstacles it cannot afford, and presses the next-level and retry controls
 // on the end panels. Each level end is written to the log as one line.
-class BakiakBot : public AutoplayBot {
+class BakiakBot : public RunnerBot {
 public:
-    using AutoplayBot::AutoplayBot;
+    using RunnerBot::RunnerBot;
 
-    void BeforeFrame() override;
-    int levelsWon() const override { return won_; }
-    int levelsLost() const override { return lost_; }
+protected:
+    RunnerLevelManager* Level() const override;
+    std::string LevelEndLine(bool won) const override;
+    void Play() override;
 
 private:
-    void HandleEndPanels(LevelManager& level);
-    void ReportLevelEnd(LevelManager& level, bool won);
     void StartRun();
     void Steer(const Player& player);
     float ChooseLane(const Player& player);
@@ -38,8 +37,6 @@ private:
     float LaneScore(float lane, float lineZ, float lineLength, int people) const;
     // Moving sideways into a block that is already beside the line starts a push.
     bool PathIsClear(float from, float to, float lineZ) const;
-    void PressAt(Vector2 point);
-    void Release();
 
     // A block (worth: the people it costs) or a person or coin (worth: how much it draws).
     struct Seen {
@@ -52,14 +49,7 @@ private:
     std::vector<GameObject*> found_;
     std::vector<Seen> obstacles_;
     std::vector<Seen> items_;
-    bool holding_ = false;
-    Vector2 position_;
-    Vector2 anchorPointer_;
     float anchorLineX_ = 0.0f;
-    bool endReported_ = false;
-    int panelWait_ = 0;
-    int won_ = 0;
-    int lost_ = 0;
 };
 
 }  // namespace Tavoro::Bakiak

@@ -21,6 +21,7 @@
 #include "platform/services/Service.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
+#include "services/QelAnalytics.h"
 
 namespace Tavoro::JarumBotol {
 
@@ -136,6 +137,7 @@ void LevelManager::SetWin() {
     SetShown(InGameMenu, false);
     WinShowRoutine = StartCoroutine(iSetWin());
     StopAllLanes();
+    ReportMatchEnd(true);
     QelManager::AdManager::showInterstitials();
     GameData& data = *GameData::Main;
     data.JarumBotolDuration =
@@ -152,7 +154,25 @@ void LevelManager::SetGameOver() {
     SetShown(InGameMenu, false);
     GameOverShowRoutine = StartCoroutine(iSetGameOver());
     StopAllLanes();
+    ReportMatchEnd(false);
     QelManager::AdManager::showInterstitials();
+}
+
+std::string LevelManager::AnalyticsLevel() const {
+    return "jarumbotol " + std::to_string(static_cast<int>(GameData::Main->JarumBotolDuration)) +
+           "s";
+}
+
+void LevelManager::ReportMatchStarted() const {
+    QelManager::QelAnalytics::LevelStart(AnalyticsLevel());
+}
+
+void LevelManager::ReportMatchEnd(bool won) const {
+    QelManager::QelAnalytics::LevelEnd(AnalyticsLevel());
+    const Player* player = FindObjectOfType<Player>();
+    if (won && player) {
+        QelManager::QelAnalytics::PostScore(AnalyticsLevel(), std::to_string(player->Score));
+    }
 }
 
 void LevelManager::StopAllLanes() {

@@ -45,6 +45,8 @@ public:
     void Restart();
     void SetWin();
     void SetGameOver();
+    // Tells the analytics a match began; the player's lane calls it on the tap that starts one.
+    void ReportMatchStarted() const;
     // Freeze and free the lanes; the match clock runs on either way.
     void Pause();
     void Resume();
@@ -54,6 +56,9 @@ private:
     // The saved match length, mended into [30, 60] when the record holds anything else.
     float MatchDuration();
     void StopAllLanes();
+    // The analytics' name of the match being played: the game and the match's length.
+    std::string AnalyticsLevel() const;
+    void ReportMatchEnd(bool won) const;
     void TakeBestScore();
     void ShowEndScores();
     void ShowOnly(const Ref<GameObject>& menu);

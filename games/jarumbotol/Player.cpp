@@ -34,7 +34,10 @@ void Player::BeginPlay() {
         if (LManager->InGameMenu) LManager->InGameMenu->SetActive(true);
     }
     for (Character* lane : FindObjectsOfType<Character>()) lane->IsPlaying = true;
-    if (LManager) LManager->IsPlaying = true;
+    if (LManager) {
+        LManager->IsPlaying = true;
+        LManager->ReportMatchStarted();
+    }
     IsPlaying = true;
 }
 

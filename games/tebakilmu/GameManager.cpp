@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/ItemCollectUI.h"
 #include "services/AdManager.h"
+#include "services/QelAnalytics.h"
 
 namespace Tavoro::TebakIlmu {
 
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kHubScene = 1;
 constexpr int kAnswerButtonCount = 4;
+// What the analytics call a quiz: there are no levels, each quiz is the same kind of round.
+constexpr const char* kAnalyticsLevel = "tebakilmu";
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -135,6 +138,7 @@ void GameManager::Restart() {
     CollectedCoinCount_ = 0;
     CorrectAnswerCount_ = 0;
     if (CanAsk()) {
+        QelManager::QelAnalytics::LevelStart(kAnalyticsLevel);
         GenerateRandomQuiz();
     } else {
         ShowNoQuestions();
@@ -333,6 +337,8 @@ void GameManager::ShowEndMenu() {
     // The bar starts empty now, not at the next tick, so no frame shows the last quiz's bar.
     if (EndLevelBar) EndLevelBar->SetFillAmount(0.0f);
     SetLabel(End_CoinText, std::to_string(CollectedCoinCount_));
+    QelManager::QelAnalytics::LevelEnd(kAnalyticsLevel);
+    QelManager::QelAnalytics::PostScore(kAnalyticsLevel, std::to_string(data.TebakKataMainScore));
     QelManager::AdManager::showInterstitials();
     if (auto* services = Service<GameServices>::Get()) {
         services->ReportScore(data.TebakKataBestScore, kLeaderboard);

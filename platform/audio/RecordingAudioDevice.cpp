@@ -5,7 +5,8 @@
 
 void RecordingAudioDevice::Play(const AudioSource& source, const AudioClipPtr& clip, float) {
     if (played_.size() == kHistory) played_.pop_front();
-    played_.push_back({source.gameObject()->name(), clip ? clip->name() : std::string()});
+    played_.push_back(
+        {source.gameObject()->name(), clip ? clip->name() : std::string(), source.mute()});
     ++playCount_;
 }
 

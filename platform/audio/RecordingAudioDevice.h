@@ -15,6 +15,7 @@ public:
     struct Played {
         std::string source;  // the source's object name
         std::string clip;
+        bool muted = false;  // whether the source was muted as it started
     };
 
     void Play(const AudioSource& source, const AudioClipPtr& clip, float fromSeconds) override;

@@ -8,7 +8,7 @@
 #include "platform/backend/SdlDriverAllocations.h"
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/gl/PngWriter.h"
+#include "platform/backend/gl/PngFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StopSignals.h"
@@ -104,8 +104,8 @@ bool SdlBackend::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     orientation_ = Screen::orientation();
-    int width = 0, height = 0;
-    WindowSizeFor(orientation_, width, height);
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) WindowSizeFor(orientation_, width, height);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -287,5 +287,5 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                    " frames, before frame " + std::to_string(options.frames) + "; nothing written");
         return 1;
     }
-    return PngWriter::Write(options.screenshot, shot) ? 0 : 1;
+    return PngFile::Write(options.screenshot, shot) ? 0 : 1;
 }

@@ -19,6 +19,10 @@ struct WindowOptions {
     std::string title = "tavoro";
     // Frames to run before returning; 0 runs until the player closes the window.
     int frames = 0;
+    // The window's size in pixels, as given; 0 by 0 takes about 405 x 810, turned for the
+    // orientation the scene asks for and shrunk to fit the display.
+    int width = 0;
+    int height = 0;
     // Seconds each frame advances the game; 0 takes the real time the frame took.
     float fixedFrameTime = 0.0f;
     // Waits for the display's refresh (or sleeps to its rate where the driver cannot wait), so

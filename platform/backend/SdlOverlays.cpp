@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kLayoutWidth = 360.0f;
-constexpr float kBannerHeight = 50.0f;
 constexpr float kMargin = 16.0f;
 constexpr float kCloseSize = 44.0f;
 constexpr float kSkipWidth = 100.0f;
@@ -104,7 +103,8 @@ float SdlOverlays::unit() const {
 std::optional<Rect> SdlOverlays::BannerRect() const {
     const DesktopAds* desktopAds = ads();
     if (!desktopAds || !desktopAds->BannerVisible()) return std::nullopt;
-    const float height = kBannerHeight * unit();
+    const float height =
+        AdsService::BannerHeight(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
     const float y = desktopAds->BannerPlace() == BannerPosition::Top ? screen_.y - height : 0.0f;
     return Rect(0.0f, y, screen_.x, height);
 }

@@ -26,8 +26,8 @@ struct RayHit {
 // only, each hit shortens the ray, so Bullet skips anything farther.
 class HitCollector : public btCollisionWorld::RayResultCallback {
 public:
-    HitCollector(int layerMask, bool hitTriggers, bool nearestOnly)
-        : layerMask_(layerMask), hitTriggers_(hitTriggers), nearestOnly_(nearestOnly) {}
+    HitCollector(int layerMask, bool hitTriggers, bool nearestOnly, std::vector<RayHit>& hits)
+        : hits(hits), layerMask_(layerMask), hitTriggers_(hitTriggers), nearestOnly_(nearestOnly) {}
 
     // Filtering needs the collider, which for a compound body is known only per part.
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
@@ -47,7 +47,7 @@ public:
         return m_closestHitFraction;
     }
 
-    std::vector<RayHit> hits;
+    std::vector<RayHit>& hits;
 
 private:
     bool Accepts(const Collider& collider) const {
@@ -87,15 +87,29 @@ bool HitsTriggers(QueryTriggerInteraction triggers, const PhysicsWorld& world) {
     return triggers == QueryTriggerInteraction::Collide;
 }
 
-std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                             int layerMask, QueryTriggerInteraction triggers, bool nearestOnly) {
+// Nearest first; hits at the same distance keep Bullet's order. Ray hits are few, and sorting
+// them in place allocates nothing.
+void SortByDistance(std::vector<RayHit>& hits) {
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        for (std::size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) {
+            std::swap(hits[j], hits[j - 1]);
+        }
+    }
+}
+
+// Fills hits (emptied first, its storage kept) with what the ray meets. The casts run on the
+// main thread only, so one collector's storage serves them all and a steady frame's casts
+// allocate nothing.
+void Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+          QueryTriggerInteraction triggers, bool nearestOnly, std::vector<RaycastHit>& hits) {
+    hits.clear();
     const Vector3 unit = direction.normalized();
     if (unit == Vector3::zero()) {
         Log::Error("a ray cast was given no direction");
-        return {};
+        return;
     }
     PhysicsWorld* world = PhysicsWorld::Existing();
-    if (!world || !(maxDistance > 0.0f)) return {};
+    if (!world || !(maxDistance > 0.0f)) return;
     world->Prepare();
     btCollisionWorld& bullet = world->scene().world();
     // Bullet needs an end point: the ray ends where it leaves everything there is, or sooner.
@@ -104,25 +118,29 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     const btVector3 slack(1, 1, 1);
     const float length =
         std::min(maxDistance, ExitDistance(origin, unit, low - slack, high + slack));
-    if (!(length > 0.0f)) return {};
-    HitCollector collector(layerMask, HitsTriggers(triggers, *world), nearestOnly);
+    if (!(length > 0.0f)) return;
+    static std::vector<RayHit> found;
+    found.clear();
+    HitCollector collector(layerMask, HitsTriggers(triggers, *world), nearestOnly, found);
     bullet.rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
-    std::stable_sort(collector.hits.begin(), collector.hits.end(),
-                     [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
-    if (nearestOnly && collector.hits.size() > 1) collector.hits.resize(1);
-    std::vector<RaycastHit> hits;
-    hits.reserve(collector.hits.size());
-    for (const RayHit& found : collector.hits) {
+    SortByDistance(found);
+    if (nearestOnly && found.size() > 1) found.resize(1);
+    for (const RayHit& one : found) {
         RaycastHit hit;
-        hit.distance = found.fraction * length;
+        hit.distance = one.fraction * length;
         hit.point = origin + unit * hit.distance;
-        hit.normal = found.normal;
-        hit.collider = found.collider;
-        hit.rigidbody = found.collider->attachedRigidbody();
-        hit.transform = hit.rigidbody ? hit.rigidbody->transform() : found.collider->transform();
+        hit.normal = one.normal;
+        hit.collider = one.collider;
+        hit.rigidbody = one.collider->attachedRigidbody();
+        hit.transform = hit.rigidbody ? hit.rigidbody->transform() : one.collider->transform();
         hits.push_back(hit);
     }
-    return hits;
+}
+
+// The nearest hit's storage, kept from cast to cast.
+std::vector<RaycastHit>& NearestHit() {
+    static std::vector<RaycastHit> nearest;
+    return nearest;
 }
 
 }  // namespace
@@ -147,7 +165,8 @@ void Physics::SetQueriesHitTriggers(bool hitTriggers) {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                       float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits = Cast(origin, direction, maxDistance, layerMask, triggers, true);
+    std::vector<RaycastHit>& hits = NearestHit();
+    Cast(origin, direction, maxDistance, layerMask, triggers, true, hits);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -155,11 +174,22 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-    return !Cast(origin, direction, maxDistance, layerMask, triggers, true).empty();
+    std::vector<RaycastHit>& hits = NearestHit();
+    Cast(origin, direction, maxDistance, layerMask, triggers, true, hits);
+    return !hits.empty();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
-    return Cast(origin, direction, maxDistance, layerMask, triggers, false);
+    std::vector<RaycastHit> hits;
+    Cast(origin, direction, maxDistance, layerMask, triggers, false, hits);
+    return hits;
+}
+
+std::size_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                std::vector<RaycastHit>& hits, float maxDistance, int layerMask,
+                                QueryTriggerInteraction triggers) {
+    Cast(origin, direction, maxDistance, layerMask, triggers, false, hits);
+    return hits.size();
 }

@@ -35,4 +35,10 @@ public:
         const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,
         int layerMask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into hits, emptied first and its storage kept, so a cast made every frame into
+    // one buffer allocates nothing once the buffer has grown; gives the number of hits.
+    static std::size_t RaycastAll(
+        const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
+        float maxDistance = Mathf::Infinity, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };

@@ -7,6 +7,11 @@ namespace {
 AdListenerId lastListenerId = 0;
 }  // namespace
 
+float AdsService::BannerHeight(int screenWidth, int screenHeight) {
+    const float shorter = static_cast<float>(std::max(std::min(screenWidth, screenHeight), 1));
+    return kBannerLayoutHeight * shorter / kBannerLayoutWidth;
+}
+
 AdListenerId AdsService::AddRewardedVideoCompletedListener(RewardedVideoListener listener) {
     return Add(completed_, std::move(listener));
 }

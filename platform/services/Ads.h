@@ -21,6 +21,15 @@ public:
     using RewardedVideoListener =
         std::function<void(std::string_view network, std::string_view placement)>;
 
+    // A banner is 50 layout units tall, a unit being the screen's shorter side over 360: the
+    // standard phone banner, 50 density-independent pixels on a screen 360 of them wide.
+    static constexpr float kBannerLayoutHeight = 50.0f;
+    static constexpr float kBannerLayoutWidth = 360.0f;
+
+    // The banner strip's height in screen pixels, on a screen of this many pixels. Layouts keep
+    // their controls out of the strip whether or not a banner is showing in it.
+    static float BannerHeight(int screenWidth, int screenHeight);
+
     virtual ~AdsService() = default;
 
     virtual void ShowBanner(BannerPosition position) = 0;

@@ -67,11 +67,19 @@ float ContentNode::Number(float min, float max, float fallback) const {
         return fallback;
     }
     const double value = json_->get<double>();
-    if (!std::isfinite(value) || value < min || value > max) {
+    // Compared as the float the game keeps, so "0.1" meets a lower limit of 0.1f; the float
+    // range is checked first, since converting a larger double is undefined.
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
+    if (!std::isfinite(value) || std::fabs(value) > kLargestFloat) {
         Problem(range);
         return fallback;
     }
-    return static_cast<float>(value);
+    const float number = static_cast<float>(value);
+    if (number < min || number > max) {
+        Problem(range);
+        return fallback;
+    }
+    return number;
 }
 
 int ContentNode::Integer(int min, int max, int fallback) const {

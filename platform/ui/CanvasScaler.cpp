@@ -17,20 +17,38 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
     RefreshCanvas();
 }
 
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+    screenMatchMode_ = mode;
+    RefreshCanvas();
+}
+
 float CanvasScaler::scaleFactor() const {
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (screenMatchMode_ == ScreenMatchMode::Expand) {
+        return ExpandFactorFor(screen, referenceResolution_);
+    }
     return ScaleFactorFor(screen, referenceResolution_, matchWidthOrHeight_);
 }
 
+namespace {
+
+bool HasArea(Vector2 size) {
+    return size.x > 0.0f && size.y > 0.0f;
+}
+
+}  // namespace
+
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution,
                                    float matchWidthOrHeight) {
-    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution.x <= 0.0f ||
-        referenceResolution.y <= 0.0f) {
-        return 1.0f;
-    }
+    if (!HasArea(screenSize) || !HasArea(referenceResolution)) return 1.0f;
     const float widthLog = std::log2(screenSize.x / referenceResolution.x);
     const float heightLog = std::log2(screenSize.y / referenceResolution.y);
     return std::exp2(Mathf::LerpUnclamped(widthLog, heightLog, matchWidthOrHeight));
+}
+
+float CanvasScaler::ExpandFactorFor(Vector2 screenSize, Vector2 referenceResolution) {
+    if (!HasArea(screenSize) || !HasArea(referenceResolution)) return 1.0f;
+    return Mathf::Min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
 }
 
 void CanvasScaler::OnEnable() {

@@ -10,9 +10,16 @@ class Graphic;
 // The pointer's way into the interface. From the first canvas or button on, once per engine, it
 // runs right after each frame's pointer snapshot and before the components: root canvases follow
 // the screen, then a press picks the button under the pointer and a release over that same
-// button clicks it. Its queries read the interface as it stands, so they may be asked any time.
+// button clicks it. A press inside a scroll rect that moves further than DragThreshold from
+// where it went down becomes that scroll rect's drag instead, and clicks nothing. Graphics
+// clipped by a RectMask take the pointer only inside it. Its queries read the interface as it
+// stands, so they may be asked any time.
 class EventSystem {
 public:
+    // The drag threshold as a share of the screen's shorter side: about ten pixels on a phone
+    // held upright, more than a finger wobbles during a tap.
+    static constexpr float kDragThresholdShare = 0.025f;
+
     // Whether a graphic that takes pointer hits lies under the pointer: an active, enabled one
     // with raycastTarget on, below a live canvas.
     static bool IsPointerOverGameObject();
@@ -24,6 +31,8 @@ public:
     static Button* ButtonAt(Vector2 screenPoint);
     // The button the pointer went down on, until the pointer goes up; nullptr otherwise.
     static Button* pressedButton();
+    // In screen pixels.
+    static float DragThreshold();
 
     // Registers the per-frame pass with the current engine, once; the engine's shutdown
     // forgets it, so the next engine starts clean.
@@ -32,4 +41,5 @@ public:
 private:
     static void RunAfterInput();
     static void HandlePointer();
+    static void FollowDrag(Vector2 point);
 };

@@ -32,6 +32,21 @@ struct Rect {
     constexpr bool Contains(const Vector2& p) const {
         return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
     }
+
+    // Whether the two share some area; rectangles that only touch along an edge do not.
+    constexpr bool Overlaps(const Rect& other) const {
+        return xMin() < other.xMax() && other.xMin() < xMax() && yMin() < other.yMax() &&
+               other.yMin() < yMax();
+    }
+
+    // The area both cover; empty (zero size, at the nearest corner) when they share none.
+    constexpr Rect Intersection(const Rect& other) const {
+        const float left = xMin() > other.xMin() ? xMin() : other.xMin();
+        const float bottom = yMin() > other.yMin() ? yMin() : other.yMin();
+        const float right = xMax() < other.xMax() ? xMax() : other.xMax();
+        const float top = yMax() < other.yMax() ? yMax() : other.yMax();
+        return MinMaxRect(left, bottom, right > left ? right : left, top > bottom ? top : bottom);
+    }
 };
 
 // Equal when corner and size match as the vectors do, within 1e-5.

@@ -9,11 +9,9 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "presentation/CharacterModel.h"
 #include "presentation/FakeChild.h"
-#include "presentation/Stranger.h"
 #include "scenes/bakiak/BakiakPhysics.h"
-#include "shop/SkinCatalogue.h"
-#include "shop/SkinManager.h"
 
 namespace Tavoro::Bakiak {
 
@@ -21,21 +19,10 @@ namespace {
 
 constexpr const char* kTriggers[] = {"Idle1", "Run", "Push", "Dance1", "Dance2"};
 
-struct StateLength {
-    const char* name;
-    float seconds;
-};
-constexpr StateLength kStates[] = {
+constexpr CharacterState kStates[] = {
     {"Idle1", 2.0f},  {"Idle2", 2.2f},  {"Idle3", 2.4f},  {"Idle4", 2.6f}, {"Dance1", 1.6f},
     {"Dance2", 1.2f}, {"Dance3", 1.4f}, {"Dance4", 1.8f}, {"Run", 0.6f},   {"Push", 0.8f},
 };
-
-// What a character wears before anyone dresses it in a skin.
-const SkinManager::Item& PlainLook() {
-    static const SkinManager::Item look = MakeSkinItem(
-        SkinDefinition{"Plain", 0, Color(0.55f, 0.55f, 0.6f), Color(0.96f, 0.8f, 0.65f), "plain"});
-    return look;
-}
 
 void AddFoot(Transform* leg, const char* tag) {
     GameObject* foot = GameObject::Create(tag, leg);
@@ -43,17 +30,13 @@ void AddFoot(Transform* leg, const char* tag) {
     foot->transform()->SetLocalPosition({0.0f, -0.9f, 0.0f});
 }
 
-// A standing figure: Model (child 0) holds the mesh holder (its child 0) and the armature.
+// A standing figure whose feet are tagged for the clogs to hang on.
 GameObject* BuildCharacter(const std::string& name) {
-    GameObject* root = GameObject::Create(name);
-    GameObject* model = GameObject::Create("Model", root->transform());
-    GameObject* holder = GameObject::Create("MeshHolder", model->transform());
-    const SkinSkeleton skeleton = BuildSkinSkeleton(model->transform());
-    AddFoot(skeleton.bones[static_cast<int>(SkinBone::LeftLeg)].Get(), "LeftFoot");
-    AddFoot(skeleton.bones[static_cast<int>(SkinBone::RightLeg)].Get(), "RightFoot");
-    SkinManager::Dress(holder->transform(), PlainLook(), {skeleton.rootBone, skeleton.bones});
-    root->AddComponent<Animator>()->runtimeAnimatorController = CharacterAnimator();
-    return root;
+    const CharacterModel character = BuildCharacterModel(name, CharacterAnimator());
+    const auto& bones = character.skeleton.bones;
+    AddFoot(bones[static_cast<int>(SkinBone::LeftLeg)].Get(), "LeftFoot");
+    AddFoot(bones[static_cast<int>(SkinBone::RightLeg)].Get(), "RightFoot");
+    return character.root;
 }
 
 Template Burst(const std::string& name, const Color& color, int count) {
@@ -95,23 +78,8 @@ Transform* BuildStick(const char* name, Transform* line) {
 
 std::shared_ptr<const AnimatorController> CharacterAnimator() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
-        auto made = std::make_shared<AnimatorController>();
-        for (const StateLength& state : kStates) {
-            made->states.push_back(AnimatorState{state.name, state.seconds, true, 1.0f});
-        }
-        made->defaultState = "Idle1";
+        auto made = MakeCharacterAnimator(kStates, kTriggers, "Idle1");
         made->parameters.push_back(AnimatorParameter{"Random", AnimatorParameterType::Float});
-        for (const char* trigger : kTriggers) {
-            made->parameters.push_back(AnimatorParameter{trigger, AnimatorParameterType::Trigger});
-            // Allowed to restart its own state, so every trigger is used up when fired and none
-            // lingers to undo a later one.
-            made->transitions.push_back(
-                AnimatorTransition{AnimatorController::kAnyState,
-                                   trigger,
-                                   {AnimatorCondition{AnimatorConditionMode::If, trigger}},
-                                   false,
-                                   true});
-        }
         return made;
     }();
     return controller;
@@ -127,14 +95,6 @@ Template MakeWaitingPersonTemplate() {
         person->SetTag("BodyCollect");
         AddTriggerBox(person, {1.0f, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
         return person;
-    });
-}
-
-Template MakeSpectatorTemplate() {
-    return Template("Spectator", [] {
-        GameObject* spectator = BuildCharacter("Spectator");
-        spectator->AddComponent<Stranger>()->Dance = true;
-        return spectator;
     });
 }
 

@@ -17,8 +17,6 @@ std::shared_ptr<const AnimatorController> CharacterAnimator();
 Template MakeLinePersonTemplate();
 // A person waiting by the road to join the line: a trigger volume tagged "BodyCollect".
 Template MakeWaitingPersonTemplate();
-// A roadside spectator who dances.
-Template MakeSpectatorTemplate();
 
 // The effects a line clones, each removing itself after it has played.
 struct LineEffects {

@@ -1,5 +1,6 @@
 #include "scenes/bakiak/BakiakGame.h"
 
+#include "core/LevelIndex.h"
 #include "games/bakiak/BakiakBot.h"
 #include "scenes/bakiak/BakiakLevelData.h"
 #include "scenes/bakiak/BakiakScene.h"
@@ -8,10 +9,7 @@ namespace {
 
 std::vector<std::string> CheckBakiakLevels() {
     using namespace Tavoro::Bakiak;
-    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
-    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
-    loaded.problems.insert(loaded.problems.end(), invalid.begin(), invalid.end());
-    return loaded.problems;
+    return LevelProblems(LoadLevelSet(LevelFolder()), ValidateLevelSet);
 }
 
 }  // namespace

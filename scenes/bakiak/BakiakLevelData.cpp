@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/LevelIndex.h"
 #include "games/bakiak/Player.h"
 #include "platform/storage/ContentFolder.h"
 #include "platform/storage/ContentReader.h"
@@ -12,10 +13,7 @@ namespace Tavoro::Bakiak {
 
 namespace {
 
-constexpr const char* kIndexFile = "levels.json";
-
 // No real level comes near these; a file beyond them is refused before it can stall the game.
-constexpr std::size_t kMaxLevelsPerList = 100;
 constexpr std::size_t kMaxRoadPieces = 100;
 constexpr std::size_t kMaxSpotsPerKind = 500;
 constexpr float kFarthestZ = 10000.0f;
@@ -70,46 +68,6 @@ LevelData ReadLevel(const ContentNode& root, const std::string& fileName) {
     level.trees = ReadSpots(root["trees"]);
     level.route = ReadSpots(root["route"]);
     return level;
-}
-
-// Each level file is read whole or left out, its problems kept.
-std::vector<LevelData> LoadLevelList(const std::filesystem::path& folder,
-                                     const std::vector<std::filesystem::path>& files,
-                                     std::vector<std::string>& problems) {
-    std::vector<LevelData> levels;
-    for (const std::filesystem::path& file : files) {
-        const std::string name = file.filename().string();
-        auto read = ReadContentFile<LevelData>(
-            folder / file.filename(),
-            [&name](const ContentNode& root) { return ReadLevel(root, name); });
-        problems.insert(problems.end(), read.problems.begin(), read.problems.end());
-        if (read.value) levels.push_back(std::move(*read.value));
-    }
-    return levels;
-}
-
-// The index names its level files; the names are plain file names in the index's folder.
-struct LevelIndex {
-    float roadWidth = 0.0f;
-    int repeatableLevelsEverShipped = 0;
-    std::vector<std::filesystem::path> staticLevels;
-    std::vector<std::filesystem::path> repeatableLevels;
-};
-
-LevelIndex ReadIndex(const ContentNode& root, const std::filesystem::path& folder) {
-    LevelIndex index;
-    if (!root.RequireObject()) return index;
-    index.roadWidth = root["roadWidth"].Number(1.0f, kWidestX);
-    index.repeatableLevelsEverShipped =
-        root["repeatableLevelsEverShipped"].Integer(0, static_cast<int>(kMaxLevelsPerList));
-    const auto readName = [&folder](const ContentNode& node) {
-        return ContentFileIn(folder, node).value_or(std::filesystem::path());
-    };
-    index.staticLevels =
-        root["staticLevels"].List<std::filesystem::path>(kMaxLevelsPerList, readName);
-    index.repeatableLevels =
-        root["repeatableLevels"].List<std::filesystem::path>(kMaxLevelsPerList, readName);
-    return index;
 }
 
 bool OnRoad(float x, float halfWidth) {
@@ -203,7 +161,8 @@ void ValidateLevel(const LevelData& level, float roadWidth, std::vector<std::str
 }  // namespace
 
 std::filesystem::path LevelFolder() {
-    return ContentPath(std::filesystem::path("levels") / "bakiak" / kIndexFile).parent_path();
+    return ContentPath(std::filesystem::path("levels") / "bakiak" / LevelIndex::kFileName)
+        .parent_path();
 }
 
 namespace {
@@ -245,12 +204,8 @@ LevelSet BuiltInLevelSet() {
 }
 
 LevelSet ShippedOrBuiltInLevels() {
-    LoadedLevelSet loaded = LoadLevelSet(LevelFolder());
-    const std::vector<std::string> invalid = ValidateLevelSet(loaded.levels);
-    loaded.problems.insert(loaded.problems.end(), invalid.begin(), invalid.end());
-    if (loaded.problems.empty()) return std::move(loaded.levels);
-    LogRefusedContent("levels/bakiak", loaded.problems);
-    return BuiltInLevelSet();
+    return LevelsOrBuiltIn(LoadLevelSet(LevelFolder()), ValidateLevelSet, "levels/bakiak",
+                           BuiltInLevelSet);
 }
 
 ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string& name) {
@@ -259,18 +214,7 @@ ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string&
 }
 
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
-    LoadedLevelSet loaded;
-    auto index = ReadContentFile<LevelIndex>(
-        folder / kIndexFile,
-        [&folder](const ContentNode& root) { return ReadIndex(root, folder); });
-    loaded.problems = std::move(index.problems);
-    if (!index.value) return loaded;
-    LevelSet& set = loaded.levels;
-    set.roadWidth = index.value->roadWidth;
-    set.repeatableLevelsEverShipped = index.value->repeatableLevelsEverShipped;
-    set.staticLevels = LoadLevelList(folder, index.value->staticLevels, loaded.problems);
-    set.repeatableLevels = LoadLevelList(folder, index.value->repeatableLevels, loaded.problems);
-    return loaded;
+    return LoadLevelFolder<LoadedLevelSet>(folder, kWidestX, ReadLevel);
 }
 
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {
@@ -279,15 +223,8 @@ std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {
         problems.push_back("the road is " + Describe(levels.roadWidth) +
                            " wide, the line keeps to " + Describe(Player::kRoadWidth));
     }
-    if (levels.staticLevels.empty()) problems.push_back("no static level for a fresh start");
-    if (levels.repeatableLevels.size() < 2) {
-        problems.push_back("fewer than two repeatable levels: the random phase needs two");
-    }
-    if (static_cast<int>(levels.repeatableLevels.size()) < levels.repeatableLevelsEverShipped) {
-        problems.push_back("only " + std::to_string(levels.repeatableLevels.size()) +
-                           " repeatable levels, but saves may point at any of " +
-                           std::to_string(levels.repeatableLevelsEverShipped));
-    }
+    ValidateLevelLists(levels.staticLevels.size(), levels.repeatableLevels.size(),
+                       levels.repeatableLevelsEverShipped, problems);
     for (const auto* list : {&levels.staticLevels, &levels.repeatableLevels}) {
         for (const LevelData& level : *list) ValidateLevel(level, levels.roadWidth, problems);
     }

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "presentation/WorldBuilder.h"
 #include "scenes/bakiak/BakiakPhysics.h"
 
 namespace Tavoro::Bakiak {
@@ -19,53 +20,41 @@ constexpr float kObstacleDepth = 1.0f;
 // Under full squash the block keeps this share of its height.
 constexpr float kSquashedHeight = 0.35f;
 
-MeshRenderer* AddMesh(GameObject* object, PrimitiveType shape, const Color& color) {
-    auto* mesh = object->AddComponent<MeshRenderer>();
-    mesh->primitive = shape;
-    mesh->color = color;
-    return mesh;
-}
-
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& at) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(at);
-    return object;
-}
-
 void AddRoadPiece(Transform* level, const LevelRoadPiece& piece, float width, int layer) {
-    GameObject* road = Child("Road", level, {0.0f, 0.0f, piece.start + piece.length / 2.0f});
+    GameObject* road = MakeChild("Road", level, {0.0f, 0.0f, piece.start + piece.length / 2.0f});
     road->SetTag("Road");
     road->SetLayer(layer);
     AddRoadBody(road, {width, kRoadThickness, piece.length}, {0.0f, -kRoadThickness / 2.0f, 0.0f});
-    GameObject* surface = Child("Surface", road->transform(), {0.0f, -kRoadThickness / 2.0f, 0.0f});
+    GameObject* surface =
+        MakeChild("Surface", road->transform(), {0.0f, -kRoadThickness / 2.0f, 0.0f});
     surface->transform()->SetLocalScale({width, kRoadThickness, piece.length});
     AddMesh(surface, PrimitiveType::Cube, Color(0.62f, 0.6f, 0.56f));
 }
 
 void AddPlaceholder(Transform* level, const LevelSpot& spot, const char* tag) {
-    GameObject* placeholder = Child(tag, level, {spot.x, 0.0f, spot.z});
+    GameObject* placeholder = MakeChild(tag, level, {spot.x, 0.0f, spot.z});
     placeholder->SetTag(tag);
     placeholder->transform()->SetLocalRotation(Quaternion::Euler(0.0f, spot.facing, 0.0f));
 }
 
 void AddCoin(Transform* level, const LevelSpot& spot) {
-    GameObject* coin = Child("Coin", level, {spot.x, 0.0f, spot.z});
+    GameObject* coin = MakeChild("Coin", level, {spot.x, 0.0f, spot.z});
     coin->SetTag("Coin");
     AddTriggerSphere(coin, 0.5f, {0.0f, 0.7f, 0.0f});
-    GameObject* picture = Child("Picture", coin->transform(), {0.0f, 0.7f, 0.0f});
+    GameObject* picture = MakeChild("Picture", coin->transform(), {0.0f, 0.7f, 0.0f});
     picture->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
     picture->transform()->SetLocalScale({0.6f, 0.04f, 0.6f});
     AddMesh(picture, PrimitiveType::Cylinder, Color(1.0f, 0.8f, 0.1f));
 }
 
 void AddFinishLine(Transform* level, float z, float width) {
-    GameObject* finish = Child("FinishLine", level, {0.0f, 0.0f, z});
+    GameObject* finish = MakeChild("FinishLine", level, {0.0f, 0.0f, z});
     finish->SetTag("FinishLine");
     AddTriggerBox(finish, {width, 2.0f, 0.5f}, {0.0f, 1.0f, 0.0f});
-    GameObject* stripe = Child("Stripe", finish->transform(), {0.0f, 0.01f, 0.0f});
+    GameObject* stripe = MakeChild("Stripe", finish->transform(), {0.0f, 0.01f, 0.0f});
     stripe->transform()->SetLocalScale({width, 0.02f, 0.5f});
     AddMesh(stripe, PrimitiveType::Cube, Color::white());
-    GameObject* banner = Child("Banner", finish->transform(), {0.0f, 2.6f, 0.0f});
+    GameObject* banner = MakeChild("Banner", finish->transform(), {0.0f, 2.6f, 0.0f});
     banner->transform()->SetLocalScale({width + 0.6f, 0.5f, 0.1f});
     AddMesh(banner, PrimitiveType::Cube, Color(0.85f, 0.1f, 0.1f));
 }
@@ -77,7 +66,7 @@ Gradient ObstacleColors() {
 
 // The block's mesh: one soft box that flattens under the squash shape.
 void AddObstacleMesh(Transform* block, float width) {
-    GameObject* mesh = Child("Mesh", block, Vector3::zero());
+    GameObject* mesh = MakeChild("Mesh", block, Vector3::zero());
     auto* skin = mesh->AddComponent<SkinnedMeshRenderer>();
     SkinnedMeshRenderer::Part part;
     part.primitive = PrimitiveType::Cube;
@@ -89,13 +78,13 @@ void AddObstacleMesh(Transform* block, float width) {
 }
 
 void AddObstacle(Transform* level, const LevelObstacle& data) {
-    GameObject* block = Child("CounterObstacle", level, {data.x, 0.0f, data.z});
+    GameObject* block = MakeChild("CounterObstacle", level, {data.x, 0.0f, data.z});
     block->SetTag("MainObstacle");
     AddPushedBlockBody(block, {data.width, kObstacleHeight, kObstacleDepth},
                        {0.0f, kObstacleHeight / 2.0f, 0.0f});
     AddObstacleMesh(block->transform(), data.width);
-    GameObject* label = Child("CountLabel", block->transform(),
-                              {0.0f, kObstacleHeight + 0.4f, -kObstacleDepth / 2.0f});
+    GameObject* label = MakeChild("CountLabel", block->transform(),
+                                  {0.0f, kObstacleHeight + 0.4f, -kObstacleDepth / 2.0f});
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(48);
     text->SetAlignment(TextAnchor::MiddleCenter);
@@ -112,10 +101,10 @@ void AddObstacle(Transform* level, const LevelObstacle& data) {
 Template MakeTreeTemplate() {
     return Template("Tree", [] {
         GameObject* tree = GameObject::Create("Tree");
-        GameObject* trunk = Child("Trunk", tree->transform(), {0.0f, 1.0f, 0.0f});
+        GameObject* trunk = MakeChild("Trunk", tree->transform(), {0.0f, 1.0f, 0.0f});
         trunk->transform()->SetLocalScale({0.35f, 1.0f, 0.35f});
         AddMesh(trunk, PrimitiveType::Cylinder, Color(0.45f, 0.3f, 0.15f));
-        GameObject* crown = Child("Crown", tree->transform(), {0.0f, 2.6f, 0.0f});
+        GameObject* crown = MakeChild("Crown", tree->transform(), {0.0f, 2.6f, 0.0f});
         crown->transform()->SetLocalScale({2.0f, 2.2f, 2.0f});
         AddMesh(crown, PrimitiveType::Sphere, Color(0.2f, 0.6f, 0.25f));
         return tree;

@@ -17,7 +17,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
+#include "presentation/CharacterModel.h"
 #include "presentation/Confetti.h"
+#include "presentation/RunnerSceneParts.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"
 #include "scenes/bakiak/BakiakLevelTemplate.h"
@@ -39,15 +41,6 @@ GameManager* BuildSettings(const BakiakInterface& ui) {
     settings->SoundToggle = ui.soundToggle;
     settings->VibrateToggle = ui.vibrateToggle;
     return settings;
-}
-
-void BuildSkinCatalogue() {
-    auto* catalogue = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
-    catalogue->Skins = LoadSkinCatalogue(SkinCatalogueFile());
-    if (!catalogue->Skins.empty()) return;
-    Log::Info("Bakiak: no skins could be read; the characters wear the plain skin");
-    catalogue->Skins.push_back(MakeSkinItem(
-        SkinDefinition{"Plain", 0, Color(0.8f, 0.1f, 0.1f), Color(0.95f, 0.78f, 0.6f), "plain"}));
 }
 
 ParticleSystem* BuildCameraRig() {
@@ -84,19 +77,6 @@ std::vector<std::shared_ptr<const Sprite>> Emojis(const std::string& mood, int c
     return sprites;
 }
 
-// The flying coin picture; it never takes the pointer from the buttons it passes.
-Template CoinPicture() {
-    return Template("CoinCollect", [] {
-        GameObject* coin = GameObject::Create("CoinCollect");
-        RectTransform* rect = RectTransform::Require(*coin);
-        rect->SetSizeDelta({28, 28});
-        auto* image = coin->AddComponent<Image>();
-        image->SetColor(Color(1.0f, 0.8f, 0.1f));
-        image->SetRaycastTarget(false);
-        return coin;
-    });
-}
-
 Template ScoreText() {
     return Template("ScoreCollect", [] {
         GameObject* score = GameObject::Create("ScoreCollect");
@@ -121,21 +101,8 @@ void SetLevels(LevelManager* manager, const LevelSet& levels) {
 }
 
 void SetInterface(LevelManager* manager, const BakiakInterface& ui) {
-    manager->InGameMenu = ui.inGameMenu;
-    manager->MainMenu = ui.mainMenu;
-    manager->WinMenu = ui.winMenu;
-    manager->GameOverMenu = ui.gameOverMenu;
-    manager->TutorialMenu = ui.tutorialMenu;
-    manager->InGameMainMenu = ui.inGameMainMenu;
-    manager->CoinText = ui.coinText;
-    manager->LevelText = ui.levelText;
-    manager->MainScoreText = ui.mainScoreText;
-    manager->BestScoreText = ui.bestScoreText;
-    manager->CollectedCoinText = ui.collectedCoinText;
-    manager->LevelProgressBar = ui.progressBar;
-    manager->CoinIcon = ui.coinIcon;
+    AssignRunnerInterface(*manager, ui);
     manager->EmojiNotif = ui.emojiNotif;
-    manager->UIParticlesParent = ui.particlesParent;
 }
 
 void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, ParticleSystem* confetti,
@@ -144,7 +111,7 @@ void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, Partic
     SetLevels(manager, levels);
     manager->Player = MakeLineTemplate(MakeLinePersonTemplate(), MakeLineEffects(),
                                        LineSettings{.moveSpeed = kLineSpeed});
-    manager->CoinCollectPref = CoinPicture();
+    manager->CoinCollectPref = MakeCoinPicture();
     manager->ScoreCollectPref = ScoreText();
     manager->StrangerBodyPref = MakeSpectatorTemplate();
     manager->CollectableBodyPref = MakeWaitingPersonTemplate();
@@ -165,7 +132,7 @@ void BuildBakiakScene() {
 void BuildBakiakScene(const LevelSet& levels) {
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
-    BuildSkinCatalogue();
+    BuildRunnerSkinCatalogue("Bakiak");
     ParticleSystem* confetti = BuildCameraRig();
     BuildGround(confetti->transform()->parent());
     const BakiakInterface ui = BuildBakiakInterface();

@@ -19,6 +19,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
     EXPECT_FALSE(r.options->soakLevels);
     EXPECT_EQ(ParseCommandLine({"--soak", "10000"}).options->soakLevels, 10000);
+
+    const ParseResult window = ParseCommandLine({"--window", "800x500", "--frames", "3"});
+    ASSERT_TRUE(window.options) << window.error;
+    EXPECT_EQ(window.options->windowWidth, 800);
+    EXPECT_EQ(window.options->windowHeight, 500);
 }
 
 TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
@@ -41,6 +46,11 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--soak", "0"},
         {"--soak", "1000001"},
         {"--soak", "many"},
+        {"--window", "800"},
+        {"--window", "800x"},
+        {"--window", "20x500"},
+        {"--window", "800x500x2"},
+        {"--window", "300x900", "--headless"},
         {"--content-server", "ftp://files.example.com"},
         {"--content-server", "127.0.0.1:8080"},
         {"--store-url", ""},

@@ -6,10 +6,12 @@
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/engine/Screen.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
 #include "scenes/bakiak/BakiakGame.h"
 #include "tests/support/Harness.h"
+#include "tests/support/InterfaceLayout.h"
 
 namespace {
 
@@ -68,6 +70,40 @@ TEST_F(SceneRenderTest, BakiakInPlayIsDrawn) {
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->MainPlayer->isPlaying);
     EXPECT_GT(ColourCount(play), 8u);
+}
+
+// In real windows of each shape, drawn by the window's own backend: the hub and the shop lay
+// themselves out for the window and keep every control and label clear of the others and of
+// the banner's strip.
+TEST_F(SceneRenderTest, TheHubAndTheShopHoldInWindowsOfEveryShape) {
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const Size& size : {Size{300, 900}, Size{405, 810}, Size{800, 500}}) {
+        for (const int scene : {SceneIndex::kHub, SceneIndex::kShop}) {
+            SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
+                         ", scene " + std::to_string(scene));
+            Screen::SetSize(size.width, size.height);
+            harness.engine.LoadScene(scene);
+            SdlBackend window(harness.engine);
+            WindowOptions options;
+            options.width = size.width;
+            options.height = size.height;
+            options.frames = 2;
+            options.paceToDisplay = false;
+            options.fixedFrameTime = 1.0f / 60.0f;
+            ASSERT_TRUE(window.Open(options));
+            RgbaImage shot;
+            ASSERT_TRUE(window.RunFrame());
+            ASSERT_TRUE(window.RunFrame(&shot));
+            EXPECT_EQ(shot.width, size.width);
+            EXPECT_EQ(shot.height, size.height);
+            EXPECT_GT(ColourCount(shot), 8u);
+            const std::vector<std::string> problems = InterfaceLayout::Problems();
+            EXPECT_TRUE(problems.empty()) << InterfaceLayout::Describe(problems);
+        }
+    }
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include "core/Menu.h"
 #include "core/Resize.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/services/Ads.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/HubScene.h"
@@ -15,6 +20,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/StartupScene.h"
 #include "tests/support/Harness.h"
+#include "tests/support/InterfaceLayout.h"
 
 namespace {
 
@@ -31,7 +37,26 @@ std::vector<SceneDefinition> FrameScenes() {
 Vector2 CentreOf(const char* name) {
     GameObject* object = World::Current().Find(name);
     EXPECT_NE(object, nullptr) << name;
-    return object->GetComponent<RectTransform>()->ScreenRect().center();
+    return object ? object->GetComponent<RectTransform>()->ScreenRect().center() : Vector2();
+}
+
+// Whether the switch shows its "on" picture (child 0) and not its "off" one (child 1).
+bool SwitchShowsOn(const char* name) {
+    Transform* toggle = World::Current().Find(name)->transform();
+    const bool on = toggle->GetChild(0)->gameObject()->activeSelf();
+    EXPECT_NE(on, toggle->GetChild(1)->gameObject()->activeSelf()) << name;
+    return on;
+}
+
+std::string CoinBalanceText() {
+    const Transform* count = World::Current().Find("Coins")->transform()->Find("Count");
+    return count->gameObject()->GetComponent<Text>()->text();
+}
+
+GameData StoredRecord() {
+    auto record = GameData::Create(false);
+    record->LoadData();
+    return *record;
 }
 
 class HubTest : public ::testing::Test {
@@ -49,18 +74,44 @@ TEST_F(HubTest, SplashAsksForTheBottomBannerThenContinuesToTheHub) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::kHub);
 }
 
-// One card per registered game, in the registry's order from the top, then the shop.
-TEST_F(HubTest, TheHubShowsEveryRegisteredGameInOrderAndEachCardLoadsItsScene) {
+TEST_F(HubTest, ComingBackFromTheShopTheSplashIsShortAndStillAsksForTheBanner) {
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    harness.backend.RunSeconds(2.5f);
+    ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::kHub);
+    // The shop's back button leads to the start-up scene.
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    harness.backend.RunSeconds(0.5f);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::kHub);
+    EXPECT_EQ(harness.log.Count("Show Banner Bottom"), 2);
+}
+
+// One card per registered game, each with the game's name and its picture, each loading its
+// game's scene; and nothing else on the hub looks like a game's card.
+TEST_F(HubTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
+    harness.engine.LoadScene(SceneIndex::kHub);
+    harness.backend.RunFrame();
+    int pictures = 0;
+    for (const Image* image : FindObjectsOfType<Image>()) {
+        const auto& sprite = image->sprite();
+        pictures += sprite && sprite->name.rfind("game/", 0) == 0;
+    }
+    EXPECT_EQ(pictures, static_cast<int>(RegisteredGames().size()));
+    for (const GameEntry& game : RegisteredGames()) {
+        SCOPED_TRACE(game.id);
+        GameObject* card = World::Current().Find(HubButtonName(game));
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(card->GetComponent<Button>(), nullptr);
+        EXPECT_EQ(card->transform()->Find("Caption")->gameObject()->GetComponent<Text>()->text(),
+                  game.caption);
+        const Image* picture =
+            card->transform()->Find("Frame")->Find("Picture")->gameObject()->GetComponent<Image>();
+        EXPECT_EQ(picture->sprite()->name, "game/" + game.id);
+    }
     std::vector<std::pair<std::string, int>> cards;
     for (const GameEntry& game : RegisteredGames()) {
         cards.emplace_back(HubButtonName(game), game.sceneIndex);
     }
     cards.emplace_back("ShopButton", SceneIndex::kShop);
-    harness.engine.LoadScene(SceneIndex::kHub);
-    for (std::size_t i = 1; i < cards.size(); ++i) {
-        EXPECT_GT(CentreOf(cards[i - 1].first.c_str()).y, CentreOf(cards[i].first.c_str()).y)
-            << cards[i].first;
-    }
     for (const auto& [button, scene] : cards) {
         harness.engine.LoadScene(SceneIndex::kHub);
         harness.backend.RunFrame();
@@ -78,14 +129,87 @@ TEST_F(HubTest, EnteringTheHubBringsBackNormalSpeedAndPortrait) {
     EXPECT_LT(Screen::width(), Screen::height());
 }
 
-TEST_F(HubTest, TheHubsMusicPlaysAndFollowsTheSoundSwitch) {
-    GameData::Create(true)->UseSound = false;
+// The switches and the balance come from the stored record, and the music starts already
+// muted when the sound is off: not a moment of it plays.
+TEST_F(HubTest, TheSwitchesTheBalanceAndTheMusicFollowTheStoredRecord) {
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        auto stored = GameData::Create(false);
+        stored->UseSound = sound;
+        stored->UseVibrate = !sound;
+        stored->CoinCount = 1234;
+        ASSERT_TRUE(stored->SaveData());
+        harness.audio.Clear();
+        harness.engine.LoadScene(SceneIndex::kHub);
+        harness.backend.RunFrame();
+
+        auto* music = World::Current().Find("Music")->GetComponent<AudioSource>();
+        EXPECT_TRUE(music->isPlaying());
+        EXPECT_TRUE(music->loop);
+        EXPECT_EQ(music->mute(), !sound);
+        ASSERT_FALSE(harness.audio.played().empty());
+        EXPECT_EQ(harness.audio.played().front().source, "Music");
+        EXPECT_EQ(harness.audio.played().front().muted, !sound) << "muted before it started";
+        EXPECT_EQ(SwitchShowsOn("SoundToggle"), sound);
+        EXPECT_EQ(SwitchShowsOn("VibrateToggle"), !sound);
+        EXPECT_EQ(CoinBalanceText(), "1234");
+    }
+}
+
+TEST_F(HubTest, TheSwitchesWriteTheStoredRecordAndTheMusicFollowsAtOnce) {
     harness.engine.LoadScene(SceneIndex::kHub);
     harness.backend.RunFrame();
     auto* music = World::Current().Find("Music")->GetComponent<AudioSource>();
-    EXPECT_TRUE(music->isPlaying());
+    ASSERT_FALSE(music->mute());
+    harness.backend.Tap(CentreOf("SoundToggle"));
     EXPECT_TRUE(music->mute());
-    EXPECT_TRUE(music->loop);
+    EXPECT_FALSE(StoredRecord().UseSound);
+    EXPECT_FALSE(SwitchShowsOn("SoundToggle"));
+    harness.backend.Tap(CentreOf("VibrateToggle"));
+    EXPECT_FALSE(StoredRecord().UseVibrate);
+    EXPECT_FALSE(SwitchShowsOn("VibrateToggle"));
+    harness.backend.Tap(CentreOf("SoundToggle"));
+    EXPECT_FALSE(music->mute());
+    EXPECT_TRUE(StoredRecord().UseSound);
+    EXPECT_FALSE(StoredRecord().UseVibrate);
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+// The narrow phone, the desktop window and a wide landscape window.
+const ScreenSize kScreens[] = {{300, 900}, {405, 810}, {800, 500}};
+
+// Every control and label on screen clear of each other and of the banner's strip, with the
+// cross-promotion panel showing, and the panel standing in the room kept for it, which holds
+// nothing else.
+TEST_F(HubTest, TheHubHoldsOnEveryScreenWithRoomForTheCrossPromotion) {
+    for (const ScreenSize& size : kScreens) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Screen::SetSize(size.width, size.height);
+        harness.engine.LoadScene(SceneIndex::kHub);
+        harness.backend.RunFrame();
+        GameObject* area = World::Current().Find("CrossPromoArea");
+        ASSERT_NE(area, nullptr);
+        ASSERT_EQ(area->transform()->childCount(), 1);
+        GameObject* panel = area->transform()->GetChild(0)->gameObject();
+        EXPECT_EQ(panel->name(), "NativeAdsPanel");
+        EXPECT_EQ(area->GetComponent<Graphic>(), nullptr);
+        panel->SetActive(true);
+        harness.backend.RunFrame();
+
+        const std::vector<std::string> problems = InterfaceLayout::Problems();
+        EXPECT_TRUE(problems.empty()) << InterfaceLayout::Describe(problems);
+        const Rect room = area->GetComponent<RectTransform>()->ScreenRect();
+        const Rect shown = panel->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_EQ(room.Intersection(shown), shown) << "the panel fits its room";
+        for (const InterfaceLayout::Element& element : InterfaceLayout::VisibleElements()) {
+            if (element.transform->IsChildOf(area->transform())) continue;
+            EXPECT_FALSE(room.Overlaps(element.rect)) << element.path;
+        }
+    }
 }
 
 TEST_F(HubTest, ReferenceResolutionFollowsTheScreensShape) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,33 @@ using QelManager::AdManager;
 
 constexpr int kSkin = 2;
 
-class ShopManagerTest : public ShopFixture {};
+class ShopManagerTest : public ShopFixture {
+protected:
+    // What every slot shows, as a player reads the list: an owned skin says "USED" when it is worn
+    // and "USE" otherwise, on its label while not selected and on its button while selected; any
+    // other skin its price, beside the coin on its label or on its buy button; the selected slot
+    // stands out in its own colour.
+    void ExpectSlotTexts(const std::set<int>& owned, int worn, int selected) {
+        for (int index = 0; index < SlotCount(); ++index) {
+            SCOPED_TRACE("slot " + std::to_string(index));
+            const SlotView slot(Slot(index));
+            const bool isOwned = owned.count(index) > 0;
+            const bool isSelected = index == selected;
+            EXPECT_EQ(slot.ownedShown, isOwned);
+            EXPECT_EQ(slot.lockedShown, !isOwned);
+            EXPECT_EQ(slot.ownedLabel, index == worn ? "USED" : "USE");
+            EXPECT_EQ(slot.useText, index == worn ? "USED" : "USE");
+            EXPECT_EQ(slot.ownedLabelShown, !isSelected);
+            EXPECT_EQ(slot.useButtonShown, isSelected);
+            EXPECT_EQ(slot.priceLabelShown, !isSelected);
+            EXPECT_EQ(slot.buyButtonShown, isSelected);
+            EXPECT_EQ(slot.priceLabel, std::to_string(Price(index)));
+            EXPECT_EQ(slot.buyText, std::to_string(Price(index)));
+            const Color tint = Slot(index)->gameObject()->GetComponent<Image>()->color();
+            EXPECT_EQ(tint, isSelected ? Shop().SelectedSlotColor : Shop().NormalSlotColor);
+        }
+    }
+};
 
 struct PurchaseCase {
     const char* name;
@@ -84,45 +111,43 @@ TEST_F(ShopManagerTest, TheNotEnoughCoinsPanelClosesWithItsOwnButton) {
     EXPECT_EQ(Stored().CoinCount, 0);
 }
 
+// The skin every player starts in is theirs: worn and owned, it reads "USED" before the first
+// frame is drawn, and every other skin shows its price.
+TEST_F(ShopManagerTest, AFreshRecordShowsTheStartingSkinUsedFromTheFirstFrame) {
+    ASSERT_TRUE(h.engine.LoadScene(1));
+    ASSERT_EQ(SlotCount(), static_cast<int>(Catalogue().Skins.size()));
+    ExpectSlotTexts({0}, 0, 0);
+    EXPECT_EQ(CoinCounterText(), "0");
+    h.backend.RunFrame();
+    Tap(Slot(1));
+    ExpectSlotTexts({0}, 0, 1);
+    EXPECT_EQ(Stored().UnlockedSkins, std::vector<int>{}) << "nothing bought";
+}
+
 TEST_F(ShopManagerTest, AfterAPurchaseTheBoughtSlotOffersUsedAndOtherOwnedSlotsUse) {
-    const std::vector<int> owned = {0, 1};
-    SeedRecord(100000, owned, 0);
+    SeedRecord(100000, {1}, 0);
     OpenShop();
     const int bought = 3;
     Tap(Slot(bought));
     Tap(SlotView(Slot(bought)).buyButton);
     ASSERT_EQ(Stored().CurrentSkinIdx, bought);
-
-    for (int index = 0; index < SlotCount(); ++index) {
-        SCOPED_TRACE("slot " + std::to_string(index));
-        const SlotView slot(Slot(index));
-        const bool isOwned = index == bought || index == 0 || index == 1;
-        const bool isSelected = index == bought;
-        EXPECT_EQ(slot.ownedShown, isOwned);
-        EXPECT_EQ(slot.lockedShown, !isOwned);
-        EXPECT_EQ(slot.ownedLabel, isSelected ? "USED" : "");
-        EXPECT_EQ(slot.useText, isSelected ? "USED" : "USE");
-        EXPECT_EQ(slot.ownedLabelShown, !isSelected);
-        EXPECT_EQ(slot.useButtonShown, isSelected);
-        EXPECT_EQ(slot.priceLabelShown, !isSelected);
-        EXPECT_EQ(slot.buyButtonShown, isSelected);
-        EXPECT_EQ(slot.priceLabel, std::to_string(Price(index)));
-        EXPECT_EQ(slot.buyText, std::to_string(Price(index)));
-        const Color tint = Slot(index)->gameObject()->GetComponent<Image>()->color();
-        EXPECT_EQ(tint, isSelected ? Shop().SelectedSlotColor : Shop().NormalSlotColor);
-    }
+    ExpectSlotTexts({0, 1, bought}, bought, bought);
 }
 
-TEST_F(ShopManagerTest, AFreshRecordShowsSlotZeroForSaleWithItsHiddenLabelReadingUsed) {
+// Wearing the starting skin again after another needs no purchase.
+TEST_F(ShopManagerTest, WearingAnotherOwnedSkinMovesUsedAndTheStartingSkinComesBack) {
+    SeedRecord(0, {4}, 0);
     OpenShop();
-    ASSERT_EQ(SlotCount(), static_cast<int>(Catalogue().Skins.size()));
-    const SlotView first(Slot(0));
-    EXPECT_FALSE(first.ownedShown);
-    EXPECT_TRUE(first.lockedShown);
-    EXPECT_TRUE(first.buyButtonShown);  // slot 0 is selected when the shop opens
-    EXPECT_EQ(first.buyText, std::to_string(Price(0)));
-    EXPECT_EQ(first.ownedLabel, "USED");
-    EXPECT_EQ(CoinCounterText(), "0");
+    Tap(Slot(4));
+    Tap(SlotView(Slot(4)).useButton);
+    ASSERT_EQ(Stored().CurrentSkinIdx, 4);
+    ExpectSlotTexts({0, 4}, 4, 4);
+    Tap(Slot(0));
+    ExpectSlotTexts({0, 4}, 4, 0);
+    Tap(SlotView(Slot(0)).useButton);
+    EXPECT_EQ(Stored().CurrentSkinIdx, 0);
+    EXPECT_EQ(Stored().CoinCount, 0);
+    ExpectSlotTexts({0, 4}, 0, 0);
 }
 
 TEST_F(ShopManagerTest, UsingAnOwnedSkinMakesItCurrentAndDressesThePreview) {
@@ -140,7 +165,7 @@ TEST_F(ShopManagerTest, UsingAnOwnedSkinMakesItCurrentAndDressesThePreview) {
     EXPECT_EQ(stored.CoinCount, 25);
     EXPECT_EQ(stored.UnlockedSkins, (std::vector<int>{0, chosen}));
     EXPECT_EQ(SlotView(Slot(chosen)).useText, "USED");
-    EXPECT_EQ(SlotView(Slot(0)).ownedLabel, "");
+    EXPECT_EQ(SlotView(Slot(0)).ownedLabel, "USE");
     EXPECT_EQ(Shop().SelectedSlotIndex(), chosen);
 
     // The preview wears the skin's outfit and body, bound to the preview character's skeleton.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -27,10 +28,25 @@ TEST(SkinCatalogueTest, TheShippedCatalogueIsWholeAndSound) {
     const auto skins = ParseSkinDefinitions(text, problems);
     ASSERT_TRUE(skins) << (problems.empty() ? "" : problems.front());
     EXPECT_TRUE(problems.empty());
-    EXPECT_GE(skins->size(), 6u);
+    EXPECT_GE(skins->size(), 10u);
     std::set<std::string> names;
-    for (const SkinDefinition& skin : *skins) names.insert(skin.name);
+    const auto rgb = [](const Color& c) { return std::tuple(c.r, c.g, c.b); };
+    std::set<std::tuple<std::tuple<float, float, float>, std::tuple<float, float, float>, int,
+                        std::tuple<float, float, float>>>
+        looks;
+    for (const SkinDefinition& skin : *skins) {
+        names.insert(skin.name);
+        looks.insert({rgb(skin.outfitColor), rgb(skin.trousersColor),
+                      static_cast<int>(skin.headwear), rgb(skin.headwearColor)});
+        EXPECT_GT(skin.trousersColor.a, 0.0f) << skin.name << " names its trousers";
+    }
     EXPECT_EQ(names.size(), skins->size());
+    EXPECT_EQ(looks.size(), skins->size()) << "every skin has an outfit of its own";
+    // The skin every player starts in is free; the others cost more the further down the list.
+    EXPECT_EQ(skins->front().price, 0);
+    for (std::size_t i = 1; i < skins->size(); ++i) {
+        EXPECT_GT((*skins)[i].price, (*skins)[i - 1].price) << (*skins)[i].name;
+    }
 }
 
 TEST(SkinCatalogueTest, ReadsEveryMemberOfAnEntry) {
@@ -47,6 +63,18 @@ TEST(SkinCatalogueTest, ReadsEveryMemberOfAnEntry) {
     EXPECT_EQ(skin.outfitColor, Color::FromHex(0xFF000080u));
     EXPECT_EQ(skin.bodyColor, Color::green());
     EXPECT_EQ(skin.thumbnail, "skins/batik");
+    EXPECT_EQ(skin.trousersColor, Color::clear()) << "absent: the shirt's colour";
+    EXPECT_EQ(skin.headwear, Headwear::None);
+
+    const auto dressed = ParseSkinDefinitions(
+        R"([{"name": "Petani", "price": 600, "outfitColor": "#00FF00", "bodyColor": "#000000",
+             "thumbnail": "skins/petani", "trousersColor": "#0000FF", "headwear": "caping",
+             "headwearColor": "#FF0000"}])",
+        problems);
+    ASSERT_TRUE(dressed) << (problems.empty() ? "" : problems.front());
+    EXPECT_EQ(dressed->front().trousersColor, Color::blue());
+    EXPECT_EQ(dressed->front().headwear, Headwear::Caping);
+    EXPECT_EQ(dressed->front().headwearColor, Color::red());
 }
 
 std::string TwentyThousandSkins() {
@@ -122,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"name": "", "price": 5, "outfitColor": "#000000",
                      "bodyColor": "#000000", "thumbnail": "b"})",
                                "skins.json: [1].name: "},
+                      BadEntry{"UnknownHeadwear",
+                               R"({"name": "B", "price": 5, "outfitColor": "#000000",
+                     "bodyColor": "#000000", "thumbnail": "b", "headwear": "crown"})",
+                               "skins.json: [1].headwear: must be one of"},
+                      BadEntry{"HeadwearNotAText",
+                               R"({"name": "B", "price": 5, "outfitColor": "#000000",
+                     "bodyColor": "#000000", "thumbnail": "b", "headwear": 3})",
+                               "skins.json: [1].headwear: "},
+                      BadEntry{"BadTrousersColour",
+                               R"({"name": "B", "price": 5, "outfitColor": "#000000",
+                     "bodyColor": "#000000", "thumbnail": "b", "trousersColor": "blue"})",
+                               "skins.json: [1].trousersColor: "},
                       BadEntry{"NoThumbnail",
                                R"({"name": "B", "price": 5, "outfitColor": "#000000",
                      "bodyColor": "#000000"})",
@@ -140,28 +180,58 @@ TEST(SkinCatalogueTest, AMissingOrRefusedFileGivesNoSkinsAndSaysWhy) {
     EXPECT_TRUE(log.Contains("content: refused broken.json: [0].price: must be a whole number"));
 }
 
+// The outfit wears the shirt on the trunk and arms, the trousers on the legs and the headwear
+// on the head; the body has the skin's own colour; the thumbnail is painted in all of them.
 TEST(SkinCatalogueTest, AnItemDressesInTheSkinsColoursOnTheSkinBones) {
     Harness h;
-    const SkinDefinition skin{"Pelari", 800, Color::red(), Color::blue(), "skins/pelari"};
+    SkinDefinition skin{"Pelari", 800, Color::red(), Color::blue(), "skins/pelari"};
+    skin.trousersColor = Color::green();
+    skin.headwear = Headwear::Topi;
+    skin.headwearColor = Color::white();
     const SkinManager::Item item = MakeSkinItem(skin);
     EXPECT_EQ(item.Price, 800);
     ASSERT_TRUE(item.Thumbnail);
     EXPECT_EQ(item.Thumbnail->name, "skins/pelari");
+    EXPECT_EQ(item.Thumbnail->palette.tertiary, Color::green());
+    EXPECT_EQ(item.Thumbnail->palette.variant, static_cast<int>(Headwear::Topi));
     EXPECT_FALSE(item.Preview);
 
-    const std::pair<const Template*, Color> meshes[] = {{&item.MainObject, Color::red()},
-                                                        {&item.BaseMesh, Color::blue()}};
-    for (const auto& [tmpl, colour] : meshes) {
+    auto colourOn = [](SkinBone bone) {
+        switch (bone) {
+            case SkinBone::Spine:
+            case SkinBone::LeftArm:
+            case SkinBone::RightArm:
+                return Color::red();
+            case SkinBone::LeftLeg:
+            case SkinBone::RightLeg:
+                return Color::green();
+            case SkinBone::Head:
+                return Color::white();
+            case SkinBone::Hips:
+                break;
+        }
+        return Color::clear();
+    };
+    const std::pair<const Template*, bool> meshes[] = {{&item.MainObject, true},
+                                                       {&item.BaseMesh, false}};
+    for (const auto& [tmpl, isOutfit] : meshes) {
         SCOPED_TRACE(tmpl->name());
         GameObject* clone = Instantiate(*tmpl);
         ASSERT_NE(clone, nullptr);
         const auto* mesh = clone->GetComponent<SkinnedMeshRenderer>();
         ASSERT_NE(mesh, nullptr);
         ASSERT_FALSE(mesh->parts.empty());
+        std::set<int> bones;
         for (const auto& part : mesh->parts) {
-            EXPECT_EQ(part.color, colour);
-            EXPECT_GE(part.boneIndex, 0);
-            EXPECT_LT(part.boneIndex, kSkinBoneCount);
+            ASSERT_GE(part.boneIndex, 0);
+            ASSERT_LT(part.boneIndex, kSkinBoneCount);
+            bones.insert(part.boneIndex);
+            const Color expected =
+                isOutfit ? colourOn(static_cast<SkinBone>(part.boneIndex)) : Color::blue();
+            EXPECT_EQ(part.color, expected) << "bone " << part.boneIndex;
+        }
+        if (isOutfit) {
+            EXPECT_TRUE(bones.count(static_cast<int>(SkinBone::Head))) << "headwear";
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/backend/gl/GlInterfacePass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/SpriteArt.h"
@@ -93,22 +94,42 @@ void GlInterfacePass::Draw(const std::vector<UiDraw>& draws, int screenWidth, in
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    batchClip_.reset();
+    glDisable(GL_SCISSOR_TEST);
     for (const UiDraw& draw : draws) Append(draw);
     Flush();
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+void GlInterfacePass::ClipTo(const std::optional<Rect>& clip) {
+    batchClip_ = clip;
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Whole pixels that lie inside the clip, so an edge between two masks is never drawn twice.
+    const int left = static_cast<int>(std::ceil(clip->xMin() - 0.5f));
+    const int bottom = static_cast<int>(std::ceil(clip->yMin() - 0.5f));
+    const int right = static_cast<int>(std::ceil(clip->xMax() - 0.5f));
+    const int top = static_cast<int>(std::ceil(clip->yMax() - 0.5f));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }
 
 const GlTexture& GlInterfacePass::SpriteTexture(const UiDraw& draw) {
     const int width = SpritePixels(draw.spriteWidth);
     const int height = SpritePixels(draw.spriteHeight);
-    const auto key = std::make_tuple(draw.spriteName, width, height, Packed(draw.spritePrimary),
-                                     Packed(draw.spriteSecondary));
+    const SpritePalette& palette = draw.spritePalette;
+    const SpriteKey key(draw.spriteName, width, height, Packed(palette.primary),
+                        Packed(palette.secondary), Packed(palette.tertiary), Packed(palette.accent),
+                        palette.variant);
     auto found = sprites_.find(key);
     if (found == sprites_.end()) {
         // A name without a picture keeps an empty texture, so it is not painted again each frame.
-        const std::optional<RgbaImage> picture = SpriteArt::Paint(
-            draw.spriteName, width, height, draw.spritePrimary, draw.spriteSecondary);
+        const std::optional<RgbaImage> picture =
+            SpriteArt::Paint(draw.spriteName, width, height, palette);
         found = sprites_.emplace(key, picture ? GlTexture::FromImage(*picture) : GlTexture()).first;
     }
     return found->second.id() ? found->second : white_;
@@ -150,9 +171,10 @@ void GlInterfacePass::Append(const UiDraw& draw) {
     } else if (!draw.spriteName.empty()) {
         texture = &SpriteTexture(draw);
     }
-    if (texture->id() != batchTexture_) {
+    if (texture->id() != batchTexture_ || draw.clip != batchClip_) {
         Flush();
         batchTexture_ = texture->id();
+        if (draw.clip != batchClip_) ClipTo(draw.clip);
     }
     const Color& c = draw.color;
     for (const UiVertex& v : *corners) {

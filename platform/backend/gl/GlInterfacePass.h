@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,8 +11,9 @@
 #include "platform/backend/gl/GlTexture.h"
 #include "platform/backend/gl/UiDraw.h"
 
-// Paints the interface and the overlays over the world in screen pixels, in the order given.
-// Consecutive pieces that read the same picture go to the GPU together.
+// Paints the interface and the overlays over the world in screen pixels, in the order given,
+// each piece cut to its clip rectangle by the scissor test. Consecutive pieces that read the
+// same picture under the same clip go to the GPU together.
 class GlInterfacePass {
 public:
     GlInterfacePass() = default;
@@ -35,11 +37,16 @@ private:
     // The GPU copy of a run-time picture, uploaded again only when its version moved on.
     const GlTexture& RuntimeTexture(const Texture2D& picture);
     void Flush();
+    // Sets the scissor for the pieces that follow.
+    void ClipTo(const std::optional<Rect>& clip);
 
     GlProgram program_;
     GlTextCache text_;
     GlTexture white_;
-    std::map<std::tuple<std::string, int, int, std::uint32_t, std::uint32_t>, GlTexture> sprites_;
+    // By name, size, the four colours and the variant.
+    using SpriteKey = std::tuple<std::string, int, int, std::uint32_t, std::uint32_t, std::uint32_t,
+                                 std::uint32_t, int>;
+    std::map<SpriteKey, GlTexture> sprites_;
     struct Uploaded {
         GlTexture texture;
         std::uint64_t version = 0;
@@ -49,6 +56,7 @@ private:
     std::vector<std::uint8_t> uploadScratch_;
     std::vector<float> batch_;
     unsigned batchTexture_ = 0;
+    std::optional<Rect> batchClip_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     int screenLocation_ = -1;

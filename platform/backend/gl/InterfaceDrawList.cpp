@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -40,14 +41,20 @@ void InterfaceDrawList::Collect(std::vector<UiDraw>& out) {
 }
 
 void InterfaceDrawList::Add(const Graphic& graphic, std::vector<UiDraw>& out) {
-    if (!graphic.rectTransform()) return;
+    const RectTransform* rect = graphic.rectTransform();
+    if (!rect) return;
     const Color color = ShownColor(graphic);
     if (color.a < kInvisibleAlpha) return;
+    const std::optional<Rect> clip = RectMask::ClipFor(graphic.transform());
+    // Scrolled wholly out of its mask: nothing of it would show.
+    if (clip && !clip->Overlaps(rect->ScreenRect())) return;
+    const std::size_t before = out.size();
     if (const auto* image = graphic.As<Image>()) {
         AddImage(*image, color, out);
     } else if (const auto* text = graphic.As<Text>()) {
         AddText(*text, color, out);
     }
+    if (out.size() > before) out.back().clip = clip;
 }
 
 Color InterfaceDrawList::ShownColor(const Graphic& graphic) {
@@ -73,8 +80,7 @@ void InterfaceDrawList::AddImage(const Image& image, const Color& color, std::ve
         draw.spriteName = sprite->name;
         draw.spriteWidth = sprite->width;
         draw.spriteHeight = sprite->height;
-        draw.spritePrimary = sprite->primary;
-        draw.spriteSecondary = sprite->secondary;
+        draw.spritePalette = sprite->palette;
         draw.texture = sprite->texture.get();
     }
     out.push_back(std::move(draw));

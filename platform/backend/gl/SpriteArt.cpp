@@ -264,19 +264,199 @@ Color HashedColor(const std::string& key, std::uint32_t salt) {
                  base + chroma * rgb[sector][2]);
 }
 
-void PaintSkinThumbnail(Painter& painter, const std::string& key, const Color& primary,
-                        const Color& secondary) {
-    const Color outfit = primary.a > 0.0f ? primary : HashedColor(key, 0x5bd1e995u);
-    const Color body = secondary.a > 0.0f ? secondary : Color::FromHex(0xE0AC69FF);
+Color Given(const Color& asked, const Color& otherwise) {
+    return asked.a > 0.0f ? asked : otherwise;
+}
+
+const Color kFlagRed = Color::FromHex(0xD62828FF);
+const Color kWood = Color::FromHex(0x8B5A2BFF);
+const Color kSkinTone = Color::FromHex(0xE0AC69FF);
+
+// A standing figure seen from the front: legs, trunk with arms, head. At scale 1 it stands
+// with its feet at 0.92 and its head's centre at 0.24; scaled, it keeps its feet at feet.
+void PaintFigure(Painter& painter, float x, float feet, float scale, const Color& shirt,
+                 const Color& trousers, const Color& skin) {
+    auto at = [&](float dx, float y) {
+        return Vector2(x + dx * scale, feet - (0.92f - y) * scale);
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        painter.Fill(trousers, [&](Vector2 p) {
+            return Box(p, at(side * 0.075f, 0.78f), Vector2(0.06f, 0.14f) * scale, 0.02f * scale);
+        });
+        painter.Fill(shirt, [&](Vector2 p) {
+            return Box(p, at(side * 0.21f, 0.5f), Vector2(0.05f, 0.14f) * scale, 0.04f * scale);
+        });
+        painter.Fill(skin,
+                     [&](Vector2 p) { return Circle(p, at(side * 0.21f, 0.66f), 0.045f * scale); });
+    }
+    painter.Fill(shirt, [&](Vector2 p) {
+        return Box(p, at(0.0f, 0.5f), Vector2(0.17f, 0.17f) * scale, 0.05f * scale);
+    });
+    painter.Fill(skin, [&](Vector2 p) { return Circle(p, at(0.0f, 0.24f), 0.12f * scale); });
+}
+
+void PaintHeadwear(Painter& painter, Headwear kind, const Color& colour, const Color& skin) {
+    const Vector2 head(0.5f, 0.24f);
+    switch (kind) {
+        case Headwear::None:
+            break;
+        case Headwear::Peci:
+            painter.Fill(colour, [&](Vector2 p) {
+                return Box(p, Vector2(0.5f, 0.14f), Vector2(0.115f, 0.055f), 0.015f);
+            });
+            break;
+        case Headwear::Caping:
+            painter.Fill(colour, [&](Vector2 p) {
+                return Convex(p, {{0.2f, 0.19f}, {0.8f, 0.19f}, {0.5f, 0.02f}});
+            });
+            break;
+        case Headwear::IkatKepala:
+            painter.Fill(colour, [&](Vector2 p) {
+                return std::min(Box(p, Vector2(0.5f, 0.19f), Vector2(0.125f, 0.028f), 0.01f),
+                                Segment(p, Vector2(0.62f, 0.19f), Vector2(0.72f, 0.27f), 0.035f));
+            });
+            break;
+        case Headwear::Topi:
+            painter.Fill(colour, [&](Vector2 p) {
+                return std::min(std::max(Circle(p, head, 0.13f), p.y - 0.2f),
+                                Box(p, Vector2(0.62f, 0.195f), Vector2(0.12f, 0.022f), 0.02f));
+            });
+            break;
+        case Headwear::Baret:
+            painter.Fill(colour, [&](Vector2 p) {
+                return std::min(std::max(Circle(p, Vector2(0.45f, 0.17f), 0.15f), p.y - 0.17f),
+                                Circle(p, Vector2(0.5f, 0.05f), 0.025f));
+            });
+            break;
+        case Headwear::Blangkon:
+            painter.Fill(colour, [&](Vector2 p) {
+                return std::min(std::max(Circle(p, Vector2(0.5f, 0.23f), 0.13f), p.y - 0.18f),
+                                Circle(p, Vector2(0.63f, 0.2f), 0.045f));
+            });
+            break;
+        case Headwear::Kerudung:
+            painter.Fill(colour, [&](Vector2 p) {
+                return std::min(
+                    Circle(p, Vector2(0.5f, 0.25f), 0.15f),
+                    Convex(p, {{0.36f, 0.28f}, {0.64f, 0.28f}, {0.7f, 0.46f}, {0.3f, 0.46f}}));
+            });
+            painter.Fill(skin, [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.27f), 0.085f); });
+            break;
+    }
+}
+
+void PaintSkinThumbnail(Painter& painter, const std::string& key, const SpritePalette& palette) {
+    const Color shirt = Given(palette.primary, HashedColor(key, 0x5bd1e995u));
+    const Color skin = Given(palette.secondary, kSkinTone);
+    const Color trousers = Given(palette.tertiary, shirt);
+    const Color headwear = Given(palette.accent, Color::FromHex(0x222222FF));
     painter.Fill(Color::FromHex(0xFFFFFF30),
-                 [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.55f), 0.45f); });
-    painter.Fill(outfit, [&](Vector2 p) {
-        return Box(p, Vector2(0.5f, 0.7f), Vector2(0.2f, 0.22f), 0.08f);
+                 [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.52f), 0.47f); });
+    PaintFigure(painter, 0.5f, 0.92f, 1.0f, shirt, trousers, skin);
+    PaintHeadwear(painter, static_cast<Headwear>(palette.variant), headwear, skin);
+}
+
+// Three people in a row on one long pair of wooden clogs.
+void PaintBakiakGame(Painter& painter) {
+    painter.Fill(kWood, [&](Vector2 p) {
+        return Box(p, Vector2(0.5f, 0.95f), Vector2(0.46f, 0.035f), 0.02f);
     });
-    painter.Fill(body, [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.3f), 0.15f); });
-    painter.Fill(outfit, [&](Vector2 p) {
-        return std::max(Circle(p, Vector2(0.5f, 0.3f), 0.16f), p.y - 0.24f);
+    const Color shirts[] = {kFlagRed, Color::white(), kFlagRed};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.2f + 0.3f * static_cast<float>(i);
+        PaintFigure(painter, x, 0.9f, 0.55f, shirts[i], Color::FromHex(0x3D3D3DFF), kSkinTone);
+        painter.Fill(Color::FromHex(0x5A3A1AFF), [&](Vector2 p) {
+            return Box(p, Vector2(x, 0.91f), Vector2(0.09f, 0.015f), 0.01f);
+        });
+    }
+}
+
+// A racer hopping in a sack, with the marks of the jump behind.
+void PaintBalapKarungGame(Painter& painter) {
+    painter.Fill(Color::FromHex(0x00000030), [&](Vector2 p) {
+        return Box(p, Vector2(0.55f, 0.95f), Vector2(0.22f, 0.025f), 0.025f);
     });
+    painter.Fill(kSkinTone, [&](Vector2 p) { return Circle(p, Vector2(0.55f, 0.22f), 0.11f); });
+    painter.Fill(Color::FromHex(0xC8A165FF), [&](Vector2 p) {
+        return Box(p, Vector2(0.55f, 0.6f), Vector2(0.2f, 0.26f), 0.1f);
+    });
+    painter.Fill(Color::FromHex(0x8C6A3AFF), [&](Vector2 p) {
+        return Box(p, Vector2(0.55f, 0.38f), Vector2(0.2f, 0.03f), 0.02f);
+    });
+    for (float side : {-1.0f, 1.0f}) {
+        painter.Fill(kSkinTone, [&](Vector2 p) {
+            return Circle(p, Vector2(0.55f + side * 0.18f, 0.4f), 0.045f);
+        });
+    }
+    for (float r : {0.12f, 0.2f}) {
+        painter.Fill(Color::FromHex(0x8C6A3AB0), [&](Vector2 p) {
+            return Arc(p, Vector2(0.3f, 0.75f), r, kPi * 0.55f, kPi * 0.95f, 0.035f);
+        });
+    }
+}
+
+// A bottle with a nail swinging on its rope above the neck.
+void PaintJarumBotolGame(Painter& painter) {
+    const Color glass = Color::FromHex(0x2E9E5BFF);
+    painter.Fill(glass, [&](Vector2 p) {
+        return Box(p, Vector2(0.5f, 0.75f), Vector2(0.15f, 0.21f), 0.07f);
+    });
+    painter.Fill(glass, [&](Vector2 p) {
+        return Box(p, Vector2(0.5f, 0.49f), Vector2(0.055f, 0.09f), 0.02f);
+    });
+    painter.Fill(Color::FromHex(0xFFFFFF60), [&](Vector2 p) {
+        return Box(p, Vector2(0.42f, 0.75f), Vector2(0.025f, 0.14f), 0.02f);
+    });
+    painter.Fill(Color::FromHex(0x3A2A1AFF), [&](Vector2 p) {
+        return Segment(p, Vector2(0.36f, 0.0f), Vector2(0.47f, 0.2f), 0.02f);
+    });
+    const Color steel = Color::FromHex(0x9AA5B1FF);
+    painter.Fill(steel, [&](Vector2 p) {
+        return std::min({Segment(p, Vector2(0.47f, 0.2f), Vector2(0.49f, 0.33f), 0.035f),
+                         Box(p, Vector2(0.47f, 0.2f), Vector2(0.05f, 0.015f), 0.01f),
+                         Convex(p, {{0.473f, 0.33f}, {0.507f, 0.33f}, {0.493f, 0.38f}})});
+    });
+}
+
+// A question in a speech bubble over four answer buttons.
+void PaintTebakIlmuGame(Painter& painter) {
+    painter.Fill(Color::white(), [&](Vector2 p) {
+        return std::min(Box(p, Vector2(0.5f, 0.38f), Vector2(0.36f, 0.3f), 0.1f),
+                        Convex(p, {{0.26f, 0.6f}, {0.4f, 0.6f}, {0.22f, 0.74f}}));
+    });
+    const Color ink = Color::FromHex(0x6A4C93FF);
+    painter.Fill(ink, [&](Vector2 p) {
+        return std::min({Arc(p, Vector2(0.5f, 0.28f), 0.1f, kPi, kPi * 2.45f, 0.06f),
+                         Segment(p, Vector2(0.5f, 0.38f), Vector2(0.5f, 0.45f), 0.06f),
+                         Circle(p, Vector2(0.5f, 0.56f), 0.04f)});
+    });
+    const Color answers[] = {Color::FromHex(0x4C956CFF), Color::FromHex(0xF4A300FF),
+                             Color::FromHex(0x1D70A2FF), kFlagRed};
+    for (int i = 0; i < 4; ++i) {
+        const float x = 0.2f + 0.2f * static_cast<float>(i);
+        painter.Fill(answers[i], [&](Vector2 p) {
+            return Box(p, Vector2(x, 0.88f), Vector2(0.08f, 0.07f), 0.03f);
+        });
+    }
+}
+
+// Pennants hanging from a sagging string, red and white in turn.
+void PaintBunting(Painter& painter) {
+    constexpr int kPennants = 8;
+    auto stringAt = [](float x) { return 0.08f + 0.12f * std::sin(kPi * x); };
+    for (int i = 0; i < kPennants; ++i) {
+        const float left = (static_cast<float>(i) + 0.12f) / kPennants;
+        const float right = (static_cast<float>(i) + 0.88f) / kPennants;
+        const float middle = (left + right) * 0.5f;
+        const Color colour = i % 2 == 0 ? kFlagRed : Color::white();
+        painter.Fill(colour, [&](Vector2 p) {
+            return Convex(p, {{left, stringAt(left)},
+                              {right, stringAt(right)},
+                              {middle, stringAt(middle) + 0.7f}});
+        });
+    }
+    painter.Fill(Color::FromHex(0x5A3A1AFF),
+                 [&](Vector2 p) { return std::fabs(p.y - stringAt(p.x)) - 0.02f; });
 }
 
 // A pointer whose tip marks a spot below it: white inside, so the image's colour shows.
@@ -299,12 +479,17 @@ std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
     if (Has(key, "sad")) return Picture::SadFace;
     if (Has(key, "coin")) return Picture::Coin;
     if (Has(key, "skin")) return Picture::SkinThumbnail;
+    if (Has(key, "bakiak")) return Picture::BakiakGame;
+    if (Has(key, "karung")) return Picture::BalapKarungGame;
+    if (Has(key, "botol")) return Picture::JarumBotolGame;
+    if (Has(key, "tebak") || Has(key, "ilmu")) return Picture::TebakIlmuGame;
+    if (Has(key, "bunting")) return Picture::Bunting;
     if (Has(key, "arrow")) return Picture::ArrowDown;
     return std::nullopt;
 }
 
 std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int height,
-                                          const Color& primary, const Color& secondary) {
+                                          const SpritePalette& palette) {
     const std::optional<Picture> picture = PictureFor(name);
     if (!picture || width <= 0 || height <= 0) return std::nullopt;
     const std::string key = Normalized(name);
@@ -332,7 +517,22 @@ std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int 
             PaintVibrate(painter, false);
             break;
         case Picture::SkinThumbnail:
-            PaintSkinThumbnail(painter, key, primary, secondary);
+            PaintSkinThumbnail(painter, key, palette);
+            break;
+        case Picture::BakiakGame:
+            PaintBakiakGame(painter);
+            break;
+        case Picture::BalapKarungGame:
+            PaintBalapKarungGame(painter);
+            break;
+        case Picture::JarumBotolGame:
+            PaintJarumBotolGame(painter);
+            break;
+        case Picture::TebakIlmuGame:
+            PaintTebakIlmuGame(painter);
+            break;
+        case Picture::Bunting:
+            PaintBunting(painter);
             break;
         case Picture::ArrowDown:
             PaintArrowDown(painter);

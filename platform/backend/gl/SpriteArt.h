@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/backend/gl/RgbaImage.h"
-#include "platform/engine/Color.h"
+#include "platform/ui/Sprite.h"
 
 // The game ships no picture files: the window paints each sprite from its name. Names are
 // matched loosely (case, dashes, slashes and underscores do not count), so "emoji/happy-2",
@@ -20,17 +20,23 @@ public:
         VibrateOn,
         VibrateOff,
         SkinThumbnail,
-        ArrowDown
+        ArrowDown,
+        // The hub's cards: a small scene of each game.
+        BakiakGame,
+        BalapKarungGame,
+        JarumBotolGame,
+        TebakIlmuGame,
+        // Red and white pennants on a string, the festival's decoration.
+        Bunting
     };
 
     // The picture a name stands for; none for a name the window cannot paint, whose image is
     // then a plain rectangle in its colour.
     static std::optional<Picture> PictureFor(std::string_view name);
     // Paints the named picture, white where the image's colour should show through unchanged;
-    // none for an unknown name.
-    // A picture drawn from colours (a skin thumbnail) takes primary and secondary when they are
-    // not clear.
+    // none for an unknown name. A skin thumbnail wears the palette: primary the shirt,
+    // secondary the skin, tertiary the trousers (the shirt's colour when clear), accent the
+    // headwear, whose kind is the variant (a Headwear).
     static std::optional<RgbaImage> Paint(std::string_view name, int width, int height,
-                                          const Color& primary = Color::clear(),
-                                          const Color& secondary = Color::clear());
+                                          const SpritePalette& palette = {});
 };

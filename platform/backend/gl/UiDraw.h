@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture2D.h"
 
@@ -31,16 +33,16 @@ struct UiLabel {
 // One thing the interface pass paints, in order: triangles in a colour, reading a picture made
 // at run time when texture is set (it lives for the frame, held by its image's sprite), else
 // a sprite's picture when spriteName is set (plain colour when the name has no picture), or a
-// label.
+// label; nothing of it outside clip, when set.
 struct UiDraw {
     std::vector<UiVertex> triangles;
     Color color = Color::white();
     std::string spriteName;
     int spriteWidth = 0;
     int spriteHeight = 0;
-    Color spritePrimary = Color::clear();
-    Color spriteSecondary = Color::clear();
+    SpritePalette spritePalette;
     const Texture2D* texture = nullptr;
     bool isLabel = false;
     UiLabel label;
+    std::optional<Rect> clip;  // screen pixels
 };

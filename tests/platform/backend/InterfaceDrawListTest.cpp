@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -143,6 +144,31 @@ TEST_F(InterfaceDrawListTest, ALabelStandingInTheWorldIsDrawnAtItsPlaceBeforeThe
     EXPECT_FALSE(draws[1].isLabel) << "the panel comes after, on top; the label behind the "
                                       "camera is not drawn";
     EXPECT_EQ(draws.size(), 2u);
+}
+
+// A masked graphic carries its mask's rectangle to the pass, which cuts it there; one wholly
+// outside its mask is not drawn at all.
+TEST_F(InterfaceDrawListTest, GraphicsBelowAMaskAreClippedToItAndThoseOutsideAreDropped) {
+    Image* window = Element<Image>("Window", Rect(100, 100, 100, 100));
+    window->gameObject()->AddComponent<RectMask>();
+    auto place = [&](const char* name, const Rect& area) {
+        GameObject* object = GameObject::Create(name, window->transform());
+        RectTransform* rect = object->AddComponent<RectTransform>();
+        rect->SetAnchors(Vector2::zero(), Vector2::zero());
+        rect->SetPivot(Vector2::zero());
+        rect->SetSizeDelta(area.size());
+        rect->SetAnchoredPosition(area.min());
+        return object->AddComponent<Image>();
+    };
+    place("HalfIn", Rect(50, 50, 100, 100));
+    place("Outside", Rect(0, 150, 100, 100));
+    backend.RunFrame();
+
+    const std::vector<UiDraw> draws = Collect();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].clip, Rect(200, 200, 200, 200)) << "the mask itself, in pixels";
+    ASSERT_TRUE(draws[1].clip);
+    EXPECT_EQ(*draws[1].clip, Rect(200, 200, 200, 200));
 }
 
 }  // namespace

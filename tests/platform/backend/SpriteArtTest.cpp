@@ -26,6 +26,11 @@ TEST(SpriteArtTest, NamesAreMatchedLooselyAndUnknownOnesHaveNoPicture) {
         {"VibrateOn", Picture::VibrateOn},
         {"VibrateOff", Picture::VibrateOff},
         {"skins/merah-putih", Picture::SkinThumbnail},
+        {"game/bakiak", Picture::BakiakGame},
+        {"game/balapkarung", Picture::BalapKarungGame},
+        {"game/jarumbotol", Picture::JarumBotolGame},
+        {"game/tebakilmu", Picture::TebakIlmuGame},
+        {"bunting", Picture::Bunting},
         {"arrow", Picture::ArrowDown},
         {"pointer-arrow", Picture::ArrowDown},
         {"panel", std::nullopt},
@@ -52,9 +57,26 @@ TEST(SpriteArtTest, ACoinIsARoundGoldPictureWithClearCorners) {
 }
 
 TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
-    const char* names[] = {"coin",       "happy1",  "happy2",      "happy3",   "sad1",
-                           "sad2",       "sad3",    "SoundOn",     "SoundOff", "VibrateOn",
-                           "VibrateOff", "skins/a", "skins/batik", "arrow"};
+    const char* names[] = {"coin",
+                           "happy1",
+                           "happy2",
+                           "happy3",
+                           "sad1",
+                           "sad2",
+                           "sad3",
+                           "SoundOn",
+                           "SoundOff",
+                           "VibrateOn",
+                           "VibrateOff",
+                           "skins/a",
+                           "skins/batik",
+                           "game/bakiak",
+                           "game/balapkarung",
+                           "game/jarumbotol",
+                           "game/tebakilmu",
+                           "bunting",
+                           "arrow"};
+
     std::set<std::string> seen;
     for (const char* name : names) {
         const std::string pixels = Pixels(name);
@@ -78,13 +100,35 @@ TEST(SpriteArtTest, AnArrowPointsDownWithItsTipAtTheBottomMiddle) {
 }
 
 TEST(SpriteArtTest, ASkinThumbnailWearsTheSkinsOwnColours) {
-    const auto thumbnail = SpriteArt::Paint("skins/batik", 64, 64, Color::blue(), Color::red());
+    SpritePalette palette;
+    palette.primary = Color::blue();
+    palette.secondary = Color::red();
+    palette.tertiary = Color::green();
+    palette.accent = Color::black();
+    palette.variant = static_cast<int>(Headwear::Peci);
+    const auto thumbnail = SpriteArt::Paint("skins/batik", 64, 64, palette);
     ASSERT_TRUE(thumbnail);
-    // The outfit fills the lower middle, the head sits above it.
-    const std::uint8_t* outfit = thumbnail->At(32, 45);
-    EXPECT_GT(outfit[2], 200);
-    EXPECT_LT(outfit[0], 60);
-    const std::uint8_t* face = thumbnail->At(32, 19);
-    EXPECT_GT(face[0], 200);
-    EXPECT_LT(face[2], 60);
+    auto expect = [&](float x, float y, const Color& colour, const char* what) {
+        const std::uint8_t* p = thumbnail->At(static_cast<int>(x * 64), static_cast<int>(y * 64));
+        EXPECT_NEAR(p[0], colour.r * 255, 40) << what;
+        EXPECT_NEAR(p[1], colour.g * 255, 40) << what;
+        EXPECT_NEAR(p[2], colour.b * 255, 40) << what;
+    };
+    expect(0.5f, 0.5f, Color::blue(), "shirt");
+    expect(0.5f, 0.27f, Color::red(), "face");
+    expect(0.42f, 0.82f, Color::green(), "trousers");
+    expect(0.5f, 0.13f, Color::black(), "peci");
+}
+
+// Each headwear changes the picture, so two skins alike but for it still look apart.
+TEST(SpriteArtTest, EveryHeadwearLooksDifferent) {
+    std::set<std::string> seen;
+    for (int kind = 0; kind <= static_cast<int>(Headwear::Kerudung); ++kind) {
+        SpritePalette palette;
+        palette.variant = kind;
+        const auto image = SpriteArt::Paint("skins/same", 48, 48, palette);
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(seen.insert(std::string(image->pixels.begin(), image->pixels.end())).second)
+            << "headwear " << kind;
+    }
 }

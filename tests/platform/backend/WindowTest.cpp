@@ -5,10 +5,12 @@
 
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/gl/GlRenderer.h"
+#include "platform/backend/gl/PngFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/DesktopAds.h"
@@ -16,10 +18,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture2D.h"
-#include "tests/platform/backend/StoredPngReader.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiBuilder.h"
 
@@ -84,7 +86,7 @@ protected:
         options.screenshot = folder.path() / "shot.png";
         EXPECT_EQ(RunWindowed(engine, options), 0);
         std::string problem;
-        const auto read = StoredPngReader::Read(options.screenshot, problem);
+        const auto read = PngFile::Read(options.screenshot, problem);
         EXPECT_TRUE(read) << problem;
         return read ? *read : RgbaImage();
     }
@@ -231,6 +233,39 @@ TEST_F(WindowTest, GoingToTheBackgroundSavesAndBeingEndedSavesAndStops) {
     SdlBackend::PostForTesting(SdlBackend::LifeEvent::Terminating);
     EXPECT_FALSE(backend.RunFrame());
     EXPECT_EQ(saves, 2);
+}
+
+TEST_F(WindowTest, AWindowOfAGivenSizeIsThatSize) {
+    BuildTinyScene();
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.frames = 2;
+    options.width = 800;
+    options.height = 500;
+    options.paceToDisplay = false;
+    ASSERT_TRUE(backend.Open(options));
+    RgbaImage frame;
+    ASSERT_TRUE(backend.RunFrame(&frame));
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 500);
+    EXPECT_EQ(frame.width, 800);
+}
+
+// The green image reaches out of its mask on the right; only the part inside is painted.
+TEST_F(WindowTest, AMaskCutsWhatLiesBelowItToItsRectangle) {
+    BuildTinyScene();
+    image->gameObject()->SetActive(false);
+    Transform* canvas = World::Current().Find("Canvas")->transform();
+    RectTransform* mask = UiBuilder::MakeElement("Mask", canvas, Rect(20, 500, 100, 100));
+    mask->gameObject()->AddComponent<RectMask>();
+    Image* wide = UiBuilder::MakeImage("Wide", mask->transform(), Rect(0, 0, 200, 100));
+    wide->SetColor(Color::green());
+    const RgbaImage shot = Screenshot(2);
+    ASSERT_GT(shot.width, 0);
+    const Rect masked = mask->ScreenRect();
+    const float y = masked.center().y;
+    ExpectColor(PixelAt(shot, Vector2(masked.xMax() - 3.0f, y)), Color::green(), 1, "inside");
+    ExpectColor(PixelAt(shot, Vector2(masked.xMax() + 3.0f, y)), kSky, 2, "outside the mask");
 }
 
 }  // namespace

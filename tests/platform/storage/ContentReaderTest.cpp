@@ -89,6 +89,15 @@ TEST(ContentReaderTest, EveryProblemNamesFileAndMemberAndRefusesTheText) {
     }
 }
 
+// A limit written as a float holds for the same number written in the file.
+TEST(ContentReaderTest, ANumberAtItsLimitIsInRange) {
+    const auto read = ReadContentText<float>(
+        R"({"width": 0.1})", "w.json",
+        [](const ContentNode& root) { return root["width"].Number(0.1f, 0.3f); });
+    ASSERT_TRUE(read.value) << read.problems.front();
+    EXPECT_EQ(*read.value, 0.1f);
+}
+
 TEST(ContentReaderTest, BracketsInsideTextsDoNotCountAsNesting) {
     const auto read =
         Read(R"({"points": [{"x": 1, "count": 1, "label": "[[[[[[[[", "shown": false}]})");

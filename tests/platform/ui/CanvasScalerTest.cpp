@@ -44,6 +44,33 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightRatiosInLogSpace) {
     }
 }
 
+// Expanding keeps the whole reference on screen: the canvas grows along the screen's longer
+// side instead of cutting into the shorter one.
+TEST(CanvasScalerTest, ExpandingKeepsTheCanvasAtLeastTheReferenceBothWays) {
+    struct Case {
+        Vector2 screen;
+        Vector2 reference;
+        Vector2 canvas;
+    };
+    const Vector2 portrait(360.0f, 720.0f);
+    const Vector2 landscape(720.0f, 360.0f);
+    for (const Case& c :
+         {Case{{300, 900}, portrait, {360, 1080}}, Case{{405, 810}, portrait, {360, 720}},
+          Case{{500, 500}, portrait, {720, 720}}, Case{{800, 500}, landscape, {720, 450}},
+          Case{{1000, 400}, landscape, {900, 360}}}) {
+        Engine engine;
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        Canvas* canvas = UiBuilder::MakeCanvas();
+        auto* scaler = canvas->GetComponent<CanvasScaler>();
+        scaler->SetReferenceResolution(c.reference);
+        scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+        const Vector2 size = canvas->rectTransform()->rect().size();
+        EXPECT_NEAR(size.x, c.canvas.x, 1e-3f) << c.screen.x << " x " << c.screen.y;
+        EXPECT_NEAR(size.y, c.canvas.y, 1e-3f) << c.screen.x << " x " << c.screen.y;
+    }
+    EXPECT_FLOAT_EQ(CanvasScaler::ExpandFactorFor({0, 720}, portrait), 1.0f);
+}
+
 TEST(CanvasScalerTest, DefaultsToThePortraitReferenceMatchingWidth) {
     Engine engine;
     CanvasScaler* scaler = GameObject::Create("Canvas")->AddComponent<CanvasScaler>();

@@ -1,0 +1,11 @@
+#include "core/HubSettings.h"
+
+#include <string>
+
+#include "core/GameData.h"
+#include "platform/ui/Text.h"
+
+void HubSettings::Awake() {
+    Initialize();
+    if (CoinCounter) CoinCounter->SetText(std::to_string(Data->CoinCount));
+}

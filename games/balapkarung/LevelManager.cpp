@@ -1,0 +1,97 @@
+#include "games/balapkarung/LevelManager.h"
+
+#include "core/GameData.h"
+#include "core/SaturatingAdd.h"
+#include "core/SoundPlayer.h"
+#include "games/balapkarung/AI.h"
+#include "games/balapkarung/GameManager.h"
+#include "games/balapkarung/Player.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/Service.h"
+#include "presentation/CameraController.h"
+#include "presentation/Placeholders.h"
+#include "services/AdManager.h"
+
+namespace Tavoro::BalapKarung {
+
+void LevelManager::Awake() {
+    GManager = FindObjectOfType<GameManager>();
+    SetUp(GManager.Get());
+    Generate(false);
+}
+
+void LevelManager::Generate(bool NewLevel) {
+    HasWinner = false;
+    if (MainPlayer) ::Destroy(MainPlayer->gameObject());
+    if (MainAI) ::Destroy(MainAI->gameObject());
+    BuildChosenLevel(NewLevel);
+    BuildRacers();
+    ReplacePlaceholders(FindGameObjectsWithTag("Strangers"), StrangerBodyPref);
+    ReframeCamera();
+    ShowOpeningPanel();
+}
+
+void LevelManager::Restart(bool NewGame) {
+    if (NewGame) {
+        GameData::Main->BalapKarungLevelIdx = SaturatingAdd(GameData::Main->BalapKarungLevelIdx, 1);
+    }
+    Generate(NewGame);
+    GameData::Save();
+}
+
+LevelManager::Record LevelManager::GameRecord() const {
+    GameData& data = *GameData::Main;
+    return {data.BalapKarungLevelIdx, data.BalapKarungLastLevelIdx, data.BalapKarungPlayedLevelIdx,
+            data.BalapKarungTutorial, data.BalapKarungMainScore,    data.BalapKarungBestScore};
+}
+
+// The player first, so the camera follows it; each racer sets itself up as it is made.
+void LevelManager::BuildRacers() {
+    GameObject* player = Instantiate(Player);
+    MainPlayer = player ? player->GetComponent<BalapKarung::Player>() : nullptr;
+    GameObject* opponent = Instantiate(AI);
+    MainAI = opponent ? opponent->GetComponent<BalapKarung::AI>() : nullptr;
+}
+
+// The camera blends from wherever it looks now back to its race framing.
+void LevelManager::ReframeCamera() {
+    if (auto* rig = FindObjectOfType<CameraController>()) rig->TargetOffset = rig->NormalOffset;
+}
+
+std::string LevelManager::CoinLabel(int coins) {
+    return std::to_string(coins) + " Coin";
+}
+
+Routine LevelManager::iSetWin() {
+    if (FinishConvettiFX) FinishConvettiFX->Play();
+    co_await WaitForSeconds{kEndSequenceDelay};
+    SettleScores(CoinLabel(CollectedCoin));
+    ShowBestScore();
+    QelManager::AdManager::showInterstitials();
+    if (auto* services = Service<GameServices>::Get()) {
+        services->ReportScore(GameData::Main->BalapKarungBestScore, kLeaderboard);
+    }
+    ShowOnly(WinMenu);
+    GameData::Save();
+    ReportLevelEnd(true);
+    WinShowRoutine = Coroutine{};
+    SoundPlayer::Play(SoundType::Win);
+}
+
+Routine LevelManager::iSetGameOver() {
+    co_await WaitForSeconds{kEndSequenceDelay};
+    SettleScores(CoinLabel(CollectedCoin));
+    GameData::Main->BalapKarungMainScore = 0;
+    ShowBestScore();
+    QelManager::AdManager::showInterstitials();
+    ShowOnly(GameOverMenu);
+    GameData::Save();
+    ReportLevelEnd(false);
+    GameOverShowRoutine = Coroutine{};
+    SoundPlayer::Play(SoundType::Lose);
+}
+
+}  // namespace Tavoro::BalapKarung

@@ -1,0 +1,177 @@
+#include "presentation/RunnerLevelManager.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/LevelChoice.h"
+#include "core/SaturatingAdd.h"
+#include "core/SettingsController.h"
+#include "core/TimeEasing.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/ShowOnScreen.h"
+#include "services/QelAnalytics.h"
+#include "shop/SkinManager.h"
+
+void RunnerLevelManager::SetUp(SettingsController* settings) {
+    if (auto* skins = FindObjectOfType<SkinManager>()) skins->Init();
+    MainCamera = Camera::main();
+    if (settings) {
+        settings->Initialize();
+        return;
+    }
+    Log::Error(std::string(GameName()) +
+               ": no settings controller in the scene; loading the save record directly");
+    GameData::Create(true);
+    GameData::Load();
+}
+
+void RunnerLevelManager::Update() {
+    StepItemCollects(ItemCollects, MainCamera.Get(), [this] { LandCoin(); });
+    EaseTimeScale(Paused, Resuming);
+}
+
+void RunnerLevelManager::BuildChosenLevel(bool NewLevel) {
+    CollectedCoin = 0;
+    ShowLevelAndCoins();
+    SetLevelProgress(0.0f);
+    if (CurrentLevel) Destroy(CurrentLevel.Get());
+    // An end sequence of the level being replaced must not end the new one.
+    StopCoroutine(WinShowRoutine);
+    StopCoroutine(GameOverShowRoutine);
+    WinShowRoutine = GameOverShowRoutine = Coroutine{};
+    if (FinishConvettiFX) FinishConvettiFX->Stop();
+    const Template* level = ChooseLevel(NewLevel);
+    CurrentLevel = level ? Instantiate(*level) : nullptr;
+}
+
+const Template* RunnerLevelManager::ChooseLevel(bool NewLevel) {
+    if (DebugLevel) return &DebugLevel;
+    const Record record = GameRecord();
+    const LevelPick pick = ::ChooseLevel(
+        GameName(), {record.LevelIdx, record.LastLevelIdx, record.PlayedLevelIdx},
+        static_cast<int>(StaticLevels.size()), static_cast<int>(RepeatableLevels.size()), NewLevel);
+    switch (pick.list) {
+        case LevelPick::List::Static:
+            return &StaticLevels[static_cast<std::size_t>(pick.index)];
+        case LevelPick::List::Repeatable:
+            return &RepeatableLevels[static_cast<std::size_t>(pick.index)];
+        case LevelPick::List::None:
+            break;
+    }
+    return nullptr;
+}
+
+void RunnerLevelManager::ShowOpeningPanel() {
+    SetShown(InGameMenu, false);
+    SetShown(MainMenu, true);
+    SetShown(WinMenu, false);
+    SetShown(GameOverMenu, false);
+    GameData::Save();
+}
+
+void RunnerLevelManager::ShowLevelAndCoins() {
+    ShowOnLabels(LevelText, std::to_string(GameRecord().LevelIdx));
+    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
+}
+
+void RunnerLevelManager::LandCoin() {
+    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, 1);
+    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
+}
+
+void RunnerLevelManager::CheckTutorial() {
+    bool& seen = GameRecord().Tutorial;
+    if (Paused || seen) return;
+    Paused = true;
+    SetShown(TutorialMenu, true);
+    SetShown(InGameMainMenu, false);
+    Resuming = false;
+    // Offered once per install, even if the game is left while it shows.
+    seen = true;
+    GameData::Save();
+    QelManager::QelAnalytics::TutorialStart();
+}
+
+void RunnerLevelManager::StopTutorial() {
+    if (Resuming) return;
+    Resuming = true;
+    SetShown(InGameMainMenu, true);
+    SetShown(TutorialMenu, false);
+    QelManager::QelAnalytics::TutorialCompleted();
+}
+
+void RunnerLevelManager::Pause() {
+    if (Paused) return;
+    Paused = true;
+    Resuming = false;
+}
+
+void RunnerLevelManager::Resume() {
+    Resuming = true;
+}
+
+void RunnerLevelManager::SetLevelProgress(float Progress) {
+    if (LevelProgressBar) LevelProgressBar->SetFillAmount(Progress);
+}
+
+float RunnerLevelManager::ParametricBlend(float t) const {
+    return ::ParametricBlend(t);
+}
+
+void RunnerLevelManager::CollectCoin(const Vector3& WorldPosition) {
+    CollectedCoin += 1;
+    // Without its picture the coin still counts, at once.
+    if (!AddCoinFlight(ItemCollects, CoinCollectPref,
+                       UIParticlesParent ? UIParticlesParent->transform() : nullptr,
+                       MainCamera.Get(), CoinIcon.Get(), WorldPosition)) {
+        LandCoin();
+    }
+}
+
+void RunnerLevelManager::SetWin() {
+    if (!WinShowRoutine) WinShowRoutine = StartCoroutine(iSetWin());
+}
+
+void RunnerLevelManager::SetGameOver() {
+    if (!GameOverShowRoutine) GameOverShowRoutine = StartCoroutine(iSetGameOver());
+}
+
+void RunnerLevelManager::SettleScores(const std::string& coinsText) {
+    const Record record = GameRecord();
+    record.BestScore = std::max(record.BestScore, record.MainScore);
+    ShowOnLabels(MainScoreText, std::to_string(record.MainScore));
+    ShowOnLabels(CollectedCoinText, coinsText);
+}
+
+void RunnerLevelManager::ShowBestScore() {
+    ShowOnLabels(BestScoreText, std::to_string(GameRecord().BestScore));
+}
+
+void RunnerLevelManager::ShowOnly(const Ref<GameObject>& menu) {
+    SetShown(InGameMenu, false);
+    SetShown(MainMenu, false);
+    SetShown(GameOverMenu, menu == GameOverMenu);
+    SetShown(WinMenu, menu == WinMenu);
+}
+
+std::string RunnerLevelManager::AnalyticsLevel() const {
+    return std::string(GameId()) + " " + std::to_string(GameRecord().LevelIdx);
+}
+
+void RunnerLevelManager::ReportRunStarted() const {
+    QelManager::QelAnalytics::LevelStart(AnalyticsLevel());
+}
+
+void RunnerLevelManager::ReportLevelEnd(bool won) const {
+    QelManager::QelAnalytics::LevelEnd(AnalyticsLevel());
+    if (won) {
+        QelManager::QelAnalytics::PostScore(AnalyticsLevel(),
+                                            std::to_string(GameRecord().MainScore));
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "presentation/RunnerInterface.h"
+
+class Button;
+
+namespace Tavoro::BalapKarung {
+
+class GameManager;
+class LevelManager;
+
+// The sack race's screen: the runners' panels and labels, and a "Give up" control in play, the
+// way out of a race that cannot be finished.
+struct BalapKarungInterface : RunnerInterface {
+    Ref<Button> giveUpButton;
+};
+
+BalapKarungInterface BuildBalapKarungInterface();
+
+// Connects the controls to the controllers, as the editor's click lists would. Giving up stops
+// the player's racer and ends the level with the game-over sequence; once the racer has
+// finished there is nothing left to give up.
+void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* level,
+                              GameManager* settings);
+
+}  // namespace Tavoro::BalapKarung

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/services/Ads.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "tests/support/InterfaceLayout.h"
+#include "tests/support/UiBuilder.h"
+
+using namespace UiBuilder;
+
+namespace {
+
+// The walker the screens' layout tests rely on finds each kind of collision, and only those.
+class InterfaceLayoutTest : public ::testing::Test {
+protected:
+    Text* Label(const std::string& name, Transform* parent, const Rect& area) {
+        Text* text = MakeElement(name, parent, area)->gameObject()->AddComponent<Text>();
+        text->SetText(name);
+        return text;
+    }
+
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    // The banner strip is 50 pixels high on the 360 x 720 screen.
+    const float banner = AdsService::BannerHeight(Screen::width(), Screen::height());
+};
+
+TEST_F(InterfaceLayoutTest, ButtonsSideBySideWithTheirOwnLabelsAreFine) {
+    Button* play = MakeButton("Play", canvas->transform(), Rect(20, 100, 100, 50), clicks);
+    MakeButton("Shop", canvas->transform(), Rect(120, 100, 100, 50), clicks);
+    Label("Caption", play->transform(), Rect(45, 0, 55, 50));
+    // A button inside a button, as a shop slot holds its buy button.
+    MakeButton("Inner", play->transform(), Rect(10, 10, 30, 30), clicks);
+    Label("Title", canvas->transform(), Rect(0, 600, 360, 60));
+    EXPECT_EQ(InterfaceLayout::VisibleElements().size(), 5u);
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
+}
+
+TEST_F(InterfaceLayoutTest, EachKindOfCollisionIsNamed) {
+    MakeButton("Play", canvas->transform(), Rect(20, 300, 100, 50), clicks);
+    MakeButton("Shop", canvas->transform(), Rect(100, 320, 100, 50), clicks);
+    Label("Level", canvas->transform(), Rect(180, 340, 60, 20));
+    MakeButton("Sound", canvas->transform(), Rect(20, banner - 10.0f, 40, 40), clicks);
+    Label("Far", canvas->transform(), Rect(340, 500, 60, 20));
+    const std::vector<std::string> problems = InterfaceLayout::Problems();
+    const std::vector<std::string> expected = {
+        "Canvas/Play overlaps Canvas/Shop",
+        "Canvas/Shop overlaps Canvas/Level",
+        "Canvas/Sound lies in the banner's strip",
+        "Canvas/Far reaches off the screen",
+    };
+    EXPECT_EQ(problems.size(), expected.size()) << InterfaceLayout::Describe(problems);
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end()) << line;
+    }
+}
+
+// What a mask hides is not there for the player: scrolled out of view it collides with
+// nothing, and half hidden it counts only where it shows.
+TEST_F(InterfaceLayoutTest, WhatAMaskHidesCountsForNothing) {
+    RectTransform* view = MakeElement("View", canvas->transform(), Rect(0, 200, 360, 200));
+    view->gameObject()->AddComponent<RectMask>();
+    MakeButton("Hidden", view->transform(), Rect(0, 220, 100, 50), clicks);
+    MakeButton("Half", view->transform(), Rect(0, -25, 100, 50), clicks);
+    MakeButton("Below", canvas->transform(), Rect(0, 150, 100, 50), clicks);
+    Label("Empty", canvas->transform(), Rect(0, 150, 100, 50))->SetText("");
+    const std::vector<InterfaceLayout::Element> elements = InterfaceLayout::VisibleElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].path, "Canvas/View/Half");
+    EXPECT_EQ(elements[0].rect, Rect(0, 200, 100, 25));
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
+}
+
+}  // namespace
