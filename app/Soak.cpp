@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MemoryUse.h"
 #include "platform/engine/StopSignals.h"
@@ -29,6 +30,14 @@ struct Soaked {
     MemoryUse start, settled, end;
     bool stuck = false;
 };
+
+// A bot may end its run with the pointer still down (a drag in progress); the next game must
+// not start under a finger that never lifted, as no player's would.
+void LiftTheFinger(InputState& pointer, HeadlessBackend& backend) {
+    if (!pointer.held) return;
+    pointer.QueueRelease(pointer.position);
+    backend.RunFrame();
+}
 
 Soaked Play(GameSession& session, HeadlessBackend& backend, const GameEntry& game, int levels) {
     Soaked soaked;
@@ -86,6 +95,7 @@ int RunSoak(const CommandLine& options) {
     bool stuck = false;
     for (const GameEntry& game : RegisteredGames()) {
         if (!game.makeBot || StopSignals::Received()) continue;
+        LiftTheFinger(session.engine.input(), backend);
         if (!session.LoadScene(game.sceneIndex)) return 2;
         const Soaked soaked = Play(session, backend, game, *options.soakLevels);
         Report(game, soaked);
