@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "app/AutoplayDriver.h"
+#include "app/FrameReport.h"
 #include "app/GameSession.h"
+#include "app/LaunchClock.h"
 #include "app/Soak.h"
 #include "core/GameData.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -71,7 +74,12 @@ int RunInWindow(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
-    window.afterFirstFrame = [&mixer] { mixer.Open(); };
+    window.afterFirstFrame = [&mixer] {
+        Log::Info("window: first frame on screen " +
+                  std::to_string(std::lround(LaunchClock::MillisecondsSinceStart())) +
+                  " ms after start");
+        mixer.Open();
+    };
     window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     window.width = options.windowWidth;
@@ -84,8 +92,18 @@ int RunInWindow(const CommandLine& options) {
     if (options.autoplay) window.beforeFrame = [&bot] { bot.BeforeFrame(); };
     // The platform may end a game in the background without another word.
     window.onEnterBackground = [] { GameData::Save(); };
+    FrameReport report;
+    double firstFrameAt = -1.0;
+    if (options.frameReport) {
+        window.afterFrame = [&](double seconds) {
+            const double now = LaunchClock::MillisecondsSinceStart() / 1000.0;
+            if (firstFrameAt < 0.0) firstFrameAt = now;
+            report.Add(now - firstFrameAt, seconds);
+        };
+    }
     const int code = RunWindowed(session.engine, window);
     if (options.autoplay) ReportAutoplay(bot);
+    if (options.frameReport) Log::Info(report.Line());
     session.SaveAndClose();
     return code;
 }

@@ -108,6 +108,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--frame-report") {
+            options.frameReport = true;
         } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             const std::string& value = args[++i];
@@ -125,6 +127,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         SecondsAsFrames(*options.seconds, options.dt) > CommandLine::kMaxFrames) {
         return {std::nullopt, "--seconds asks for more than " +
                                   std::to_string(CommandLine::kMaxFrames) + " frames"};
+    }
+    if (options.headless && options.frameReport) {
+        return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
     }
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
@@ -158,5 +163,7 @@ const char* UsageText() {
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
            "  --soak N          headless, let every game's bot play N levels (at most 1000000)\n"
            "                    and report the heap at the start and the end\n"
+           "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"
+           "                    and the peak memory\n"
            "  --help            show this text\n";
 }

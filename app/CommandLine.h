@@ -16,6 +16,7 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool autoplay = false;
+    bool frameReport = false;          // log the slow frames and the peak memory at the end
     std::string dataDir;               // empty: the user's data folder
     std::filesystem::path screenshot;  // empty: no picture
     std::uint32_t seed = 1;

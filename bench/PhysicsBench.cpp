@@ -1,9 +1,10 @@
 // A thousand physics steps of a road world, through the engine (Bullet, transform sync and
-// event delivery) and on bare Bullet, and how the two compare at 50, 200 and 1,000 bodies.
+// event delivery) and on bare Bullet, and how the two compare at 50, 200 and 1,000 bodies,
+// in CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -14,12 +15,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace {
 
-constexpr int kBodies = 50;
 constexpr int kSteps = 1000;
 constexpr int kRoadsLayer = 8;
 const Vector3 kPieceSize(4.0f, 0.5f, 2.0f);
@@ -90,45 +91,83 @@ void BuildBareWorld(BareBulletScene& scene, int bodies) {
     }
 }
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: on a loaded machine it counts the work, not the waits for a core.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
-// One run of the steps through the engine, timed from after the world is built.
+// One run of the steps through the engine, timed from after the world is built and in Bullet,
+// as the bare world is when its steps begin.
 double EngineRunSeconds(int bodies) {
     std::optional<Engine> engine;
     engine.emplace();
     HeadlessBackend backend(*engine, 0.02f);
     BuildEngineWorld(bodies);
-    const auto start = Clock::now();
+    PhysicsWorld::Get().Prepare();
+    const double start = CpuSeconds();
     backend.RunFrames(kSteps);
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    const double elapsed = CpuSeconds() - start;
     engine.reset();
-    return elapsed.count();
+    return elapsed;
+}
+
+// The physics step alone, as the engine's fixed step calls it: Prepare, Bullet, the poses back
+// into the transforms, the contact pairs and their events; none of the frame around it.
+double StepRunSeconds(int bodies) {
+    std::optional<Engine> engine;
+    engine.emplace();
+    HeadlessBackend backend(*engine, 0.02f);
+    BuildEngineWorld(bodies);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Prepare();
+    const double start = CpuSeconds();
+    for (int i = 0; i < kSteps; ++i) world.Step(0.02f);
+    const double elapsed = CpuSeconds() - start;
+    engine.reset();
+    return elapsed;
 }
 
 double BareRunSeconds(int bodies) {
     BareBulletScene scene;
     BuildBareWorld(scene, bodies);
-    const auto start = Clock::now();
+    const double start = CpuSeconds();
     for (int i = 0; i < kSteps; ++i) scene.Step(0.02f);
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    const double elapsed = CpuSeconds() - start;
     benchmark::DoNotOptimize(scene.Position(0));
-    return elapsed.count();
+    return elapsed;
 }
 
 void BM_EngineStep1000(benchmark::State& state) {
     eventsHeard = 0;
-    for (auto _ : state) state.SetIterationTime(EngineRunSeconds(kBodies));
+    const int bodies = static_cast<int>(state.range(0));
+    for (auto _ : state) state.SetIterationTime(EngineRunSeconds(bodies));
     state.counters["events_per_step"] =
         static_cast<double>(eventsHeard) / static_cast<double>(state.iterations() * kSteps);
 }
-BENCHMARK(BM_EngineStep1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineStep1000)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareBulletStep1000(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(BareRunSeconds(kBodies));
+    const int bodies = static_cast<int>(state.range(0));
+    for (auto _ : state) state.SetIterationTime(BareRunSeconds(bodies));
 }
-BENCHMARK(BM_BareBulletStep1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBulletStep1000)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// Both in each iteration, so the ratio compares runs made under the same conditions.
+// Engine frames (each one physics step) against bare Bullet, both in each iteration, so the
+// ratio compares runs made under the same conditions. The
+// iteration time is the CPU time of both; run with --benchmark_repetitions and read the
+// medians of the ratio.
 void BM_EngineOverBareBullet(benchmark::State& state) {
     double engineSeconds = 0.0;
     double bareSeconds = 0.0;
@@ -145,6 +184,30 @@ void BM_EngineOverBareBullet(benchmark::State& state) {
     state.counters["bullet_ms"] = 1000.0 * bareSeconds / n;
     state.counters["ratio"] = engineSeconds / bareSeconds;
 }
+// The same with the physics step alone on the engine's side.
+void BM_PhysicsStepOverBareBullet(benchmark::State& state) {
+    double stepSeconds = 0.0;
+    double bareSeconds = 0.0;
+    const int bodies = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const double e = StepRunSeconds(bodies);
+        const double b = BareRunSeconds(bodies);
+        stepSeconds += e;
+        bareSeconds += b;
+        state.SetIterationTime(e + b);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = 1000.0 * stepSeconds / n;
+    state.counters["bullet_ms"] = 1000.0 * bareSeconds / n;
+    state.counters["ratio"] = stepSeconds / bareSeconds;
+}
+BENCHMARK(BM_PhysicsStepOverBareBullet)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_EngineOverBareBullet)
     ->Arg(50)
     ->Arg(200)

@@ -88,6 +88,33 @@ Image* MakePanel(const std::string& name, Transform* parent, const Placement& pl
     return edge;
 }
 
+Image* MakeTopBar(const std::string& name, Transform* parent, float height) {
+    Image* bar =
+        MakeImage(name, parent, Pinned({0.5f, 1.0f}, {0, 0}, {0, height}), KitColours::kFlagRed);
+    bar->rectTransform()->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+    return bar;
+}
+
+RectTransform* MakeOverlay(const std::string& name, Transform* canvas) {
+    RectTransform* layer = MakeStretched(name, canvas);
+    MakeStretched("Backdrop", layer->transform())
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->SetColor(KitColours::kDim);
+    RectTransform* area = BuildSafeArea(layer->transform());
+    layer->gameObject()->SetActive(false);
+    return area;
+}
+
+Text* MakeHint(const std::string& name, Transform* parent, const Placement& place,
+               const std::string& text, int fontSize) {
+    Image* band = MakeImage(name + "Band", parent, place, KitColours::kDim);
+    band->SetRaycastTarget(false);
+    return AddLabel(
+        MakeRegion(name, band->transform(), {0, 0}, {1, 1}, {8, 2}, {8, 2})->gameObject(), text,
+        fontSize, KitColours::kWhite);
+}
+
 Text* AddLabel(GameObject* object, const std::string& text, int fontSize, const Color& color,
                TextAnchor alignment) {
     Text* label = object->AddComponent<Text>();

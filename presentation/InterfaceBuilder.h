@@ -55,6 +55,8 @@ struct KitStyles {
     static constexpr ButtonStyle kPrimary{KitColours::kGreen, KitColours::kWhite, 22};
     // Ways back and aside, on the red bar: back, home.
     static constexpr ButtonStyle kOnBarButton{KitColours::kWhite, KitColours::kInk, 18};
+    // Ways back and aside on a panel or over the game: home, the leaderboard.
+    static constexpr ButtonStyle kSecondary{KitColours::kBlue, KitColours::kWhite, 20};
     // What earns or costs coins.
     static constexpr ButtonStyle kCoin{KitColours::kGold, KitColours::kInk, 18};
     static constexpr ButtonStyle kBuy{KitColours::kOrange, KitColours::kWhite, 16};
@@ -98,6 +100,15 @@ Image* MakePicture(const std::string& name, Transform* parent, const Placement& 
                    const std::string& sprite, Vector2 pixels = Vector2(128.0f, 128.0f));
 // A panel of the kit: the paper face inside a red edge.
 Image* MakePanel(const std::string& name, Transform* parent, const Placement& place);
+// The red bar along the top of a screen, as tall as given and as wide as its parent.
+Image* MakeTopBar(const std::string& name, Transform* parent, float height);
+// A hidden layer over the whole canvas: a dim backdrop that takes every press, so nothing
+// behind it reacts, and over it the safe area its panel goes in. Returns the safe area; the
+// layer is its parent.
+RectTransform* MakeOverlay(const std::string& name, Transform* canvas);
+// A short text over the game's world, white on a dim band so it reads over sky, road or crowd.
+Text* MakeHint(const std::string& name, Transform* parent, const Placement& place,
+               const std::string& text, int fontSize);
 // Labels never take the press: they sit on buttons and slots, which must get it.
 Text* AddLabel(GameObject* object, const std::string& text, int fontSize, const Color& color,
                TextAnchor alignment = TextAnchor::MiddleCenter);

@@ -9,165 +9,194 @@
 
 namespace {
 
-const Color kBackdrop(0.0f, 0.0f, 0.0f, 0.55f);
-const Color kPanel(0.98f, 0.95f, 0.88f, 1.0f);
-const Color kGo(0.2f, 0.7f, 0.3f, 1.0f);
-const Color kNeutral(0.25f, 0.45f, 0.8f, 1.0f);
-const Color kCoin(1.0f, 0.8f, 0.1f, 1.0f);
+const Vector2 kCentre(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
-const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kBottom(0.5f, 0.0f);
+const Vector2 kLeft(0.0f, 0.5f);
+const Vector2 kRight(1.0f, 0.5f);
 const Vector2 kTopLeft(0.0f, 1.0f);
 const Vector2 kTopRight(1.0f, 1.0f);
+constexpr float kBarHeight = 52.0f;
+constexpr float kMargin = 8.0f;
+const Vector2 kSwitchSize(42.0f, 42.0f);
+// The opening screen's row of buttons along the bottom of the safe area.
+const Vector2 kRowButton(150.0f, 48.0f);
+const Vector2 kPanelButton(250.0f, 50.0f);
+const Color kTrack(0.0f, 0.0f, 0.0f, 0.45f);
 
-// An element anchored at one point of its parent, its pivot in its middle.
-RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
-                       Vector2 size) {
-    return MakeElement(name, parent, {anchor, kMiddle, at, size});
+// "Level" and the number the level controller writes beside it, as one centred pair.
+Text* AddLevelPair(Transform* parent, const Placement& place, const LabelStyle& style) {
+    Transform* pair = MakeElement("Level", parent, place)->transform();
+    MakeLabel("LevelCaption", pair, {kCentre, kRight, {-2, 0}, {90, place.size.y}}, "Level", style,
+              TextAnchor::MiddleRight);
+    return MakeLabel("LevelLabel", pair, {kCentre, kLeft, {6, 0}, {70, place.size.y}}, "1", style,
+                     TextAnchor::MiddleLeft);
 }
 
-// An element covering its whole parent.
-RectTransform* Stretch(const std::string& name, Transform* parent) {
-    return MakeStretched(name, parent);
+// The coins at the right end of a bar, in the same place on the opening screen and in play.
+void AddCoinCounter(Transform* bar, RunnerInterface& ui, bool isFlightTarget) {
+    Text* count =
+        MakeCoinCounter("Coins", bar, Pinned(kRight, {-kMargin, 0}, {96, 30}), KitStyles::kOnBar);
+    ui.coinText.push_back(count);
+    if (isFlightTarget) {
+        ui.coinIcon =
+            count->transform()->parent()->Find("Coin")->gameObject()->GetComponent<Image>();
+    }
 }
 
-Image* Picture(RectTransform* rect, const Color& color, bool takesPointer) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(takesPointer);
-    return image;
-}
-
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-            int fontSize, const std::string& text, const Color& color = Color::black(),
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return MakeText(name, parent, {anchor, kMiddle, at, size}, text, fontSize, color, alignment);
-}
-
-Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
-                   Vector2 size, const Color& color, const std::string& caption) {
-    const Placement place{anchor, kMiddle, at, size};
-    if (caption.empty()) return ::MakeButton(name, parent, place, color);
-    return MakeLabelledButton(name, parent, place, color, caption, 20);
-}
-
-// A switch: its child 0 is the "on" picture and child 1 the "off" one.
-Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 at,
-                   const std::string& what) {
-    Button* button = MakeButton(name, parent, kBottom, at, {64, 64}, kNeutral, "");
-    Transform* t = button->transform();
-    Label("On", t, kMiddle, Vector2::zero(), {64, 64}, 14, what + " on", Color::white());
-    Label("Off", t, kMiddle, Vector2::zero(), {64, 64}, 14, what + " off", Color(1, 0.6f, 0.6f));
-    return button;
-}
-
-// A hidden full-screen panel over a dim backdrop that keeps the pointer from what lies below.
-Transform* Overlay(const std::string& name, Transform* canvas) {
-    RectTransform* panel = Stretch(name, canvas);
-    Picture(Stretch("Backdrop", panel->transform()), kBackdrop, true);
-    panel->gameObject()->SetActive(false);
-    return panel->transform();
-}
-
-void BuildMainMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* menu = Stretch("MainMenu", canvas)->transform();
-    ui.mainMenu = menu->gameObject();
-    Label("Title", menu, kTop, {0, -90}, {340, 60}, 40, texts.title, texts.titleColor);
-    Label("LevelCaption", menu, kTop, {-40, -145}, {100, 36}, 24, "Level", Color::black(),
-          TextAnchor::MiddleRight);
-    ui.levelText.push_back(Label("LevelLabel", menu, kTop, {52, -145}, {60, 36}, 24, "1",
-                                 Color::black(), TextAnchor::MiddleLeft));
-    ui.coinText.push_back(Label("CoinLabel", menu, kTopRight, {-60, -30}, {100, 30}, 20, "0"));
-    // Where the first touch starts the run: no graphic takes the pointer here.
-    Transform* playArea = Stretch("PlayArea", menu)->transform();
-    auto* area = playArea->GetComponent<RectTransform>();
-    area->SetAnchors({0.0f, 0.2f}, {1.0f, 0.7f});
-    Label("TapToPlay", playArea, kMiddle, Vector2::zero(), {320, 40}, 22, texts.tapToPlay);
-    Button* sound = MakeSwitch("SoundToggle", menu, {-120, 70}, "Sound");
-    Button* vibrate = MakeSwitch("VibrateToggle", menu, {-40, 70}, "Vibrate");
+void BuildSwitches(Transform* bar, RunnerInterface& ui) {
+    Button* sound = MakeSwitch("SoundToggle", bar, Pinned(kLeft, {kMargin, 0}, kSwitchSize),
+                               "SoundOn", "SoundOff");
+    Button* vibrate =
+        MakeSwitch("VibrateToggle", bar, Pinned(kLeft, {kMargin + 50, 0}, kSwitchSize), "VibrateOn",
+                   "VibrateOff");
     ui.soundButton = sound;
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;
     ui.vibrateToggle = vibrate->transform();
-    ui.leaderboardButton =
-        MakeButton("LeaderboardButton", menu, kBottom, {40, 70}, {64, 64}, kNeutral, "Top");
-    ui.homeButtons.push_back(
-        MakeButton("HomeButton", menu, kBottom, {120, 70}, {64, 64}, kNeutral, "Home"));
 }
 
-void BuildInGameMenu(Transform* canvas, RunnerInterface& ui) {
-    Transform* menu = Stretch("InGameMenu", canvas)->transform();
+// The opening screen: the bar with the switches and the coins, the game's title and level, and
+// over the bottom row of buttons the line that says how to start. The rest of the screen is the
+// play area, where the first touch starts the run: no graphic there takes the pointer.
+void BuildMainMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
+    RectTransform* menu = MakeStretched("MainMenu", canvas);
+    ui.mainMenu = menu->gameObject();
+    Transform* safe = BuildSafeArea(menu->transform())->transform();
+    const float rowTop = kMargin + kRowButton.y;
+    MakeRegion("PlayArea", safe, {0, 0}, {1, 1}, {0, rowTop}, {0, kBarHeight});
+    Transform* bar = MakeTopBar("TopBar", safe, kBarHeight)->transform();
+    BuildSwitches(bar, ui);
+    AddCoinCounter(bar, ui, false);
+    MakeLabel("Title", safe, Pinned(kTop, {0, -kBarHeight - 14}, {340, 52}), texts.title,
+              {40, KitColours::kFlagRed});
+    ui.levelText.push_back(
+        AddLevelPair(safe, Pinned(kTop, {0, -kBarHeight - 70}, {200, 34}), KitStyles::kHeading));
+    MakeHint("TapToPlay", safe, Pinned(kBottom, {0, rowTop + 14}, {340, 52}), texts.tapToPlay, 18);
+    ui.leaderboardButton =
+        MakeStyledButton("LeaderboardButton", safe, Pinned(kBottom, {-80, kMargin}, kRowButton),
+                         "Peringkat", KitStyles::kSecondary);
+    ui.homeButtons.push_back(MakeStyledButton("HomeButton", safe,
+                                              Pinned(kBottom, {80, kMargin}, kRowButton), "Beranda",
+                                              KitStyles::kSecondary));
+}
+
+// In play: the bar with pause, the level and the coins the flights land on; under it the
+// level's progress, leaving the right end free for a game's own control.
+void BuildInGameMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
+    RectTransform* menu = MakeStretched("InGameMenu", canvas);
     ui.inGameMenu = menu->gameObject();
-    Transform* main = Stretch("InGameMainMenu", menu)->transform();
+    Transform* main = MakeStretched("InGameMainMenu", menu->transform())->transform();
     ui.inGameMainMenu = main->gameObject();
-    ui.levelText.push_back(Label("LevelLabel", main, kTopLeft, {50, -30}, {80, 30}, 20, "1"));
-    ui.coinIcon =
-        Picture(Element("CoinIcon", main, kTopRight, {-100, -30}, {28, 28}), kCoin, false);
-    ui.coinText.push_back(Label("CoinLabel", main, kTopRight, {-50, -30}, {70, 30}, 20, "0"));
-    RectTransform* bar = Element("ProgressBar", main, kTop, {0, -70}, {220, 14});
-    Picture(bar, Color(0.2f, 0.2f, 0.2f, 0.6f), false);
-    Image* fill = Picture(Stretch("ProgressFill", bar->transform()), kGo, false);
+    Transform* safe = BuildSafeArea(main)->transform();
+    Transform* bar = MakeTopBar("TopBar", safe, kBarHeight)->transform();
+    ui.pauseButton = MakeStyledButton("PauseButton", bar, Pinned(kLeft, {kMargin, 0}, {48, 40}),
+                                      "II", KitStyles::kOnBarButton);
+    ui.levelText.push_back(
+        AddLevelPair(bar, {kCentre, kCentre, {-20, 0}, {180, 34}}, KitStyles::kOnBar));
+    AddCoinCounter(bar, ui, true);
+    const bool giveUp = !texts.giveUp.empty();
+    const Placement track = giveUp ? Pinned(kTopLeft, {16, -kBarHeight - 16}, {200, 14})
+                                   : Pinned(kTop, {0, -kBarHeight - 16}, {220, 14});
+    Image* progress = MakeImage("ProgressBar", safe, track, kTrack);
+    progress->SetRaycastTarget(false);
+    Image* fill = MakeImage("ProgressFill", progress->transform(), {}, KitColours::kGold);
+    fill->rectTransform()->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    fill->SetRaycastTarget(false);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     ui.progressBar = fill;
-    ui.pauseButton = MakeButton("PauseButton", main, kTopLeft, {40, -80}, {56, 40}, kNeutral, "II");
+    if (giveUp) {
+        ui.giveUpButton = MakeStyledButton(
+            "GiveUpButton", safe, Pinned(kTopRight, {-kMargin, -kBarHeight - 6}, {112, 36}),
+            texts.giveUp, {KitColours::kInk, KitColours::kWhite, 16});
+    }
     menu->gameObject()->SetActive(false);
 }
 
+// A panel of the kit in the middle of an overlay, its title along its top.
+Transform* OverlayPanel(const std::string& name, Transform* canvas, Vector2 size,
+                        const std::string& title, const Color& titleColor, Ref<GameObject>& layer) {
+    RectTransform* area = MakeOverlay(name, canvas);
+    layer = area->transform()->parent()->gameObject();
+    Transform* panel =
+        MakePanel("Panel", area->transform(), {kCentre, kCentre, {0, 0}, size})->transform();
+    MakeLabel("Title", panel, Pinned(kTop, {0, -14}, {size.x - 24, 40}), title,
+              {KitStyles::kTitle.fontSize, titleColor});
+    return panel;
+}
+
+// Panel buttons stand on the panel's bottom edge upward, the first given lowest.
+Button* PanelButton(const std::string& name, Transform* panel, int fromBottom,
+                    const std::string& caption, const ButtonStyle& style) {
+    const float y = 16.0f + static_cast<float>(fromBottom) * (kPanelButton.y + 10.0f);
+    return MakeStyledButton(name, panel, Pinned(kBottom, {0, y}, kPanelButton), caption, style);
+}
+
 void BuildTutorialMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* menu = Overlay("TutorialMenu", canvas);
-    ui.tutorialMenu = menu->gameObject();
-    Label("TutorialText", menu, kMiddle, {0, 80}, {320, 120}, 20, texts.tutorial, Color::white());
+    Transform* panel = OverlayPanel("TutorialMenu", canvas, {320, 270}, "Cara main",
+                                    KitColours::kFlagRed, ui.tutorialMenu);
+    MakeLabel("TutorialText", panel, Pinned(kTop, {0, -60}, {292, 128}), texts.tutorial,
+              KitStyles::kBody);
     ui.tutorialCloseButton =
-        MakeButton("TutorialCloseButton", menu, kMiddle, {0, -60}, {180, 56}, kGo, "Got it");
+        PanelButton("TutorialCloseButton", panel, 0, "Mengerti", KitStyles::kPrimary);
 }
 
 void BuildPauseMenu(Transform* canvas, RunnerInterface& ui) {
-    Transform* menu = Overlay("PauseMenu", canvas);
-    ui.pauseMenu = menu->gameObject();
-    Label("PausedLabel", menu, kMiddle, {0, 120}, {300, 50}, 32, "Paused", Color::white());
-    ui.resumeButton = MakeButton("ResumeButton", menu, kMiddle, {0, 20}, {180, 56}, kGo, "Resume");
+    Transform* panel =
+        OverlayPanel("PauseMenu", canvas, {300, 196}, "Jeda", KitColours::kFlagRed, ui.pauseMenu);
     ui.homeButtons.push_back(
-        MakeButton("PauseHomeButton", menu, kMiddle, {0, -60}, {180, 56}, kNeutral, "Home"));
+        PanelButton("PauseHomeButton", panel, 0, "Beranda", KitStyles::kSecondary));
+    ui.resumeButton = PanelButton("ResumeButton", panel, 1, "Lanjut", KitStyles::kPrimary);
 }
 
-// The score labels both end panels show, each number beside what it counts.
-void AddEndTexts(Transform* panel, const RunnerTexts& texts, RunnerInterface& ui) {
-    const Color caption(0.4f, 0.4f, 0.4f);
-    Label("ScoreCaption", panel, kMiddle, {-60, 95}, {120, 36}, 20, "Score", caption);
-    ui.mainScoreText.push_back(Label("ScoreLabel", panel, kMiddle, {60, 95}, {120, 36}, 28, "0"));
-    Label("BestCaption", panel, kMiddle, {-60, 55}, {120, 30}, 20, "Best", caption);
-    ui.bestScoreText.push_back(
-        Label("BestScoreLabel", panel, kMiddle, {60, 55}, {120, 30}, 22, "0"));
-    ui.collectedCoinText.push_back(
-        Label("CollectedCoinLabel", panel, kMiddle, {0, 12}, {240, 30}, 22, texts.noCoins));
+// The rows both end panels show: the running score, the best and the coins this level gave,
+// each number under the name the level controller knows it by.
+void AddEndRows(Transform* panel, const RunnerTexts& texts, RunnerInterface& ui) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        std::string value;
+        std::vector<Ref<Text>>* labels;
+    };
+    const Row rows[] = {{"ScoreLabel", "Skor", "0", &ui.mainScoreText},
+                        {"BestScoreLabel", "Terbaik", "0", &ui.bestScoreText},
+                        {"CollectedCoinLabel", "Koin", texts.noCoins, &ui.collectedCoinText}};
+    float y = -64.0f;
+    for (const Row& row : rows) {
+        Text* value =
+            MakeEndPanelRow(std::string(row.name) + "Row", panel, Pinned(kTop, {0, y}, {250, 32}),
+                            row.caption, KitStyles::kHeading);
+        value->gameObject()->SetName(row.name);
+        value->SetText(row.value);
+        row.labels->push_back(value);
+        y -= 36.0f;
+    }
 }
 
-Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title) {
-    Transform* menu = Overlay(name, canvas);
-    RectTransform* panel = Element("Panel", menu, kMiddle, Vector2::zero(), {300, 380});
-    Picture(panel, kPanel, true);
-    Label("Title", panel->transform(), kMiddle, {0, 150}, {280, 50}, 34, title);
-    return panel->transform();
+Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title,
+                    const Color& titleColor, Ref<GameObject>& layer, const RunnerTexts& texts,
+                    RunnerInterface& ui) {
+    Transform* panel = OverlayPanel(name, canvas, {300, 318}, title, titleColor, layer);
+    AddEndRows(panel, texts, ui);
+    return panel;
 }
 
 void BuildWinMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* panel = EndPanel("WinMenu", canvas, "Finished!");
-    ui.winMenu = panel->parent()->gameObject();
-    AddEndTexts(panel, texts, ui);
-    ui.nextLevelButton =
-        MakeButton("NextLevelButton", panel, kMiddle, {0, -70}, {200, 56}, kGo, "Next level");
+    Transform* panel =
+        EndPanel("WinMenu", canvas, "Level selesai!", KitColours::kGreen, ui.winMenu, texts, ui);
     ui.homeButtons.push_back(
-        MakeButton("WinHomeButton", panel, kMiddle, {0, -140}, {200, 48}, kNeutral, "Home"));
+        PanelButton("WinHomeButton", panel, 0, "Beranda", KitStyles::kSecondary));
+    ui.nextLevelButton =
+        PanelButton("NextLevelButton", panel, 1, "Level berikutnya", KitStyles::kPrimary);
 }
 
 void BuildGameOverMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface& ui) {
-    Transform* panel = EndPanel("GameOverMenu", canvas, "Game over");
-    ui.gameOverMenu = panel->parent()->gameObject();
-    AddEndTexts(panel, texts, ui);
-    ui.retryButton = MakeButton("RetryButton", panel, kMiddle, {0, -70}, {200, 56}, kGo, "Retry");
+    Transform* panel = EndPanel("GameOverMenu", canvas, "Gagal!", KitColours::kFlagRed,
+                                ui.gameOverMenu, texts, ui);
     ui.homeButtons.push_back(
-        MakeButton("GameOverHomeButton", panel, kMiddle, {0, -140}, {200, 48}, kNeutral, "Home"));
+        PanelButton("GameOverHomeButton", panel, 0, "Beranda", KitStyles::kSecondary));
+    ui.retryButton = PanelButton("RetryButton", panel, 1, "Coba lagi", KitStyles::kPrimary);
 }
 
 }  // namespace
@@ -178,8 +207,8 @@ RunnerInterface BuildRunnerInterface(
     Transform* canvas = BuildCanvas();
     ui.canvas = canvas;
     BuildMainMenu(canvas, texts, ui);
-    BuildInGameMenu(canvas, ui);
-    ui.particlesParent = Stretch("UIParticles", canvas);
+    BuildInGameMenu(canvas, texts, ui);
+    ui.particlesParent = MakeStretched("UIParticles", canvas);
     if (addBelowOverlays) addBelowOverlays(canvas);
     BuildTutorialMenu(canvas, texts, ui);
     BuildPauseMenu(canvas, ui);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "presentation/SettingsControls.h"
@@ -18,11 +17,13 @@ class Transform;
 // What a runner's screen says in its own words.
 struct RunnerTexts {
     std::string title;
-    Color titleColor;
     std::string tapToPlay;
     std::string tutorial;
     // The collected-coins label before any level has ended.
     std::string noCoins;
+    // The caption of a control in play that ends a level the player cannot finish; none when
+    // empty.
+    std::string giveUp;
 };
 
 // A runner's screen: one canvas with the opening, in-play, tutorial, pause, win and game-over
@@ -57,6 +58,7 @@ struct RunnerInterface {
     Ref<Button> tutorialCloseButton;
     Ref<Button> nextLevelButton;
     Ref<Button> retryButton;
+    Ref<Button> giveUpButton;
 };
 
 // Builds the screen; addBelowOverlays puts a game's own elements above the play panels and

@@ -65,10 +65,7 @@ float RowsHeight(const HubLayout& layout, int cards) {
 // The red bar: the coins on the left, the switches on the right; on a wide screen the title
 // stands in its middle.
 void BuildTopBar(Transform* safeArea, const HubLayout& layout, HubSettings& settings) {
-    Image* bar = MakeImage("TopBar", safeArea, Pinned({0.5f, 1.0f}, {0, 0}, {0, kBarHeight}),
-                           KitColours::kFlagRed);
-    bar->rectTransform()->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-    Transform* t = bar->transform();
+    Transform* t = MakeTopBar("TopBar", safeArea, kBarHeight)->transform();
     settings.CoinCounter = MakeCoinCounter(
         "Coins", t, Pinned({0.0f, 0.5f}, {kMargin, 0}, {120, 30}), KitStyles::kOnBar);
     Button* vibrate = MakeSwitch("VibrateToggle", t, Pinned({1.0f, 0.5f}, {-kMargin, 0}, {42, 42}),

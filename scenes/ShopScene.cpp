@@ -87,11 +87,7 @@ Template SlotTemplate() {
 
 // The red bar across the top: back on the left, the title in the middle, the coins on the right.
 Button* BuildTopBar(Transform* safeArea, Ref<Text>& coinCounter) {
-    Image* bar =
-        MakeImage("TopBar", safeArea, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {0.0f, kBarHeight}},
-                  KitColours::kFlagRed);
-    bar->rectTransform()->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-    Transform* barTransform = bar->transform();
+    Transform* barTransform = MakeTopBar("TopBar", safeArea, kBarHeight)->transform();
     Button* back = MakeStyledButton("BackButton", barTransform,
                                     Pinned({0.0f, 0.5f}, {kMargin, 0.0f}, {104.0f, 40.0f}),
                                     "Kembali", KitStyles::kOnBarButton);

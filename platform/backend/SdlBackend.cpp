@@ -159,6 +159,7 @@ bool SdlBackend::RunFrame(RgbaImage* capture) {
     FollowOrientation();
     FollowWindowSize();
     overlays_.Refresh(Vector2(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)));
+    keepFrame_ = capture != nullptr;
     engine_.RunFrame(NextFrameTime());
     if (capture) *capture = renderer_->Read();
     {
@@ -261,7 +262,7 @@ void SdlBackend::WaitForDisplayRate(std::uint64_t frameStart) const {
 }
 
 void SdlBackend::Draw() {
-    renderer_->Draw(pixelWidth_, pixelHeight_, overlays_);
+    renderer_->Draw(pixelWidth_, pixelHeight_, overlays_, keepFrame_);
 }
 
 int RunWindowed(Engine& engine, const WindowOptions& options) {
@@ -279,6 +280,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         if (options.beforeFrame) options.beforeFrame();
         if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
         if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
+        if (options.afterFrame) options.afterFrame(backend.lastFrameSeconds());
         ++frame;
     }
     if (!wantsScreenshot) return 0;

@@ -34,6 +34,8 @@ struct WindowOptions {
     std::function<void()> beforeFrame;
     // Runs once the first frame is on screen: what can wait for it (the sound device) starts.
     std::function<void()> afterFirstFrame;
+    // Runs after every frame with the real seconds it took to put on screen.
+    std::function<void(double seconds)> afterFrame;
     // Runs when the platform says the game is about to go to the background or be ended (as
     // Android does): the last moment to save.
     std::function<void()> onEnterBackground;
@@ -104,6 +106,7 @@ private:
     bool videoStarted_ = false;
     bool quit_ = false;
     bool vsync_ = false;
+    bool keepFrame_ = false;  // this frame is captured, so drawn where it can be read back
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int displayHz_ = 60;

@@ -9,6 +9,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/physics/PhysicsMaterial.h"
 
+class Transform;
 class btCollisionObject;
 class btCollisionShape;
 class Rigidbody;
@@ -60,6 +61,9 @@ private:
     Vector3 partPosition_;  // the centre in the body's frame, for a part of a body
     Quaternion partRotation_;
     std::uint64_t serial_ = 0;  // creation order in the world, for a deterministic pair order
+    // What Prepare reads of every collider before every step, side by side: the transform is
+    // kept here so the check does not go through the object.
+    const Transform* ownTransform_ = nullptr;
     std::uint64_t seenChange_ = 0;
     bool attached_ = false;  // in Bullet as its own object or as a part of its home body
     bool shapeChanged_ = true;

@@ -1,8 +1,15 @@
 #include "platform/physics/ContactDispatcher.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 
@@ -18,6 +25,16 @@ bool Receiving(ObjectHandle object) {
 
 Rigidbody* BodyOf(ObjectHandle body) {
     return static_cast<Rigidbody*>(Object::Resolve(body));
+}
+
+// The engine's own transform, body and collider classes never hear contacts, so an object made
+// of them alone (a piece of the level) costs no call. A class derived from them has a type of
+// its own and is called.
+bool Silent(const Component& c) {
+    static const std::array<ComponentTypeId, 5> silent = {
+        ComponentTypeOf<Transform>(), ComponentTypeOf<Rigidbody>(), ComponentTypeOf<BoxCollider>(),
+        ComponentTypeOf<SphereCollider>(), ComponentTypeOf<CapsuleCollider>()};
+    return std::find(silent.begin(), silent.end(), c.typeId()) != silent.end();
 }
 
 void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
@@ -40,6 +57,7 @@ void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
 void ContactDispatcher::Dispatch(const std::vector<PairContact>& events,
                                  const std::vector<ContactSample>& samples) {
     dispatching_ = true;
+    gatheredAt_ = pairs_.forgotten();
     for (const PairContact& event : events) {
         DeliverEvent(event, &samples);
         Drain();
@@ -66,8 +84,10 @@ void ContactDispatcher::Drain() {
 void ContactDispatcher::DeliverEvent(const PairContact& event,
                                      const std::vector<ContactSample>* samples) {
     if (event.pair.trigger && event.phase == ContactPhase::Stay) return;
-    // An exit is news about a collider that may already be gone.
-    if (event.phase != ContactPhase::Exit &&
+    // An exit is news about a collider that may already be gone. The step's other events were
+    // gathered from colliders in Bullet, all live, and stay so until one is forgotten.
+    const bool unchanged = dispatching_ && pairs_.forgotten() == gatheredAt_;
+    if (event.phase != ContactPhase::Exit && !unchanged &&
         (!Live(event.pair.first) || !Live(event.pair.second))) {
         return;
     }
@@ -87,20 +107,27 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
     Rigidbody* body = BodyOf(toFirst ? event.pair.firstBody : event.pair.secondBody);
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
-    if (!event.pair.trigger) FillCollision(event, toFirst, samples);
-    DeliverTo(*self.gameObject(), event, toFirst);
-    if (bodyObject && bodyObject != self.gameObject()) DeliverTo(*bodyObject, event, toFirst);
+    Delivery delivery{event, toFirst, samples};
+    DeliverTo(*self.gameObject(), delivery);
+    if (bodyObject && bodyObject != self.gameObject()) DeliverTo(*bodyObject, delivery);
 }
 
-void ContactDispatcher::DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst) {
+void ContactDispatcher::DeliverTo(GameObject& receiver, Delivery& delivery) {
+    const PairContact& event = delivery.event;
     const ObjectHandle handle = receiver.Handle();
-    Collider& other = toFirst ? *event.second : *event.first;
+    Collider& other = delivery.toFirst ? *event.second : *event.first;
     // Components added by a callback do not hear the event that made them.
     const std::size_t count = receiver.Components().size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!StillDeliverable(handle, event)) return;
         Component& c = *receiver.Components()[i];
-        if (!c.IsDestroyed()) Call(c, event.phase, event.pair.trigger, other, collision_);
+        if (c.IsDestroyed() || Silent(c)) continue;
+        // Filled for the first component that hears it, on whichever of the two objects.
+        if (!delivery.filled && !event.pair.trigger) {
+            FillCollision(event, delivery.toFirst, delivery.samples);
+        }
+        delivery.filled = true;
+        Call(c, event.phase, event.pair.trigger, other, collision_);
     }
 }
 
@@ -108,6 +135,10 @@ bool ContactDispatcher::StillDeliverable(ObjectHandle receiver, const PairContac
     // Nothing was forgotten since the event was found live, so it still is; an exit can go to
     // an object that was already leaving, so it is always checked.
     if (event.phase != ContactPhase::Exit && pairs_.forgotten() == checkedAt_) return true;
+    return Recheck(receiver, event);
+}
+
+bool ContactDispatcher::Recheck(ObjectHandle receiver, const PairContact& event) const {
     if (!Receiving(receiver)) return false;
     return event.phase == ContactPhase::Exit || (Live(event.pair.first) && Live(event.pair.second));
 }
@@ -122,11 +153,10 @@ void ContactDispatcher::FillCollision(const PairContact& event, bool toFirst,
         collision_.rigidbody ? collision_.rigidbody->transform() : other.transform();
     collision_.gameObject = other.gameObject();
     collision_.relativeVelocity = toFirst ? event.relativeVelocity : -event.relativeVelocity;
-    collision_.contacts.clear();
-    if (!samples) return;
-    for (std::uint32_t k = event.contactBegin; k < event.contactEnd; ++k) {
-        const ContactSample& s = (*samples)[k];
-        collision_.contacts.push_back(
-            {s.point, toFirst ? s.normal : -s.normal, &self, &other, s.separation});
+    std::vector<ContactPoint>& contacts = collision_.contacts;
+    contacts.resize(samples ? event.contactEnd - event.contactBegin : 0);
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const ContactSample& s = (*samples)[event.contactBegin + i];
+        contacts[i] = {s.point, toFirst ? s.normal : -s.normal, &self, &other, s.separation};
     }
 }

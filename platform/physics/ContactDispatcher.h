@@ -37,8 +37,17 @@ private:
     void Drain();
     void DeliverEvent(const PairContact& event, const std::vector<ContactSample>* samples);
     void Deliver(const PairContact& event, bool toFirst, const std::vector<ContactSample>* samples);
-    void DeliverTo(GameObject& receiver, const PairContact& event, bool toFirst);
+    // One side of an event on its way to the components of its one or two objects.
+    struct Delivery {
+        const PairContact& event;
+        bool toFirst;
+        const std::vector<ContactSample>* samples;
+        bool filled = false;  // collision_ describes it
+    };
+
+    void DeliverTo(GameObject& receiver, Delivery& delivery);
     bool StillDeliverable(ObjectHandle receiver, const PairContact& event) const;
+    bool Recheck(ObjectHandle receiver, const PairContact& event) const;
     void FillCollision(const PairContact& event, bool toFirst,
                        const std::vector<ContactSample>* samples);
 
@@ -48,6 +57,8 @@ private:
     // pairs_.forgotten() when the current event was last found live: checking again is needed
     // only once it has moved.
     std::uint64_t checkedAt_ = 0;
+    // pairs_.forgotten() when the step's events were gathered.
+    std::uint64_t gatheredAt_ = 0;
     bool dispatching_ = false;
     bool draining_ = false;
 };

@@ -24,18 +24,22 @@ Collider* Live(ObjectHandle handle) {
 
 }  // namespace
 
-void ContactPairs::Advance(std::vector<GatheredContact>& contacts, std::vector<PairContact>& events,
-                           std::vector<ContactSample>& samples) {
-    // Each pair's points keep Bullet's order.
-    std::sort(contacts.begin(), contacts.end(),
-              [](const GatheredContact& a, const GatheredContact& b) {
-                  return std::tie(a.firstSerial, a.secondSerial, a.order) <
-                         std::tie(b.firstSerial, b.secondSerial, b.order);
-              });
+void ContactPairs::SortGathered(const std::vector<GatheredPair>& gathered) {
+    order_.clear();
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+        order_.push_back(
+            {gathered[i].firstSerial, gathered[i].secondSerial, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(order_.begin(), order_.end());
+}
+
+void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
+                           std::vector<ContactSample>& samples, std::vector<PairContact>& events) {
+    SortGathered(gathered);
     next_.clear();
     std::size_t old = 0;
-    for (std::size_t i = 0; i < contacts.size();) {
-        const GatheredContact& head = contacts[i];
+    for (std::size_t k = 0; k < order_.size();) {
+        const GatheredPair& head = gathered[order_[k].index];
         while (old < touching_.size() && KeyLess(touching_[old], head)) {
             AppendExit(touching_[old++], events);
         }
@@ -59,11 +63,23 @@ void ContactPairs::Advance(std::vector<GatheredContact>& contacts, std::vector<P
                 AppendExit(was, events);
             }
         }
-        event.contactBegin = static_cast<std::uint32_t>(samples.size());
-        for (; i < contacts.size() && SameKey(contacts[i], head); ++i) {
-            samples.push_back(contacts[i].sample);
+        event.contactBegin = head.sampleBegin;
+        event.contactEnd = head.sampleEnd;
+        std::size_t end = k + 1;
+        while (end < order_.size() && SameKey(order_[end], head)) ++end;
+        if (end > k + 1) {
+            // Points of one pair from several runs (parts of compound bodies) go together.
+            event.contactBegin = static_cast<std::uint32_t>(samples.size());
+            for (std::size_t r = k; r < end; ++r) {
+                const GatheredPair& run = gathered[order_[r].index];
+                for (std::uint32_t s = run.sampleBegin; s < run.sampleEnd; ++s) {
+                    const ContactSample point = samples[s];
+                    samples.push_back(point);
+                }
+            }
+            event.contactEnd = static_cast<std::uint32_t>(samples.size());
         }
-        event.contactEnd = static_cast<std::uint32_t>(samples.size());
+        k = end;
         events.push_back(event);
         next_.push_back(event.pair);
     }

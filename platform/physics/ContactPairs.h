@@ -31,8 +31,9 @@ struct ContactSample {
     float separation = 0.0f;
 };
 
-// One contact point read from Bullet after a step.
-struct GatheredContact {
+// The touching points of one pair of colliders that come in a row in one of Bullet's manifolds,
+// read after a step. Its points are a range of the step's samples, in Bullet's order.
+struct GatheredPair {
     Collider* first = nullptr;
     Collider* second = nullptr;
     std::uint64_t firstSerial = 0;
@@ -41,8 +42,8 @@ struct GatheredContact {
     ObjectHandle secondBody;
     bool trigger = false;
     Vector3 relativeVelocity;  // the second's velocity minus the first's
-    ContactSample sample;
-    std::uint32_t order = 0;  // its place in Bullet's manifolds, which break ties
+    std::uint32_t sampleBegin = 0;
+    std::uint32_t sampleEnd = 0;
 };
 
 // An event for a pair. The collider pointers stay valid until the event is delivered, even when
@@ -58,16 +59,17 @@ struct PairContact {
     std::uint32_t contactEnd = 0;
 };
 
-// The set of touching pairs, step to step. Each step's contacts, gathered into one entry per
-// pair, are compared with the last step's set: a new pair begins, a pair in both stays, a pair
-// gone ends. Pairs are ordered by the colliders' serials, never by address, so events come in
-// the same order in every run.
+// The set of touching pairs, step to step. Each step's pairs, as gathered from Bullet's
+// manifolds, are compared with the last step's set: a new pair begins, a pair in both stays, a
+// pair gone ends. Pairs are ordered by the colliders' serials, never by address, so events come
+// in the same order in every run.
 class ContactPairs {
 public:
-    // Groups this step's contacts by pair (reordering them), appends the step's events in pair
-    // order and the contact points they index, and makes the grouped pairs the touching set.
-    void Advance(std::vector<GatheredContact>& contacts, std::vector<PairContact>& events,
-                 std::vector<ContactSample>& samples);
+    // Appends the step's events in pair order and makes the gathered pairs the touching set.
+    // The events index the gathered samples; a pair gathered in more than one run has its points
+    // appended to the samples in Bullet's order.
+    void Advance(const std::vector<GatheredPair>& gathered, std::vector<ContactSample>& samples,
+                 std::vector<PairContact>& events);
     // The collider with this serial left the world: its pairs end now. Appends their exit
     // events, which carry gone even if it is being destroyed.
     void Forget(std::uint64_t serial, Collider& gone, std::vector<PairContact>& exits);
@@ -77,6 +79,7 @@ public:
     void Reserve(std::size_t pairs) {
         touching_.reserve(pairs);
         next_.reserve(pairs);
+        order_.reserve(pairs);
     }
     // Counts the colliders forgotten. Every way a collider, or an object that hears its events,
     // stops taking part (destroyed, disabled, deactivated) forgets a collider, so while this
@@ -84,9 +87,23 @@ public:
     std::uint64_t forgotten() const { return forgotten_; }
 
 private:
+    // A gathered pair's place in the serial order; index breaks ties in Bullet's order.
+    struct SortKey {
+        std::uint64_t firstSerial;
+        std::uint64_t secondSerial;
+        std::uint32_t index;
+        bool operator<(const SortKey& other) const {
+            if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
+            if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
+            return index < other.index;
+        }
+    };
+
+    void SortGathered(const std::vector<GatheredPair>& gathered);
     void AppendExit(const TouchingPair& pair, std::vector<PairContact>& events) const;
 
     std::vector<TouchingPair> touching_;  // sorted by serials
     std::vector<TouchingPair> next_;
+    std::vector<SortKey> order_;
     std::uint64_t forgotten_ = 0;
 };

@@ -23,17 +23,16 @@ constexpr float kContactOffset = 0.01f;
 
 constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
 
-// Every Bullet object carries the handle of the component it stands for, and every shape the
-// handle of its collider, so a contact or a ray hit leads back to live objects only.
-template <class BulletThing>
-void StoreHandle(BulletThing& thing, ObjectHandle handle) {
-    thing.setUserIndex(static_cast<int>(handle.index));
-    thing.setUserIndex2(static_cast<int>(handle.generation));
+// Every shape points at the collider that owns it. A collider takes its shape out of Bullet
+// before it is disabled or destroyed, so a contact or a ray hit leads to a live collider.
+Collider* OwnerOf(const btCollisionShape& shape) {
+    return static_cast<Collider*>(shape.getUserPointer());
 }
 
-ObjectHandle HandleOf(const btCollisionShape& shape) {
-    return {static_cast<std::uint32_t>(shape.getUserIndex()),
-            static_cast<std::uint32_t>(shape.getUserIndex2())};
+// Every Bullet object points at the body it moves with, or at nothing when static. The
+// pointers are renewed whenever a collider's body changes, always before a step.
+Rigidbody* BodyOf(const btCollisionObject& object) {
+    return static_cast<Rigidbody*>(object.getUserPointer());
 }
 
 // A Bullet object's third user index holds the serial of its body, 0 when static. Objects of
@@ -57,14 +56,16 @@ struct BodyWaker : btBroadphaseAabbCallback {
     }
 };
 
-// Each shape points at its collider's material; a new contact point takes the average.
+// A new contact point takes the average of the two colliders' materials.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
-    const auto* ma = static_cast<const PhysicsMaterial*>(a->getCollisionShape()->getUserPointer());
-    const auto* mb = static_cast<const PhysicsMaterial*>(b->getCollisionShape()->getUserPointer());
-    if (!ma || !mb) return false;
-    point.m_combinedFriction = 0.5f * (ma->friction + mb->friction);
-    point.m_combinedRestitution = 0.5f * (ma->bounciness + mb->bounciness);
+    const Collider* ca = OwnerOf(*a->getCollisionShape());
+    const Collider* cb = OwnerOf(*b->getCollisionShape());
+    if (!ca || !cb) return false;
+    const PhysicsMaterial& ma = ca->material();
+    const PhysicsMaterial& mb = cb->material();
+    point.m_combinedFriction = 0.5f * (ma.friction + mb.friction);
+    point.m_combinedRestitution = 0.5f * (ma.bounciness + mb.bounciness);
     return true;
 }
 
@@ -130,17 +131,13 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // Components outlive the world at shutdown: take their Bullet objects out of it first.
-    for (ObjectHandle handle : colliders_) {
-        auto* collider = static_cast<Collider*>(Object::Resolve(handle));
-        if (!collider) continue;
+    for (Collider* collider : colliders_) {
         if (collider->object_) scene_->world().removeCollisionObject(collider->object_.get());
         collider->object_.reset();
         collider->attached_ = false;
         collider->home_ = nullptr;
     }
-    for (ObjectHandle handle : bodies_) {
-        auto* body = static_cast<Rigidbody*>(Object::Resolve(handle));
-        if (!body) continue;
+    for (Rigidbody* body : bodies_) {
         if (body->inBullet_) scene_->world().removeRigidBody(body->body_.get());
         body->UseNoShape();
         body->inBullet_ = false;
@@ -151,10 +148,11 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.serial_ == 0) collider.serial_ = nextColliderSerial_++;
+    collider.ownTransform_ = collider.transform();
     collider.seenChange_ = kNeverSeen;
     collider.shapeChanged_ = true;
     collider.homeChanged_ = true;
-    colliders_.push_back(collider.Handle());
+    colliders_.push_back(&collider);
     ReserveContactRoom();
 }
 
@@ -164,7 +162,7 @@ void PhysicsWorld::ReserveContactRoom() {
     const std::size_t wanted = 2 * colliders_.size();
     if (wanted <= contactRoom_) return;
     contactRoom_ = 2 * wanted;
-    contacts_.reserve(contactRoom_);
+    gathered_.reserve(contactRoom_);
     events_.reserve(contactRoom_);
     samples_.reserve(contactRoom_);
     pairs_.Reserve(contactRoom_);
@@ -173,14 +171,14 @@ void PhysicsWorld::ReserveContactRoom() {
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     Detach(collider);
     collider.home_ = nullptr;
-    std::erase(colliders_, collider.Handle());
+    std::erase(colliders_, &collider);
     pairs_.Forget(collider.serial_, collider, dispatcher_.pending());
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body.serial_ == 0) body.serial_ = nextBodySerial_++;
     body.rebuild_ = true;
-    bodies_.push_back(body.Handle());
+    bodies_.push_back(&body);
     body.ApplyGravity();
     MarkHomesChanged();
 }
@@ -191,38 +189,32 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
         if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) part->attached_ = false;
     }
     body.parts_.clear();
-    std::erase(bodies_, body.Handle());
+    std::erase(bodies_, &body);
     MarkHomesChanged();
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     gravity_ = gravity;
-    for (ObjectHandle handle : bodies_) {
-        if (auto* body = static_cast<Rigidbody*>(Object::Resolve(handle))) {
-            body->ApplyGravity();
-            body->WakeUp();
-        }
+    for (Rigidbody* body : bodies_) {
+        body->ApplyGravity();
+        body->WakeUp();
     }
 }
 
 void PhysicsWorld::MarkHomesChanged() {
-    for (ObjectHandle handle : colliders_) {
-        if (auto* collider = static_cast<Collider*>(Object::Resolve(handle))) {
-            collider->homeChanged_ = true;
-        }
-    }
+    for (Collider* collider : colliders_) collider->homeChanged_ = true;
 }
 
 void PhysicsWorld::Prepare() {
     // Colliders first: joining or leaving a body marks the body for a rebuild.
-    for (ObjectHandle handle : colliders_) {
-        if (auto* collider = static_cast<Collider*>(Object::Resolve(handle))) {
-            RefreshCollider(*collider);
-        }
+    for (Collider* collider : colliders_) {
+        // Most colliders are as they were: in Bullet, unchanged and not moved by game code.
+        const bool asBefore = collider->attached_ && !collider->homeChanged_ &&
+                              !collider->shapeChanged_ &&
+                              collider->ownTransform_->ChangeCount() == collider->seenChange_;
+        if (!asBefore) RefreshCollider(*collider);
     }
-    for (ObjectHandle handle : bodies_) {
-        if (auto* body = static_cast<Rigidbody*>(Object::Resolve(handle))) RefreshBody(*body);
-    }
+    for (Rigidbody* body : bodies_) RefreshBody(*body);
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {
@@ -246,8 +238,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
         Detach(collider);
         collider.builtScale_ = AbsoluteScale(t);
         collider.shape_ = collider.BuildShape(collider.builtScale_);
-        StoreHandle(*collider.shape_, collider.Handle());
-        collider.shape_->setUserPointer(&collider.material_);
+        collider.shape_->setUserPointer(&collider);
         collider.shapeChanged_ = false;
     }
     if (!collider.attached_) {
@@ -278,8 +269,8 @@ void PhysicsWorld::AddOwnObject(Collider& collider) {
         btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
-    StoreHandle(*object, collider.Handle());
     object->setUserIndex3(home ? home->serial_ : 0);
+    object->setUserPointer(home);
     // A static object sleeps, so Bullet skips it against sleeping bodies; a trigger riding on a
     // body keeps looking, since it moves.
     object->setActivationState(home ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -356,8 +347,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
         body.body_->setCollisionShape(body.compound_.get());
     }
     body.ApplySettings();
-    StoreHandle(*body.body_, body.Handle());
     body.body_->setUserIndex3(body.serial_);
+    body.body_->setUserPointer(&body);
     const Transform& t = *body.transform();
     const btTransform pose = ToBullet(t.position(), t.rotation());
     body.body_->setWorldTransform(pose);
@@ -421,24 +412,20 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
     Gather();
     events_.clear();
-    samples_.clear();
-    pairs_.Advance(contacts_, events_, samples_);
+    pairs_.Advance(gathered_, samples_, events_);
     dispatcher_.Dispatch(events_, samples_);
 }
 
 void PhysicsWorld::RememberBeforeStep() {
-    for (ObjectHandle handle : bodies_) {
-        if (auto* body = static_cast<Rigidbody*>(Object::Resolve(handle))) {
-            body->velocityBeforeStep_ = FromBullet(body->body_->getLinearVelocity());
-            body->activeBeforeStep_ = body->body_->isActive();
-        }
+    for (Rigidbody* body : bodies_) {
+        body->velocityBeforeStep_ = FromBullet(body->body_->getLinearVelocity());
+        body->activeBeforeStep_ = body->body_->isActive();
     }
 }
 
 void PhysicsWorld::WriteBack() {
-    for (ObjectHandle handle : bodies_) {
-        auto* body = static_cast<Rigidbody*>(Object::Resolve(handle));
-        if (!body || !body->inBullet_) continue;
+    for (Rigidbody* body : bodies_) {
+        if (!body->inBullet_) continue;
         // A body that fell asleep in this step still moved in it.
         const bool moved = body->isKinematic_ ? body->writeBack_
                                               : body->body_->isActive() || body->activeBeforeStep_;
@@ -465,49 +452,59 @@ Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childInd
         if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
         shape = compound->getChildShape(childIndex);
     }
-    // A shape's handle was taken from its collider.
-    return static_cast<Collider*>(Object::Resolve(HandleOf(*shape)));
+    return OwnerOf(*shape);
 }
 
 void PhysicsWorld::Gather() {
-    auto velocityBeforeStep = [](const Collider& collider) {
-        const Rigidbody* body = collider.home_.Get();
-        return body ? body->velocityBeforeStep_ : Vector3::zero();
-    };
-    auto bodyOf = [](const Collider& collider) {
-        const Rigidbody* body = collider.home_.Get();
-        return body ? body->Handle() : ObjectHandle{};
-    };
-    contacts_.clear();
+    gathered_.clear();
+    samples_.clear();
     btDispatcher& dispatcher = *scene_->world().getDispatcher();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        const std::size_t runsBefore = gathered_.size();
+        Rigidbody* body0 = BodyOf(*manifold.getBody0());
+        Rigidbody* body1 = BodyOf(*manifold.getBody1());
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
             const btManifoldPoint& point = manifold.getContactPoint(i);
             if (point.getDistance() >= kContactOffset) continue;
             Collider* a = ColliderAt(*manifold.getBody0(), point.m_index0);
             Collider* b = ColliderAt(*manifold.getBody1(), point.m_index1);
             if (!a || !b) continue;
+            const bool aFirst = a->serial_ < b->serial_;
+            Collider* first = aFirst ? a : b;
+            Collider* second = aFirst ? b : a;
+            // A run of one pair's points stays within its manifold.
+            const bool sameRun = gathered_.size() > runsBefore && gathered_.back().first == first &&
+                                 gathered_.back().second == second;
+            if (!sameRun) StartRun(*first, *second, aFirst ? body0 : body1, aFirst ? body1 : body0);
             // Bullet's normal points from b toward a.
             const Vector3 normalTowardA = FromBullet(point.m_normalWorldOnB);
-            const bool aFirst = a->serial_ < b->serial_;
-            GatheredContact contact;
-            contact.first = aFirst ? a : b;
-            contact.second = aFirst ? b : a;
-            contact.firstSerial = contact.first->serial_;
-            contact.secondSerial = contact.second->serial_;
-            contact.firstBody = bodyOf(*contact.first);
-            contact.secondBody = bodyOf(*contact.second);
-            contact.trigger = a->isTrigger_ || b->isTrigger_;
-            contact.relativeVelocity =
-                velocityBeforeStep(*contact.second) - velocityBeforeStep(*contact.first);
-            contact.sample.point = (FromBullet(point.getPositionWorldOnA()) +
-                                    FromBullet(point.getPositionWorldOnB())) *
-                                   0.5f;
-            contact.sample.normal = aFirst ? normalTowardA : -normalTowardA;
-            contact.sample.separation = point.getDistance();
-            contact.order = static_cast<std::uint32_t>(contacts_.size());
-            contacts_.push_back(contact);
+            ContactSample sample;
+            sample.point = (FromBullet(point.getPositionWorldOnA()) +
+                            FromBullet(point.getPositionWorldOnB())) *
+                           0.5f;
+            sample.normal = aFirst ? normalTowardA : -normalTowardA;
+            sample.separation = point.getDistance();
+            samples_.push_back(sample);
+            gathered_.back().sampleEnd = static_cast<std::uint32_t>(samples_.size());
         }
     }
+}
+
+void PhysicsWorld::StartRun(Collider& first, Collider& second, const Rigidbody* firstBody,
+                            const Rigidbody* secondBody) {
+    const Vector3 none = Vector3::zero();
+    GatheredPair run;
+    run.first = &first;
+    run.second = &second;
+    run.firstSerial = first.serial_;
+    run.secondSerial = second.serial_;
+    run.firstBody = firstBody ? firstBody->Handle() : ObjectHandle{};
+    run.secondBody = secondBody ? secondBody->Handle() : ObjectHandle{};
+    run.trigger = first.isTrigger_ || second.isTrigger_;
+    run.relativeVelocity = (secondBody ? secondBody->velocityBeforeStep_ : none) -
+                           (firstBody ? firstBody->velocityBeforeStep_ : none);
+    run.sampleBegin = static_cast<std::uint32_t>(samples_.size());
+    run.sampleEnd = run.sampleBegin;
+    gathered_.push_back(run);
 }

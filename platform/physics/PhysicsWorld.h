@@ -75,18 +75,23 @@ private:
     void ApplyMoves(Rigidbody& body);
     void RememberBeforeStep();
     void WriteBack();
+    // One pass over Bullet's manifolds: each pair's touching points, in runs.
     void Gather();
+    void StartRun(Collider& first, Collider& second, const Rigidbody* firstBody,
+                  const Rigidbody* secondBody);
     void WakeBodiesAround(const btCollisionObject& object);
     void MarkHomesChanged();
     void ReserveContactRoom();
 
     std::unique_ptr<btOverlapFilterCallback> filter_;  // outlives the scene that calls it
     std::unique_ptr<BulletScene> scene_;
-    std::vector<ObjectHandle> colliders_;  // in the order they were enabled
-    std::vector<ObjectHandle> bodies_;
+    // The enabled colliders, in the order they were enabled, and the enabled bodies. Each leaves
+    // its list in its OnDisable, which the engine calls before destroying it.
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
     ContactPairs pairs_;
     ContactDispatcher dispatcher_{pairs_};
-    std::vector<GatheredContact> contacts_;
+    std::vector<GatheredPair> gathered_;
     std::vector<PairContact> events_;
     std::vector<ContactSample> samples_;
     std::vector<Collider*> rebuiltParts_;  // RebuildBody's, kept for its room

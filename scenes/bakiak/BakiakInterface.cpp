@@ -13,12 +13,12 @@ namespace {
 
 const RunnerTexts kTexts{
     .title = "BAKIAK",
-    .titleColor = Color(0.55f, 0.3f, 0.1f),
-    .tapToPlay = "Hold and drag to play",
+    .tapToPlay = "Tahan dan geser untuk main",
     .tutorial =
-        "Hold and drag left or right to steer. Gather the people waiting on the road: "
-        "every block with a number takes that many of them.",
+        "Tahan dan geser ke kiri atau kanan untuk berbelok. Ajak orang yang menunggu di jalan: "
+        "setiap balok berangka mengambil orang sebanyak angkanya.",
     .noCoins = "$0",
+    .giveUp = "",
 };
 
 Ref<RectTransform> BuildEmojiNotice(Transform* canvas) {

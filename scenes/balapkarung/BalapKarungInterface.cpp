@@ -13,15 +13,13 @@ namespace {
 
 const RunnerTexts kTexts{
     .title = "BALAP KARUNG",
-    .titleColor = Color(0.75f, 0.08f, 0.1f),
-    .tapToPlay = "Touch to start, drag to lean",
+    .tapToPlay = "Sentuh untuk mulai, geser untuk condong",
     .tutorial =
-        "Drag left to lean forward and hop far, right to lean back and hop high. "
-        "Clear the gates, burst through the walls!",
+        "Geser ke kiri untuk condong ke depan dan melompat jauh, ke kanan untuk condong ke "
+        "belakang dan melompat tinggi. Lewati palang, tembus dinding bata!",
     .noCoins = LevelManager::CoinLabel(0),
+    .giveUp = "Menyerah",
 };
-
-const Color kGiveUp(0.55f, 0.55f, 0.58f, 1.0f);
 
 void GiveUp(LevelManager& level) {
     Player* racer = level.MainPlayer.Get();
@@ -33,12 +31,7 @@ void GiveUp(LevelManager& level) {
 }  // namespace
 
 BalapKarungInterface BuildBalapKarungInterface() {
-    BalapKarungInterface ui;
-    static_cast<RunnerInterface&>(ui) = BuildRunnerInterface(kTexts, {});
-    ui.giveUpButton = MakeLabelledButton("GiveUpButton", ui.inGameMainMenu->transform(),
-                                         {{1.0f, 1.0f}, {0.5f, 0.5f}, {-55, -80}, {90, 40}},
-                                         kGiveUp, "Give up", 18);
-    return ui;
+    return BuildRunnerInterface(kTexts, {});
 }
 
 void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* level,

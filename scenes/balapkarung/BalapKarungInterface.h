@@ -1,20 +1,15 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
 #include "presentation/RunnerInterface.h"
-
-class Button;
 
 namespace Tavoro::BalapKarung {
 
 class GameManager;
 class LevelManager;
 
-// The sack race's screen: the runners' panels and labels, and a "Give up" control in play, the
-// way out of a race that cannot be finished.
-struct BalapKarungInterface : RunnerInterface {
-    Ref<Button> giveUpButton;
-};
+// The sack race's screen: the runners' panels and labels, and a "Menyerah" control in play,
+// the way out of a race that cannot be finished.
+using BalapKarungInterface = RunnerInterface;
 
 BalapKarungInterface BuildBalapKarungInterface();
 

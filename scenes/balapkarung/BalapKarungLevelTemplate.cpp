@@ -130,7 +130,7 @@ void AddFinishLine(Transform* level, float z, float y) {
     MakeBlock("Banner", t, {0.0f, 4.8f, 0.0f}, {kRoadWidth + 0.8f, 0.8f, 0.1f}, kFlagRed);
     GameObject* label = MakeChild("Label", t, {0.0f, 4.8f, -0.1f});
     auto* text = label->AddComponent<Text>();
-    text->SetText("FINISH");
+    text->SetText("FINIS");
     text->SetFontSize(64);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(Color::white());

@@ -19,174 +19,168 @@ namespace Tavoro::JarumBotol {
 
 namespace {
 
-const Color kFlagRed = Color::FromHex(0xC8102EFFu);
-const Color kBackdrop(0.0f, 0.0f, 0.0f, 0.5f);
-const Color kHintBox(0.1f, 0.05f, 0.05f, 0.72f);
-const Color kPanel(0.98f, 0.95f, 0.88f, 1.0f);
-const Color kGo(0.2f, 0.65f, 0.3f, 1.0f);
-const Color kNeutral(0.25f, 0.45f, 0.8f, 1.0f);
-const Color kInk = Color::FromHex(0x3A2A1AFFu);
-const Color kGold = Color::FromHex(0xFFD23FFFu);
-const Color kPlayerArrow = kFlagRed;
-const Color kOpponentArrow = Color::FromHex(0x2F5DA8FFu);
+const Color kPlayerArrow = KitColours::kFlagRed;
+const Color kOpponentArrow = KitColours::kBlue;
 const Color kTrack(0.3f, 0.25f, 0.2f, 0.5f);
 
 const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
-const Vector2 kTopLeft(0.0f, 1.0f);
-const Vector2 kBottomMiddle(0.5f, 0.0f);
+const Vector2 kBottom(0.5f, 0.0f);
+const Vector2 kLeft(0.0f, 0.5f);
+const Vector2 kRight(1.0f, 0.5f);
 
-// Heights on the 360-unit landscape reference, from the bottom: the top strip, then each lane's
-// name, its hits and the line the arrows' tips swing along.
-constexpr float kTopStrip = 44.0f;
-constexpr float kNameY = 296.0f;
-constexpr float kScoreY = 266.0f;
-constexpr float kArrowTipY = 226.0f;
+// Heights from the top of the safe area: the bar, then each lane's name, its hits and the line
+// the arrows' tips swing along. The lanes stand under the bar whatever the screen's height, and
+// the bottles below follow the arrows across.
+constexpr float kBarHeight = 44.0f;
+constexpr float kNameY = -64.0f;
+constexpr float kScoreY = -94.0f;
+constexpr float kArrowTipY = -134.0f;
 constexpr float kLaneLabelWidth = 170.0f;
+constexpr float kMargin = 8.0f;
 const Vector2 kArrowSize(28.0f, 24.0f);
-const Vector2 kSmallButton(40.0f, 40.0f);
+const Vector2 kSwitchSize(36.0f, 36.0f);
+const Vector2 kPanelButton(130.0f, 48.0f);
+const LabelStyle kLaneName{20, KitColours::kInk};
+const LabelStyle kLaneScore{30, KitColours::kInk};
 
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-            int fontSize, const std::string& text, const Color& color) {
-    return MakeText(name, parent, {anchor, kMiddle, at, size}, text, fontSize, color);
+Text* LaneLabel(const std::string& name, Transform* parent, Vector2 anchor, float y, Vector2 size,
+                const std::string& text, const LabelStyle& style) {
+    return MakeLabel(name, parent, {anchor, kMiddle, {0, y}, size}, text, style);
 }
 
-Button* LabelledButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
-                       Vector2 size, const Color& color, const std::string& caption,
-                       int fontSize = 20) {
-    return MakeLabelledButton(name, parent, {anchor, kMiddle, at, size}, color, caption, fontSize);
-}
-
-Image* Picture(const std::string& name, Transform* parent, const Placement& place,
-               const Color& color, const std::string& sprite) {
+Image* Decoration(const std::string& name, Transform* parent, const Placement& place,
+                  const Color& color) {
     Image* image = MakeImage(name, parent, place, color);
     image->SetRaycastTarget(false);
-    if (!sprite.empty()) {
-        const int w = static_cast<int>(place.size.x), h = static_cast<int>(place.size.y);
-        image->SetSprite(std::make_shared<const Sprite>(Sprite{sprite, w, h}));
-    }
     return image;
 }
 
-// A switch on the top strip: child 0 is the "on" picture, child 1 the "off" one.
-Button* Switch(const std::string& name, Transform* parent, float x, const std::string& on,
-               const std::string& off) {
-    Button* button =
-        MakeButton(name, parent, {kTop, kMiddle, {x, -kTopStrip / 2}, kSmallButton}, kNeutral);
-    const Placement face{kMiddle, kMiddle, Vector2::zero(), {32, 32}};
-    Picture("On", button->transform(), face, Color::white(), on);
-    Picture("Off", button->transform(), face, Color::white(), off);
-    return button;
+// Panel buttons side by side along the panel's bottom: the wide screen has height to spare
+// least.
+Button* PanelButton(const std::string& name, Transform* panel, bool left,
+                    const std::string& caption, const ButtonStyle& style) {
+    const float x = (left ? -1.0f : 1.0f) * (kPanelButton.x * 0.5f + 6.0f);
+    return MakeStyledButton(name, panel, {kBottom, kBottom, {x, 16}, kPanelButton}, caption, style);
 }
 
-// A hidden panel over the whole screen whose dim backdrop takes every press.
-Transform* Overlay(const std::string& name, Transform* parent) {
-    RectTransform* panel = MakeStretched(name, parent);
-    auto* backdrop =
-        MakeStretched("Backdrop", panel->transform())->gameObject()->AddComponent<Image>();
-    backdrop->SetColor(kBackdrop);
-    panel->gameObject()->SetActive(false);
-    return panel->transform();
-}
-
-// A panel in the middle of a full-screen overlay, under its title.
-Transform* Card(Transform* overlay, const std::string& title, const Color& titleColor) {
+// A kit panel in the middle of an overlay's safe area, under its title.
+Transform* Card(RectTransform* area, float height, const std::string& title,
+                const Color& titleColor) {
     Transform* panel =
-        MakeImage("Panel", overlay, {kMiddle, kMiddle, {0, -40}, {320, 214}}, kPanel)->transform();
-    Label("Title", panel, kTop, {0, -26}, {300, 40}, 30, title, titleColor);
+        MakePanel("Panel", area->transform(), {kMiddle, kMiddle, {0, 0}, {310, height}})
+            ->transform();
+    MakeLabel("Title", panel, Pinned(kTop, {0, -14}, {286, 40}), title,
+              {KitStyles::kTitle.fontSize, titleColor});
     return panel;
-}
-
-void BuildTopStrip(Transform* canvas) {
-    RectTransform* strip = MakeElement("TopStrip", canvas, {kTop, kTop, Vector2::zero(), {0, 0}});
-    strip->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    strip->SetSizeDelta({0.0f, kTopStrip});
-    auto* image = strip->gameObject()->AddComponent<Image>();
-    image->SetColor(kFlagRed);
-    image->SetRaycastTarget(false);
 }
 
 LaneInterface BuildLane(Transform* lanes, int index, int laneCount) {
     const float across = (static_cast<float>(index) + 0.5f) / static_cast<float>(laneCount);
-    const Vector2 anchor(across, 0.0f);
+    const Vector2 anchor(across, 1.0f);
     const bool player = index == 0;
     const std::string prefix = "Lane" + std::to_string(index);
     LaneInterface lane;
-    lane.name = Label(prefix + "Name", lanes, anchor, {0, kNameY}, {kLaneLabelWidth, 28}, 20, "",
-                      player ? kFlagRed : kInk);
-    lane.score = Label(prefix + "Score", lanes, anchor, {0, kScoreY}, {120, 34}, 30, "0", kInk);
+    lane.name = LaneLabel(prefix + "Name", lanes, anchor, kNameY, {kLaneLabelWidth, 28}, "",
+                          player ? LabelStyle{20, KitColours::kFlagRed} : kLaneName);
+    lane.score = LaneLabel(prefix + "Score", lanes, anchor, kScoreY, {120, 36}, "0", kLaneScore);
     RectTransform* centre =
-        MakeElement(prefix + "Swing", lanes, {anchor, kBottomMiddle, {0, kArrowTipY}, {172, 24}});
-    Picture("Track", centre->transform(), {kTop, kMiddle, {0, 0}, {160, 4}}, kTrack, "");
+        MakeElement(prefix + "Swing", lanes, {anchor, kBottom, {0, kArrowTipY}, {172, 24}});
+    Decoration("Track", centre->transform(), {kTop, kMiddle, {0, 0}, {160, 4}}, kTrack);
     lane.swingCentre = centre;
-    Image* arrow =
-        Picture("Arrow", centre->transform(), {kBottomMiddle, kBottomMiddle, {0, 0}, kArrowSize},
-                player ? kPlayerArrow : kOpponentArrow, "arrow");
+    Image* arrow = MakePicture("Arrow", centre->transform(), {kBottom, kBottom, {0, 0}, kArrowSize},
+                               "arrow", kArrowSize);
+    arrow->SetColor(player ? kPlayerArrow : kOpponentArrow);
     lane.arrow = arrow->GetComponent<RectTransform>();
     return lane;
 }
 
+// The opening screen: the switches and the way home on the bar, and under the lanes the game's
+// name, how to play and how to start. Only pictures lie outside the bar: a tap anywhere else
+// starts the match.
 void BuildMainMenu(Transform* canvas, JarumBotolInterface& ui) {
-    Transform* menu = MakeStretched("MainMenu", canvas)->transform();
-    ui.mainMenu = menu->gameObject();
-    Button* sound = Switch("SoundToggle", menu, -60, "sound-on", "sound-off");
-    Button* vibrate = Switch("VibrateToggle", menu, 0, "vibrate-on", "vibrate-off");
+    RectTransform* layer = MakeStretched("MainMenu", canvas);
+    ui.mainMenu = layer->gameObject();
+    Transform* menu = BuildSafeArea(layer->transform())->transform();
+    Button* sound = MakeSwitch("SoundToggle", menu, Pinned({0, 1}, {kMargin, -4}, kSwitchSize),
+                               "SoundOn", "SoundOff");
+    Button* vibrate =
+        MakeSwitch("VibrateToggle", menu, Pinned({0, 1}, {kMargin + 44, -4}, kSwitchSize),
+                   "VibrateOn", "VibrateOff");
     ui.soundButton = sound;
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;
     ui.vibrateToggle = vibrate->transform();
-    ui.homeButtons.push_back(LabelledButton("HomeButton", menu, kTop, {60, -kTopStrip / 2},
-                                            {52, 40}, kNeutral, "Home", 14));
-    // Only pictures here: a tap anywhere but on the top strip's buttons starts the match.
+    ui.homeButtons.push_back(MakeStyledButton("HomeButton", menu,
+                                              Pinned({1, 1}, {-kMargin, -4}, {104, 36}), "Beranda",
+                                              KitStyles::kOnBarButton));
     Transform* hint =
-        Picture("Hint", menu, {kMiddle, kMiddle, {0, -30}, {430, 130}}, kHintBox, "")->transform();
-    Label("Title", hint, kTop, {0, -24}, {400, 40}, 32, "PAKU BOTOL", kGold);
-    Label("HowTo", hint, kMiddle, {0, -2}, {400, 40}, 16,
-          "Tap when your nail hangs over the bottle. The most hits when time runs out wins!",
-          Color::white());
-    Label("TapToPlay", hint, kBottomMiddle, {0, 20}, {400, 28}, 20, "Tap anywhere to start", kGold);
+        Decoration("Hint", menu, Pinned(kBottom, {0, 12}, {440, 124}), KitColours::kDim)
+            ->transform();
+    MakeLabel("Title", hint, Pinned(kTop, {0, -6}, {420, 40}), "PAKU BOTOL",
+              {30, KitColours::kGold});
+    MakeLabel("HowTo", hint, Pinned(kTop, {0, -46}, {420, 42}),
+              "Ketuk saat pakumu tepat di atas botol. Yang paling banyak masuk saat waktu "
+              "habis, menang!",
+              {15, KitColours::kWhite});
+    MakeLabel("TapToPlay", hint, Pinned(kBottom, {0, 6}, {420, 26}),
+              "Ketuk di mana saja untuk mulai", {18, KitColours::kGold});
 }
 
 void BuildPauseMenu(Transform* inGame, JarumBotolInterface& ui) {
-    Transform* menu = Overlay("PauseMenu", inGame);
-    ui.pauseMenu = menu->gameObject();
-    Transform* panel = Card(menu, "Paused", kInk);
-    Label("ClockNote", panel, kTop, {0, -62}, {300, 24}, 16, "The clock keeps running!", kFlagRed);
-    ui.resumeButton =
-        LabelledButton("ResumeButton", panel, kMiddle, {-72, -40}, {130, 48}, kGo, "Resume", 18);
-    ui.homeButtons.push_back(LabelledButton("PauseHomeButton", panel, kMiddle, {72, -40}, {130, 48},
-                                            kNeutral, "Home", 18));
+    RectTransform* area = MakeOverlay("PauseMenu", inGame);
+    ui.pauseMenu = area->transform()->parent()->gameObject();
+    Transform* panel = Card(area, 170, "Jeda", KitColours::kFlagRed);
+    MakeLabel("ClockNote", panel, Pinned(kTop, {0, -56}, {286, 24}), "Waktu tetap berjalan!",
+              KitStyles::kBody);
+    ui.resumeButton = PanelButton("ResumeButton", panel, true, "Lanjut", KitStyles::kPrimary);
+    ui.homeButtons.push_back(
+        PanelButton("PauseHomeButton", panel, false, "Beranda", KitStyles::kSecondary));
 }
 
+// In play: pause on the bar's left, the clock in its middle.
 void BuildInGameMenu(Transform* canvas, JarumBotolInterface& ui) {
-    Transform* menu = MakeStretched("InGameMenu", canvas)->transform();
-    ui.inGameMenu = menu->gameObject();
-    Label("TimeCaption", menu, kTop, {-70, -kTopStrip / 2}, {80, 30}, 16, "Time",
-          Color::FromHex(0xFFE3A3FFu));
+    RectTransform* layer = MakeStretched("InGameMenu", canvas);
+    ui.inGameMenu = layer->gameObject();
+    Transform* menu = BuildSafeArea(layer->transform())->transform();
+    ui.pauseButton = MakeStyledButton("PauseButton", menu, Pinned({0, 1}, {kMargin, -4}, {48, 36}),
+                                      "II", KitStyles::kOnBarButton);
+    MakeLabel("TimeCaption", menu, {kTop, kRight, {-26, -kBarHeight / 2}, {80, 30}}, "Waktu",
+              {16, KitColours::kGold});
     ui.countdownText =
-        Label("CountdownLabel", menu, kTop, {0, -kTopStrip / 2}, {60, 40}, 30, "", Color::white());
-    ui.pauseButton = LabelledButton("PauseButton", menu, kTopLeft, {32, -kTopStrip / 2},
-                                    kSmallButton, kNeutral, "II");
-    BuildPauseMenu(menu, ui);
-    menu->gameObject()->SetActive(false);
+        MakeLabel("CountdownLabel", menu, {kTop, kMiddle, {0, -kBarHeight / 2}, {48, 40}}, "",
+                  KitStyles::kOnBar);
+    BuildPauseMenu(layer->transform(), ui);
+    layer->gameObject()->SetActive(false);
 }
 
 // An end panel: its title, the two score rows, replay and home.
-Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title,
-                    const Color& titleColor, JarumBotolInterface& ui) {
-    Transform* menu = Overlay(name, canvas);
-    Transform* panel = Card(menu, title, titleColor);
-    Label("ScoreCaption", panel, kMiddle, {-60, 38}, {120, 28}, 18, "Score", kInk);
-    ui.mainScoreText.push_back(
-        Label("ScoreLabel", panel, kMiddle, {60, 38}, {100, 30}, 24, "0", kInk));
-    Label("BestCaption", panel, kMiddle, {-60, 8}, {120, 28}, 18, "Best", kInk);
-    ui.bestScoreText.push_back(
-        Label("BestScoreLabel", panel, kMiddle, {60, 8}, {100, 30}, 24, "0", kInk));
-    ui.replayButtons.push_back(LabelledButton("ReplayButton", panel, kMiddle, {-72, -60}, {130, 48},
-                                              kGo, "Play again", 18));
+GameObject* EndPanel(const std::string& name, Transform* canvas, const std::string& title,
+                     const Color& titleColor, JarumBotolInterface& ui) {
+    RectTransform* area = MakeOverlay(name, canvas);
+    Transform* panel = Card(area, 214, title, titleColor);
+    struct Row {
+        const char* name;
+        const char* caption;
+        std::vector<Ref<Text>>* labels;
+    };
+    const Row rows[] = {{"ScoreLabel", "Skor", &ui.mainScoreText},
+                        {"BestScoreLabel", "Terbaik", &ui.bestScoreText}};
+    float y = -62.0f;
+    for (const Row& row : rows) {
+        Text* value =
+            MakeEndPanelRow(std::string(row.name) + "Row", panel, Pinned(kTop, {0, y}, {250, 32}),
+                            row.caption, KitStyles::kHeading);
+        value->gameObject()->SetName(row.name);
+        value->SetText("0");
+        row.labels->push_back(value);
+        y -= 36.0f;
+    }
+    ui.replayButtons.push_back(
+        PanelButton("ReplayButton", panel, true, "Main lagi", KitStyles::kPrimary));
     ui.homeButtons.push_back(
-        LabelledButton("HomeButton", panel, kMiddle, {72, -60}, {130, 48}, kNeutral, "Home", 18));
-    return menu;
+        PanelButton("HomeButton", panel, false, "Beranda", KitStyles::kSecondary));
+    return area->transform()->parent()->gameObject();
 }
 
 }  // namespace
@@ -195,13 +189,15 @@ JarumBotolInterface BuildJarumBotolInterface(int laneCount) {
     JarumBotolInterface ui;
     Transform* canvas = BuildCanvas();
     canvas->gameObject()->AddComponent<Resize>();
-    BuildTopStrip(canvas);
-    Transform* lanes = MakeStretched("Lanes", canvas)->transform();
+    Transform* safeArea = BuildSafeArea(canvas)->transform();
+    Image* bar = MakeTopBar("TopBar", safeArea, kBarHeight);
+    bar->SetRaycastTarget(false);
+    Transform* lanes = MakeStretched("Lanes", safeArea)->transform();
     for (int i = 0; i < laneCount; ++i) ui.lanes.push_back(BuildLane(lanes, i, laneCount));
     BuildMainMenu(canvas, ui);
     BuildInGameMenu(canvas, ui);
-    ui.winMenu = EndPanel("WinMenu", canvas, "You win!", kGo, ui)->gameObject();
-    ui.gameOverMenu = EndPanel("GameOverMenu", canvas, "You lose", kFlagRed, ui)->gameObject();
+    ui.winMenu = EndPanel("WinMenu", canvas, "Kamu menang!", KitColours::kGreen, ui);
+    ui.gameOverMenu = EndPanel("GameOverMenu", canvas, "Kamu kalah", KitColours::kFlagRed, ui);
     return ui;
 }
 

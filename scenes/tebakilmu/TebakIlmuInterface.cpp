@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/Resize.h"
 #include "games/tebakilmu/GameManager.h"
 #include "games/tebakilmu/StatusPanelPop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,20 +23,32 @@ namespace Tavoro::TebakIlmu {
 namespace {
 
 const Color kSky = Color::FromHex(0xFFF3E0FFu);
-const Color kFlagRed = Color::FromHex(0xC8102EFFu);
 const Color kTrack = Color::FromHex(0x00000033u);
 const Color kCard = Color::white();
-const Color kGo = Color::FromHex(0x2A9D8FFFu);
-const Color kNeutral = Color::FromHex(0x3D5A80FFu);
-const Color kBackdrop(0.0f, 0.0f, 0.0f, 0.7f);
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kMiddle(0.5f, 0.5f);
-const Vector2 kTopLeft(0.0f, 1.0f);
-const Vector2 kTopRight(1.0f, 1.0f);
+constexpr float kBarHeight = 56.0f;
+const Vector2 kSwitchSize(56.0f, 56.0f);
 
 // An element anchored at one point of its parent, its pivot in its middle.
 Placement At(Vector2 anchor, Vector2 position, Vector2 size) {
     return {anchor, kMiddle, position, size};
+}
+
+// Where the quiz's parts stand. Upright, one column: the time bar, the question, the status and
+// the four answers under each other. Wide, the question with its time bar and status on the
+// left half and the answers on the right; the end screen's figures side by side.
+struct QuizPlaces {
+    bool wide;
+    float questionX;  // from the middle of the screen
+    float answersX;
+    float answersTop;  // from the top of the safe area
+    Vector2 endPanel;
+};
+
+QuizPlaces PlacesFor(bool wide) {
+    if (wide) return {true, -180.0f, 180.0f, 70.0f, {640.0f, 360.0f}};
+    return {false, 0.0f, 0.0f, 352.0f, {320.0f, 580.0f}};
 }
 
 Image* Decoration(const std::string& name, Transform* parent, const Placement& place,
@@ -62,65 +76,34 @@ Image* MakeBar(const std::string& name, Transform* parent, const Placement& plac
     return fill;
 }
 
-// A picture drawn from the named sprite in its own colours.
-Image* Icon(const std::string& name, Transform* parent, const Placement& place,
-            const std::string& sprite) {
-    Image* icon = Decoration(name, parent, place, Color::white());
-    icon->SetSprite(std::make_shared<const Sprite>(Sprite{sprite, 64, 64}));
-    return icon;
-}
-
-// One face of a switch: its picture over its caption.
-void SwitchFace(const std::string& name, Transform* button, const std::string& sprite,
-                const std::string& caption) {
-    Transform* face = MakeStretched(name, button)->transform();
-    Icon("Icon", face, At({0.5f, 1.0f}, {0, -22}, {32, 32}), sprite);
-    MakeText("Caption", face, At({0.5f, 0.0f}, {0, 14}, {104, 22}), caption, 16, Color::white());
-}
-
-// A switch: its child 0 is the "on" picture and child 1 the "off" one.
-Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 at, const std::string& what,
-                   const std::string& sprite) {
-    Button* button = MakeButton(name, parent, At(kMiddle, at, {110, 72}), kNeutral);
-    SwitchFace("On", button->transform(), sprite, what + " nyala");
-    SwitchFace("Off", button->transform(), sprite + "-off", what + " mati");
-    return button;
-}
-
-// A full-screen panel over the quiz that keeps the pointer from what lies below.
-Transform* Overlay(const std::string& name, Transform* canvas, const Color& color) {
-    RectTransform* panel = MakeStretched(name, canvas);
-    panel->gameObject()->AddComponent<Image>()->SetColor(color);
-    panel->gameObject()->SetActive(false);
-    return panel->transform();
-}
-
-void BuildTopBar(Transform* menu, TebakIlmuInterface& ui) {
-    RectTransform* bar = MakeElement("TopBar", menu, {kTop, kTop, {0, 0}, {0, 56}});
-    bar->SetAnchors(kTopLeft, kTopRight);
-    Fill("TopBarFace", bar->transform(), kFlagRed);
-    ui.pauseButton = MakeLabelledButton("PauseButton", bar->transform(),
-                                        At({0, 0.5f}, {34, 0}, {48, 40}), kNeutral, "II", 20);
-    ui.questionCountText = MakeText("QuestionCount", bar->transform(),
-                                    At(kMiddle, {0, 0}, {140, 40}), " 1 / 20", 24, Color::white());
-    Image* coin = Icon("CoinIcon", bar->transform(), At({1, 0.5f}, {-92, 0}, {28, 28}), "coin");
-    MakeText("CoinLabel", coin->transform(), {{1, 0.5f}, {0, 0.5f}, {8, 0}, {64, 30}}, "0", 20,
-             Color::white(), TextAnchor::MiddleLeft);
+// The bar: pause on the left, the question counter in the middle, the coins on the right. The
+// coin count is the coin icon's own label, where the controller writes it.
+void BuildTopBar(Transform* safeArea, TebakIlmuInterface& ui) {
+    Transform* bar = MakeTopBar("TopBar", safeArea, kBarHeight)->transform();
+    ui.pauseButton = MakeStyledButton("PauseButton", bar, Pinned({0, 0.5f}, {8, 0}, {48, 40}), "II",
+                                      KitStyles::kOnBarButton);
+    ui.questionCountText = MakeLabel("QuestionCount", bar, At(kMiddle, {0, 0}, {140, 40}),
+                                     " 1 / 20", {24, KitColours::kWhite});
+    Image* coin = MakeCoinIcon("CoinIcon", bar, At({1, 0.5f}, {-92, 0}, {28, 28}));
+    MakeLabel("CoinLabel", coin->transform(), {{1, 0.5f}, {0, 0.5f}, {8, 0}, {64, 30}}, "0",
+              KitStyles::kOnBar, TextAnchor::MiddleLeft);
     ui.coinIcon = coin;
 }
 
-void BuildQuestion(Transform* menu, TebakIlmuInterface& ui) {
-    ui.timeBar = MakeBar("TimeBar", menu, At(kTop, {0, -76}, {320, 14}), kFlagRed);
-    Image* card = Decoration("QuestionCard", menu, At(kTop, {0, -186}, {336, 200}), kCard);
+void BuildQuestion(Transform* menu, const QuizPlaces& places, TebakIlmuInterface& ui) {
+    const float x = places.questionX;
+    ui.timeBar = MakeBar("TimeBar", menu, At(kTop, {x, -76}, {320, 14}), KitColours::kFlagRed);
+    Image* card = Decoration("QuestionCard", menu, At(kTop, {x, -186}, {336, 200}), kCard);
     ui.questionText =
         MakeText("QuestionText", card->transform(), At(kMiddle, {0, 0}, QuizLayout::kQuestionBox),
                  "", QuizLayout::kQuestionFontSize, QuizColors::kLabel);
 }
 
-void BuildAnswerButtons(Transform* menu, TebakIlmuInterface& ui) {
+void BuildAnswerButtons(Transform* menu, const QuizPlaces& places, TebakIlmuInterface& ui) {
     const float height = 4 * QuizLayout::kAnswerButton.y + 3 * QuizLayout::kAnswerSpacing;
     RectTransform* column = MakeElement(
-        "AnswerButtons", menu, {kTop, kTop, {0, -352}, {QuizLayout::kAnswerButton.x, height}});
+        "AnswerButtons", menu,
+        {kTop, kTop, {places.answersX, -places.answersTop}, {QuizLayout::kAnswerButton.x, height}});
     auto* grid = column->gameObject()->AddComponent<SlotGrid>();
     grid->Columns = 1;
     grid->CellSize = QuizLayout::kAnswerButton;
@@ -136,9 +119,9 @@ void BuildAnswerButtons(Transform* menu, TebakIlmuInterface& ui) {
     grid->Arrange();
 }
 
-void BuildStatusPanel(Transform* menu, TebakIlmuInterface& ui) {
-    Image* panel =
-        Decoration("AnswerStatusPanel", menu, At(kTop, {0, -319}, {200, 48}), QuizColors::kRight);
+void BuildStatusPanel(Transform* menu, const QuizPlaces& places, TebakIlmuInterface& ui) {
+    Image* panel = Decoration("AnswerStatusPanel", menu,
+                              At(kTop, {places.questionX, -319}, {200, 48}), QuizColors::kRight);
     MakeCaption("StatusText", panel->transform(), "", 28, QuizColors::kLabel);
     panel->gameObject()->AddComponent<Animator>()->runtimeAnimatorController =
         StatusPanelPop::Controller();
@@ -147,60 +130,86 @@ void BuildStatusPanel(Transform* menu, TebakIlmuInterface& ui) {
     ui.answerStatusPanel = panel->gameObject();
 }
 
-void BuildInGameMenu(Transform* canvas, TebakIlmuInterface& ui) {
-    Transform* menu = MakeStretched("InGameMenu", canvas)->transform();
+void BuildInGameMenu(Transform* canvas, const QuizPlaces& places, TebakIlmuInterface& ui) {
+    RectTransform* menu = MakeStretched("InGameMenu", canvas);
     ui.inGameMenu = menu->gameObject();
-    BuildTopBar(menu, ui);
-    BuildQuestion(menu, ui);
-    BuildAnswerButtons(menu, ui);
-    BuildStatusPanel(menu, ui);
+    Transform* safe = BuildSafeArea(menu->transform())->transform();
+    BuildTopBar(safe, ui);
+    BuildQuestion(safe, places, ui);
+    BuildAnswerButtons(safe, places, ui);
+    BuildStatusPanel(safe, places, ui);
 }
 
 // One line of the end screen: what it counts on the left, the figure on the right.
-Text* EndRow(Transform* panel, const std::string& name, float y, const std::string& what) {
-    MakeText(name + "Label", panel, At(kMiddle, {-20, y}, {240, 36}), what, 22, QuizColors::kLabel,
-             TextAnchor::MiddleLeft);
-    return MakeText(name, panel, At(kMiddle, {60, y}, {160, 36}), "0", 22, QuizColors::kLabel,
-                    TextAnchor::MiddleRight);
+Text* EndRow(Transform* panel, const std::string& name, Vector2 at, const std::string& what) {
+    Text* value = MakeEndPanelRow(name + "Row", panel, At(kMiddle, at, {260, 34}), what,
+                                  {22, QuizColors::kLabel});
+    value->gameObject()->SetName(name);
+    value->SetText("0");
+    return value;
 }
 
-void BuildEndMenu(Transform* canvas, TebakIlmuInterface& ui) {
-    Transform* menu = Overlay("EndMenu", canvas, kSky);
+// The end screen over a plain page: the count of right answers and its bar, the five rows, and
+// the two ways on. Wide, the count stands left of the rows and the buttons side by side.
+void BuildEndMenu(Transform* canvas, const QuizPlaces& places, TebakIlmuInterface& ui) {
+    RectTransform* area = MakeOverlay("EndMenu", canvas);
+    Transform* menu = area->transform()->parent();
     ui.endMenu = menu->gameObject();
+    menu->Find("Backdrop")->gameObject()->GetComponent<Image>()->SetColor(kSky);
     Transform* panel =
-        Decoration("EndPanel", menu, At(kMiddle, {0, 20}, {320, 580}), kCard)->transform();
-    MakeText("Title", panel, At(kMiddle, {0, 250}, {300, 44}), "Kuis selesai!", 32, kFlagRed);
-    ui.endAnswerText = MakeText("EndAnswerText", panel, At(kMiddle, {0, 188}, {240, 60}), " 0 / 20",
+        MakePanel("EndPanel", area->transform(), At(kMiddle, {0, 0}, places.endPanel))->transform();
+    const float half = places.endPanel.y * 0.5f;
+    MakeLabel("Title", panel, At(kTop, {0, -36}, {300, 44}), "Kuis selesai!", KitStyles::kTitle);
+    const Vector2 count = places.wide ? Vector2(-160, 50) : Vector2(0, half - 102);
+    ui.endAnswerText = MakeText("EndAnswerText", panel, At(kMiddle, count, {240, 60}), " 0 / 20",
                                 48, QuizColors::kLabel);
-    ui.endLevelBar =
-        MakeBar("EndLevelBar", panel, At(kMiddle, {0, 132}, {280, 20}), QuizColors::kRight);
-    ui.endCorrectAnswerText = EndRow(panel, "EndCorrectAnswerText", 80, "Benar");
-    ui.endWrongAnswerText = EndRow(panel, "EndWrongAnswerText", 40, "Salah");
-    ui.endScoreText = EndRow(panel, "EndScoreText", 0, "Skor");
-    ui.endBestScoreText = EndRow(panel, "EndBestScoreText", -40, "Skor terbaik");
-    ui.endCoinText = EndRow(panel, "EndCoinText", -80, "Koin \u00d72");
-    ui.restartButton = MakeLabelledButton("RestartButton", panel, At(kMiddle, {0, -160}, {240, 56}),
-                                          kGo, "Main lagi", 24);
-    ui.homeButtons.push_back(MakeLabelledButton(
-        "EndHomeButton", panel, At(kMiddle, {0, -230}, {240, 48}), kNeutral, "Beranda", 20));
+    ui.endLevelBar = MakeBar("EndLevelBar", panel, At(kMiddle, count - Vector2(0, 52), {260, 20}),
+                             QuizColors::kRight);
+    const Vector2 firstRow = places.wide ? Vector2(150, 104) : Vector2(0, 80);
+    const char* const rows[][2] = {{"EndCorrectAnswerText", "Benar"},
+                                   {"EndWrongAnswerText", "Salah"},
+                                   {"EndScoreText", "Skor"},
+                                   {"EndBestScoreText", "Terbaik"},
+                                   {"EndCoinText", "Koin \u00d72"}};
+    Ref<Text>* targets[] = {&ui.endCorrectAnswerText, &ui.endWrongAnswerText, &ui.endScoreText,
+                            &ui.endBestScoreText, &ui.endCoinText};
+    for (int i = 0; i < 5; ++i) {
+        *targets[i] = EndRow(panel, rows[i][0], firstRow - Vector2(0, 40.0f * i), rows[i][1]);
+    }
+    const Vector2 restart = places.wide ? Vector2(-130, 44 - half) : Vector2(0, -160);
+    const Vector2 home = places.wide ? Vector2(130, 44 - half) : Vector2(0, -230);
+    ui.restartButton = MakeStyledButton("RestartButton", panel, At(kMiddle, restart, {240, 56}),
+                                        "Main lagi", KitStyles::kPrimary);
+    ui.homeButtons.push_back(MakeStyledButton("EndHomeButton", panel, At(kMiddle, home, {240, 48}),
+                                              "Beranda", KitStyles::kSecondary));
+}
+
+// A switch of the kit with its name under it.
+Button* CaptionedSwitch(const std::string& name, Transform* panel, float x,
+                        const std::string& caption, const std::string& sprite) {
+    Button* button =
+        MakeSwitch(name, panel, At(kMiddle, {x, -18}, kSwitchSize), sprite + "On", sprite + "Off");
+    MakeLabel(name + "Caption", panel, At(kMiddle, {x, -62}, {100, 24}), caption, KitStyles::kBody);
+    return button;
 }
 
 void BuildPauseMenu(Transform* canvas, TebakIlmuInterface& ui) {
-    Transform* menu = Overlay("PauseMenu", canvas, kBackdrop);
-    ui.pauseMenu = menu->gameObject();
+    RectTransform* area = MakeOverlay("PauseMenu", canvas);
+    ui.pauseMenu = area->transform()->parent()->gameObject();
     Transform* panel =
-        Decoration("PausePanel", menu, At(kMiddle, {0, 0}, {300, 380}), kCard)->transform();
-    MakeText("PausedLabel", panel, At(kMiddle, {0, 140}, {260, 50}), "Jeda", 34, kFlagRed);
-    ui.resumeButton = MakeLabelledButton("ResumeButton", panel, At(kMiddle, {0, 60}, {220, 56}),
-                                         kGo, "Lanjut", 24);
-    Button* sound = MakeSwitch("SoundToggle", panel, {-58, -40}, "Suara", "sound");
-    Button* vibrate = MakeSwitch("VibrateToggle", panel, {58, -40}, "Getar", "vibrate");
+        MakePanel("PausePanel", area->transform(), At(kMiddle, {0, 0}, {300, 350}))->transform();
+    MakeLabel("PausedLabel", panel, At(kMiddle, {0, 135}, {260, 50}), "Jeda", KitStyles::kTitle);
+    ui.resumeButton = MakeStyledButton("ResumeButton", panel, At(kMiddle, {0, 66}, {220, 56}),
+                                       "Lanjut", KitStyles::kPrimary);
+    Button* sound = CaptionedSwitch("SoundToggle", panel, -58, "Suara", "Sound");
+    Button* vibrate = CaptionedSwitch("VibrateToggle", panel, 58, "Getar", "Vibrate");
     ui.soundButton = sound;
     ui.soundToggle = sound->transform();
     ui.vibrateButton = vibrate;
     ui.vibrateToggle = vibrate->transform();
-    ui.homeButtons.push_back(MakeLabelledButton(
-        "PauseHomeButton", panel, At(kMiddle, {0, -135}, {220, 48}), kNeutral, "Beranda", 20));
+    ui.homeButtons.push_back(MakeStyledButton("PauseHomeButton", panel,
+                                              At(kMiddle, {0, -128}, {220, 48}), "Beranda",
+                                              KitStyles::kSecondary));
 }
 
 }  // namespace
@@ -208,10 +217,11 @@ void BuildPauseMenu(Transform* canvas, TebakIlmuInterface& ui) {
 TebakIlmuInterface BuildTebakIlmuInterface() {
     TebakIlmuInterface ui;
     Transform* canvas = BuildCanvas();
+    const QuizPlaces places = PlacesFor(Resize::IsLandscape(Screen::width(), Screen::height()));
     Fill("Background", canvas, kSky);
-    BuildInGameMenu(canvas, ui);
+    BuildInGameMenu(canvas, places, ui);
     ui.coinCollectParent = MakeStretched("UICoins", canvas)->transform();
-    BuildEndMenu(canvas, ui);
+    BuildEndMenu(canvas, places, ui);
     BuildPauseMenu(canvas, ui);
     return ui;
 }

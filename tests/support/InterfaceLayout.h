@@ -16,19 +16,38 @@ struct Element {
     Rect rect;         // on the screen, cut to the masks above it
     bool interactive;  // a button; otherwise a label with something to read
     const Transform* transform;
+    // A label's text as the window draws it (font, size, line breaks and alignment), cut to
+    // the masks above it; a button's is its rect.
+    Rect ink;
+    // Whether the drawn text stays inside its label's box.
+    bool fits = true;
 };
 
 // Every live button and every visible label with text under the root canvases, in draw order.
 // Anything a mask hides wholly is left out, and what it hides in part counts only where it
-// shows.
+// shows; whatever lies under a backdrop over the whole screen that takes every press (a
+// pause or end panel's) is out of the player's reach and left out too.
 std::vector<Element> VisibleElements();
 
 // One line per collision: two buttons overlapping (a button inside another excepted), a label
-// over a button it is not part of, or anything reaching off the screen or into the banner's
-// strip along the bottom.
+// over a button it is not part of, two labels whose drawn texts overlap, a text that does not
+// fit its label's box, or anything reaching off the screen or into the banner's strip along
+// the bottom.
 std::vector<std::string> Problems();
 
 // The problems as one text, a line each, for a test's failure message.
 std::string Describe(const std::vector<std::string>& problems);
+
+// The screens every scene must hold on, as the phone holds them upright: the narrow phone,
+// the desktop window and a wide window. A landscape scene turns each of them.
+struct ScreenSize {
+    int width;
+    int height;
+};
+inline constexpr ScreenSize kScreens[] = {{300, 900}, {405, 810}, {800, 500}};
+std::string Name(const ScreenSize& size);
+
+// A test failure naming the screen's state ("pause panel") and every problem, if it has any.
+void ExpectClear(const std::string& state);
 
 }  // namespace InterfaceLayout

@@ -47,6 +47,11 @@ void GlFrameTarget::Bind(int width, int height) {
     glViewport(0, 0, width_, height_);
 }
 
+void GlFrameTarget::BindWindow(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, std::max(width, 1), std::max(height, 1));
+}
+
 void GlFrameTarget::CopyToWindow() const {
     if (!framebuffer_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -2,8 +2,10 @@
 
 #include "platform/backend/gl/RgbaImage.h"
 
-// The frame is drawn into a buffer of our own and then copied to the window, so reading it
-// back for a screenshot is defined whether or not the window is on screen.
+// A frame to be read back is drawn into a buffer of our own and then copied to the window, so
+// reading it for a screenshot is defined whether or not the window is on screen. Other frames
+// go straight to the window: the copy costs a software renderer a pass over every pixel, and
+// the first one a shader to build before the first frame can show.
 class GlFrameTarget {
 public:
     GlFrameTarget() = default;
@@ -13,6 +15,8 @@ public:
 
     // Makes the buffer the given size (when it changed) and draws into it from now on.
     void Bind(int width, int height);
+    // Draws into the window's own buffer from now on.
+    static void BindWindow(int width, int height);
     void CopyToWindow() const;
     // The last drawn frame, top row first, opaque.
     RgbaImage Read() const;

@@ -25,7 +25,7 @@ bool GlRenderer::Initialize() {
     return worldPass_.Initialize() && interfacePass_.Initialize();
 }
 
-void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overlays) {
+void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overlays, bool keep) {
     const Camera* camera = ViewingCamera(cameras_);
     world_.Clear();
     if (camera) world_.Collect();
@@ -34,7 +34,11 @@ void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overla
     OverlayDrawList::Collect(overlays, interface_);
     // The driver compiles shader variants and keeps buffers as the draws arrive.
     const SdlDriverAllocations driver;
-    target_.Bind(pixelWidth, pixelHeight);
+    if (keep) {
+        target_.Bind(pixelWidth, pixelHeight);
+    } else {
+        GlFrameTarget::BindWindow(pixelWidth, pixelHeight);
+    }
     const Color sky = camera ? camera->backgroundColor : Color::black();
     glDepthMask(GL_TRUE);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -45,5 +49,5 @@ void GlRenderer::Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overla
     }
     interfacePass_.Draw(interface_, pixelWidth, pixelHeight);
     interfacePass_.EndFrame();
-    target_.CopyToWindow();
+    if (keep) target_.CopyToWindow();
 }

@@ -19,8 +19,9 @@ class GlRenderer {
 public:
     // False, logged, when the shaders do not build on this driver.
     bool Initialize();
-    void Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overlays);
-    // The frame just drawn, top row first.
+    // A kept frame is drawn where Read finds it; any frame ends up in the window.
+    void Draw(int pixelWidth, int pixelHeight, const SdlOverlays& overlays, bool keep);
+    // The last kept frame, top row first.
     RgbaImage Read() const { return target_.Read(); }
     // How many primitives the last frame drew, for the benchmark's and tests' sake.
     int worldInstanceCount() const { return world_.Count(); }

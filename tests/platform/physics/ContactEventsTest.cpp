@@ -55,6 +55,32 @@ TEST_F(ContactEventsTest, DroppedBoxBeginsOnceStaysEveryStepAndEndsOnceWhenLifte
     EXPECT_EQ(floorProbe->heard.front().other, "box");
 }
 
+// A collider class of the game's own that listens to its own contacts.
+class CountingBox : public BoxCollider {
+public:
+    void OnCollisionEnter(const Collision& c) override { entered.push_back(c.gameObject->name()); }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    std::vector<std::string> entered;
+    int stays = 0;
+};
+
+TEST_F(ContactEventsTest, ACollidersOwnSubclassHearsItsContactsBesideTheEngineClasses) {
+    // The floor is made of the engine's classes alone; the box's collider is the game's own.
+    MakeFloor("floor");
+    GameObject* box = GameObject::Create("box");
+    box->transform()->SetPosition(Vector3(0, 1, 0));
+    auto* counting = box->AddComponent<CountingBox>();
+    box->AddComponent<Rigidbody>();
+    auto* probe = box->AddComponent<PhysicsProbe>();
+
+    backend.RunFrames(100);
+
+    EXPECT_EQ(counting->entered, std::vector<std::string>{"floor"});
+    EXPECT_EQ(counting->stays, probe->Count("CollisionStay"));
+    EXPECT_GT(counting->stays, 0);
+    EXPECT_EQ(probe->Count("CollisionEnter"), 1);
+}
+
 TEST_F(ContactEventsTest, TurningIntoATriggerEndsTheTouchAndBeginsAnOverlap) {
     auto* floorProbe = MakeFloor("floor")->AddComponent<PhysicsProbe>();
     GameObject* box = MakeBox("box", Vector3(0, 0.5f, 0));

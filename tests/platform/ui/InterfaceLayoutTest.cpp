@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/services/Ads.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceLayout.h"
@@ -76,6 +77,45 @@ TEST_F(InterfaceLayoutTest, WhatAMaskHidesCountsForNothing) {
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[0].path, "Canvas/View/Half");
     EXPECT_EQ(elements[0].rect, Rect(0, 200, 100, 25));
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
+}
+
+// Labels are compared by the text the window draws, not by their boxes: a caption and its value
+// may share one row from its two ends, but two texts drawn over each other, or a text too long
+// for its box, are faults.
+TEST_F(InterfaceLayoutTest, LabelsCollideWhereTheirTextsAreDrawn) {
+    Transform* row = MakeElement("Row", canvas->transform(), Rect(20, 400, 320, 40))->transform();
+    Label("Caption", row, Rect(0, 0, 320, 40))->SetAlignment(TextAnchor::MiddleLeft);
+    Label("Value", row, Rect(0, 0, 320, 40))->SetAlignment(TextAnchor::MiddleRight);
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
+
+    Label("Over", canvas->transform(), Rect(20, 405, 320, 30))
+        ->SetAlignment(TextAnchor::MiddleLeft);
+    Text* tight = Label("Tight", canvas->transform(), Rect(20, 200, 60, 20));
+    tight->SetText("a text far too long for its box");
+    const std::vector<std::string> problems = InterfaceLayout::Problems();
+    const std::vector<std::string> expected = {
+        "Canvas/Row/Caption overlaps Canvas/Over",
+        "Canvas/Tight does not fit its text",
+    };
+    EXPECT_EQ(problems, expected) << InterfaceLayout::Describe(problems);
+}
+
+// A pause or end panel's backdrop covers the screen and takes every press: what it covers is
+// out of the player's reach, so it collides with nothing on the panel.
+TEST_F(InterfaceLayoutTest, WhatAScreenWideBackdropCoversIsLeftOut) {
+    MakeButton("Behind", canvas->transform(), Rect(20, 300, 100, 50), clicks);
+    Label("Lane", canvas->transform(), Rect(20, 400, 200, 40));
+    RectTransform* backdrop = MakeElement("Backdrop", canvas->transform(), Rect(0, 0, 360, 720));
+    backdrop->gameObject()->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.5f));
+    MakeButton("Resume", canvas->transform(), Rect(20, 310, 100, 50), clicks);
+    Label("Title", canvas->transform(), Rect(20, 400, 200, 40));
+    const std::vector<InterfaceLayout::Element> elements = InterfaceLayout::VisibleElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].path, "Canvas/Resume");
+    EXPECT_EQ(elements[1].path, "Canvas/Title");
     EXPECT_TRUE(InterfaceLayout::Problems().empty())
         << InterfaceLayout::Describe(InterfaceLayout::Problems());
 }

@@ -1,0 +1,34 @@
+#include "app/FrameReport.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The process's peak resident size; Linux counts it in KiB.
+double PeakResidentMiB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+void FrameReport::Add(double secondsSinceFirstFrame, double frameSeconds) {
+    ++frames_;
+    if (secondsSinceFirstFrame < kSettlingSeconds) return;
+    longest_ = std::max(longest_, frameSeconds);
+    if (frameSeconds > kFrameBudgetSeconds) ++slow_;
+}
+
+std::string FrameReport::Line() const {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "window: %zu frames, %zu over %.1f ms after the first second (longest %.1f ms), "
+                  "peak resident %.0f MiB",
+                  frames_, slow_, kFrameBudgetSeconds * 1000.0, longest_ * 1000.0,
+                  PeakResidentMiB());
+    return line;
+}
