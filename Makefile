@@ -2,10 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 # The window tests draw on a virtual display with Mesa's software renderer.
 DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: deps configure build play promo-demo test test-asan bench format-check clean
+.PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -31,11 +32,38 @@ test: WERROR = ON
 test: build
 	@cd $(BUILD) && $(DISPLAY_RUN) ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_WERROR=ON -DTAVORO_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(DISPLAY_RUN) ctest --output-on-failure -j $(JOBS)
+
+# Every parser of outside text under libFuzzer, clang, AddressSanitizer and UndefinedBehavior-
+# Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.
+FUZZ_SECONDS ?= 300
+FUZZ_SMOKE_SECONDS ?= 20
+FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank
+
+fuzz-build:
+	@bash tools/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVORO_FUZZ=ON -DTAVORO_TESTS=OFF -DTAVORO_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+
+fuzz: fuzz-build
+	@bash tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The bot plays LEVELS levels of every game that has one and reports the heap at the start and
+# the end (the bots' own line per level is left out of what is shown; build/soak.log has it);
+# then TRIALS kill trials of the save path.
+LEVELS ?= 1000
+TRIALS ?= 200
+
+soak: build
+	@rm -rf $(BUILD)/soak-data
+	@$(BUILD)/app/tavoro --soak $(LEVELS) --data-dir $(BUILD)/soak-data >$(BUILD)/soak.log 2>&1; \
+	  status=$$?; grep -Ev '^[a-z]+ (level|match|quiz) [0-9]+: ' $(BUILD)/soak.log; exit $$status
+	@cd $(BUILD) && TAVORO_KILL_TRIALS=$(TRIALS) TAVORO_SOURCE_DIR=$(CURDIR) ./tests/test_app --gtest_filter='StopTest.AGameKilled*'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -45,4 +73,4 @@ format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

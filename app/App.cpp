@@ -8,6 +8,8 @@
 #include "app/FrameReport.h"
 #include "app/GameSession.h"
 #include "app/LaunchClock.h"
+#include "app/Soak.h"
+#include "core/GameData.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/MixerAudioDevice.h"
@@ -15,17 +17,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/StopSignals.h"
 #include "scenes/GameRegistry.h"
 
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
-
-int FrameCount(const CommandLine& options, int fallback) {
-    if (options.frames) return *options.frames;
-    if (options.seconds) return static_cast<int>(std::ceil(*options.seconds / options.dt - 1e-4f));
-    return fallback;
-}
 
 // The game --autoplay plays: the one whose scene the command line opens, else the hub's first.
 const GameEntry& AutoplayGame(const CommandLine& options) {
@@ -44,15 +41,17 @@ int RunHeadless(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     HeadlessBackend backend(session.engine, options.dt);
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
-    const int frames = FrameCount(options, kDefaultHeadlessFrames);
-    for (int i = 0; i < frames; ++i) {
+    const int frames = FramesToRun(options, kDefaultHeadlessFrames);
+    int frame = 0;
+    for (; frame < frames && !StopSignals::Received(); ++frame) {
         if (options.autoplay) bot.BeforeFrame();
         backend.RunFrame();
     }
     if (options.autoplay) ReportAutoplay(bot);
     const Scene scene = SceneManager::GetActiveScene();
-    Log::Info("headless run ended after " + std::to_string(frames) + " frames in scene " +
+    Log::Info("headless run ended after " + std::to_string(frame) + " frames in scene " +
               std::to_string(scene.buildIndex) + " (" + scene.name + ")");
+    session.SaveAndClose();
     return 0;
 }
 
@@ -81,7 +80,7 @@ int RunInWindow(const CommandLine& options) {
                   " ms after start");
         mixer.Open();
     };
-    window.frames = FrameCount(options, screenshot ? kDefaultHeadlessFrames : 0);
+    window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
@@ -91,6 +90,8 @@ int RunInWindow(const CommandLine& options) {
         window.paceToDisplay = false;
     }
     if (options.autoplay) window.beforeFrame = [&bot] { bot.BeforeFrame(); };
+    // The platform may end a game in the background without another word.
+    window.onEnterBackground = [] { GameData::Save(); };
     FrameReport report;
     double firstFrameAt = -1.0;
     if (options.frameReport) {
@@ -103,6 +104,7 @@ int RunInWindow(const CommandLine& options) {
     const int code = RunWindowed(session.engine, window);
     if (options.autoplay) ReportAutoplay(bot);
     if (options.frameReport) Log::Info(report.Line());
+    session.SaveAndClose();
     return code;
 }
 
@@ -113,5 +115,7 @@ int RunApp(const CommandLine& options) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    StopSignals::Install();
+    if (options.soakLevels) return RunSoak(options);
     return options.headless ? RunHeadless(options) : RunInWindow(options);
 }

@@ -16,6 +16,11 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// In double, so a count too large for an int is still seen as too large.
+double SecondsAsFrames(float seconds, float dt) {
+    return std::ceil(static_cast<double>(seconds) / static_cast<double>(dt) - 1e-4);
+}
+
 // "WIDTHxHEIGHT", each from 100 to 4096 pixels.
 bool ParseWindowSize(const std::string& text, CommandLine& c) {
     constexpr int kSmallest = 100;
@@ -54,7 +59,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
         {"--frames",
          [](CommandLine& c, const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 0) return false;
+             if (!ParseNumber(v, n) || n < 0 || n > CommandLine::kMaxFrames) return false;
              c.frames = n;
              return true;
          }},
@@ -63,6 +68,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              float s = 0;
              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return false;
              c.seconds = s;
+             return true;
+         }},
+        {"--soak",
+         [](CommandLine& c, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > CommandLine::kMaxSoakLevels) return false;
+             c.soakLevels = n;
              return true;
          }},
         {"--window", [](CommandLine& c, const std::string& v) { return ParseWindowSize(v, c); }},
@@ -111,6 +123,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.frames && options.seconds) {
         return {std::nullopt, "give --frames or --seconds, not both"};
     }
+    if (options.seconds &&
+        SecondsAsFrames(*options.seconds, options.dt) > CommandLine::kMaxFrames) {
+        return {std::nullopt, "--seconds asks for more than " +
+                                  std::to_string(CommandLine::kMaxFrames) + " frames"};
+    }
     if (options.headless && options.frameReport) {
         return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
     }
@@ -123,6 +140,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return {options, ""};
 }
 
+int FramesToRun(const CommandLine& options, int fallback) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return static_cast<int>(SecondsAsFrames(*options.seconds, options.dt));
+    return fallback;
+}
+
 const char* UsageText() {
     return "usage: tavoro [--headless] [options]\n"
            "  (no --headless)   play in a window, the mouse as the finger\n"
@@ -132,12 +155,14 @@ const char* UsageText() {
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
            "  --seed N          seed the random generator (default 1)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"
-           "  --frames N        run N frames, then stop\n"
+           "  --frames N        run N frames (at most 100000000), then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
            "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
            "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
+           "  --soak N          headless, let every game's bot play N levels (at most 1000000)\n"
+           "                    and report the heap at the start and the end\n"
            "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"
            "                    and the peak memory\n"
            "  --help            show this text\n";

@@ -8,6 +8,11 @@
 
 // What the command line asks for.
 struct CommandLine {
+    // The most frames one run may ask for: over 19 days of play at 60 frames a second, and far
+    // from where a count of frames would no longer fit its type.
+    static constexpr int kMaxFrames = 100'000'000;
+    static constexpr int kMaxSoakLevels = 1'000'000;
+
     bool headless = false;
     bool help = false;
     bool autoplay = false;
@@ -18,6 +23,7 @@ struct CommandLine {
     int scene = 0;
     std::optional<int> frames;
     std::optional<float> seconds;
+    std::optional<int> soakLevels;  // --soak: levels of each game with a bot
     float dt = 1.0f / 60.0f;
     // The window's size in pixels; 0 by 0 lets the window pick its own.
     int windowWidth = 0;
@@ -32,4 +38,6 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The frames --frames or --seconds asks for, or fallback when neither is given.
+int FramesToRun(const CommandLine& options, int fallback);
 const char* UsageText();

@@ -1,9 +1,14 @@
 #include "app/GameSession.h"
 
 #include <cstdio>
+#include <string>
+
+#include "core/GameData.h"
+#include "platform/engine/Log.h"
 
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/services/Application.h"
 #include "platform/services/Service.h"
 #include "platform/storage/ContentFolder.h"
@@ -69,4 +74,13 @@ bool GameSession::LoadScene(int scene) {
     std::fprintf(stderr, "tavoro: there is no scene %d (the scene list has %d places)\n", scene,
                  SceneManager::sceneCountInBuildSettings());
     return false;
+}
+
+void GameSession::SaveAndClose() {
+    GameData::Save();
+    PreferencesStore::CloseMain();
+    if (const int signal = StopSignals::Received()) {
+        Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + "; the game was saved");
+    }
+    Log::FlushRepeats();
 }

@@ -35,6 +35,10 @@ struct GameSession {
     GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio);
     // Builds the scene at once; false, with one line on stderr, when the list has no such place.
     bool LoadScene(int scene);
+    // What every run does last. The record in memory is the player's newest progress: what a
+    // failed save or a coin still in flight left unwritten is written now, before the store
+    // closes.
+    void SaveAndClose();
 
     DesktopServices services;
     Engine engine;

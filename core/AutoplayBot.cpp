@@ -10,6 +10,7 @@
 
 void AutoplayBot::Report(std::string line) {
     Log::Info(line);
+    if (reports_.size() == kReportsKept) reports_.erase(reports_.begin());
     reports_.push_back(std::move(line));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
     virtual int levelsWon() const = 0;
     virtual int levelsLost() const = 0;
 
-    // One line per level, match or quiz end, as written to the log.
+    // One line per level, match or quiz end, as written to the log: the newest kReportsKept,
+    // so a bot that plays for days does not grow with them.
+    static constexpr std::size_t kReportsKept = 100;
     const std::vector<std::string>& reports() const { return reports_; }
 
 protected:

@@ -10,38 +10,44 @@
 namespace {
 
 // Each field once, in declaration order: the stored text's key order comes from this list.
-template <class Record, class Visitor>
-void VisitFields(Record& d, Visitor&& visit) {
-    visit("BakiakLevelIdx", d.BakiakLevelIdx);
-    visit("BakiakLastLevelIdx", d.BakiakLastLevelIdx);
-    visit("BakiakPlayedLevelIdx", d.BakiakPlayedLevelIdx);
-    visit("BalapKarungLevelIdx", d.BalapKarungLevelIdx);
-    visit("BalapKarungLastLevelIdx", d.BalapKarungLastLevelIdx);
-    visit("BalapKarungPlayedLevelIdx", d.BalapKarungPlayedLevelIdx);
-    visit("CoinCount", d.CoinCount);
-    visit("UnlockedSkins", d.UnlockedSkins);
-    visit("CurrentSkinIdx", d.CurrentSkinIdx);
-    visit("JarumBotolDuration", d.JarumBotolDuration);
-    visit("BakiakMainScore", d.BakiakMainScore);
-    visit("BakiakBestScore", d.BakiakBestScore);
-    visit("TebakKataMainScore", d.TebakKataMainScore);
-    visit("TebakKataBestScore", d.TebakKataBestScore);
-    visit("JarumBotolMainScore", d.JarumBotolMainScore);
-    visit("JarumBotolBestScore", d.JarumBotolBestScore);
-    visit("BalapKarungMainScore", d.BalapKarungMainScore);
-    visit("BalapKarungBestScore", d.BalapKarungBestScore);
-    visit("BakiakTutorial", d.BakiakTutorial);
-    visit("BalapKarungTutorial", d.BalapKarungTutorial);
-    visit("UseSound", d.UseSound);
-    visit("UseVibrate", d.UseVibrate);
+// `visit` gets the field's name and that field of every record given.
+template <class Visitor, class... Records>
+void VisitFields(Visitor&& visit, Records&... d) {
+    visit("BakiakLevelIdx", d.BakiakLevelIdx...);
+    visit("BakiakLastLevelIdx", d.BakiakLastLevelIdx...);
+    visit("BakiakPlayedLevelIdx", d.BakiakPlayedLevelIdx...);
+    visit("BalapKarungLevelIdx", d.BalapKarungLevelIdx...);
+    visit("BalapKarungLastLevelIdx", d.BalapKarungLastLevelIdx...);
+    visit("BalapKarungPlayedLevelIdx", d.BalapKarungPlayedLevelIdx...);
+    visit("CoinCount", d.CoinCount...);
+    visit("UnlockedSkins", d.UnlockedSkins...);
+    visit("CurrentSkinIdx", d.CurrentSkinIdx...);
+    visit("JarumBotolDuration", d.JarumBotolDuration...);
+    visit("BakiakMainScore", d.BakiakMainScore...);
+    visit("BakiakBestScore", d.BakiakBestScore...);
+    visit("TebakKataMainScore", d.TebakKataMainScore...);
+    visit("TebakKataBestScore", d.TebakKataBestScore...);
+    visit("JarumBotolMainScore", d.JarumBotolMainScore...);
+    visit("JarumBotolBestScore", d.JarumBotolBestScore...);
+    visit("BalapKarungMainScore", d.BalapKarungMainScore...);
+    visit("BalapKarungBestScore", d.BalapKarungBestScore...);
+    visit("BakiakTutorial", d.BakiakTutorial...);
+    visit("BalapKarungTutorial", d.BalapKarungTutorial...);
+    visit("UseSound", d.UseSound...);
+    visit("UseVibrate", d.UseVibrate...);
 }
 
+// A whole number that fits an int. The reader keeps numbers from 2^63 up as unsigned, so
+// each kind is checked in its own type; a read through the other would wrap.
 std::optional<int> ReadInt(const Json& value) {
-    if (value.is_number_integer()) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(v);
+    } else if (value.is_number_integer()) {
         const auto v = value.get<std::int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(v);
-        }
+        if (v >= kMin && v <= kMax) return static_cast<int>(v);
     }
     return std::nullopt;
 }
@@ -52,9 +58,13 @@ bool Read(const Json& value, int& out) {
     return v.has_value();
 }
 
+// The record's one float is the match length; it is checked as the double it was stored as,
+// before it is narrowed.
 bool Read(const Json& value, float& out) {
     if (!value.is_number()) return false;
-    out = value.get<float>();
+    const double v = value.get<double>();
+    if (!(v >= GameData::kMinMatchSeconds && v <= GameData::kMaxMatchSeconds)) return false;
+    out = static_cast<float>(v);
     return true;
 }
 
@@ -78,13 +88,18 @@ bool Read(const Json& value, std::vector<int>& out) {
 }
 
 // Keeps the unreadable text under the backup key, or under a numbered one when an earlier,
-// different unreadable text already sits there.
-void BackUp(PreferencesStore& store, const std::string& text) {
+// different unreadable text already sits there, and reads it back: only a copy the store
+// really holds counts. The key it is kept under, or nullopt when it could not be kept.
+std::optional<std::string> BackUp(PreferencesStore& store, const std::string& text) {
     std::string key = GameData::kBackupKey;
-    for (int n = 2; store.HasKey(key) && store.GetString(key, "") != text; ++n) {
+    for (int n = 2;; ++n) {
+        const std::optional<std::string> held = store.GetString(key);
+        if (!held) break;
+        if (*held == text) return key;
         key = std::string(GameData::kBackupKey) + "." + std::to_string(n);
     }
-    store.SetString(key, text);
+    if (!store.SetString(key, text) || store.GetString(key) != text) return std::nullopt;
+    return key;
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -103,7 +118,7 @@ std::shared_ptr<GameData> GameData::Create(bool asMain) {
 
 std::string GameData::ToJsonText() const {
     Json json = Json::object();
-    VisitFields(*this, [&](const char* name, const auto& field) { json[name] = field; });
+    VisitFields([&](const char* name, const auto& field) { json[name] = field; }, *this);
     return json.dump();
 }
 
@@ -116,24 +131,37 @@ void GameData::LoadData() {
     const std::optional<Json> json = ParseJson(*text);
     std::vector<std::string> unread;
     if (!json || !json->is_object()) {
-        unread.push_back("all fields (the stored text is not a JSON object)");
+        unread.push_back("all fields (the stored text is not a JSON object the game can read)");
     } else {
-        VisitFields(parsed, [&](const char* name, auto& field) {
-            const auto it = json->find(name);
-            if (it == json->end() || !Read(*it, field)) unread.push_back(name);
-        });
-    }
-    if (!unread.empty()) {
-        BackUp(store, *text);
-        Log::Info("GameData: kept defaults for fields that could not be read (" +
-                  JoinNames(unread) + "); the stored text was copied to \"" + kBackupKey + "\"");
+        VisitFields(
+            [&](const char* name, auto& field) {
+                const auto it = json->find(name);
+                if (it == json->end() || !Read(*it, field)) unread.push_back(name);
+            },
+            parsed);
     }
     *this = std::move(parsed);
+    if (unread.empty()) return;
+    const std::string what =
+        "GameData: kept defaults for fields that could not be read (" + JoinNames(unread) + ")";
+    if (const std::optional<std::string> key = BackUp(store, *text)) {
+        Log::Info(what + "; the stored text was copied to \"" + *key + "\"");
+        return;
+    }
+    savingSuspended_ = true;
+    Log::Error(what +
+               "; the stored text could not be copied aside, so this record is not saved "
+               "and the stored text stays as it is");
 }
 
 bool GameData::SaveData() const {
-    if (PreferencesStore::Main().SetString(kStoreKey, ToJsonText())) return true;
-    Log::Error("GameData: the save record could not be written; the previous one stays stored");
+    PreferencesStore& store = PreferencesStore::Main();
+    // Both were said once: at the load that suspended saving, and when the store opened.
+    if (savingSuspended_ || store.IsReadOnly()) return false;
+    if (store.SetString(kStoreKey, ToJsonText())) return true;
+    Log::Error(
+        "GameData: the save record could not be written; the previous one stays stored and this "
+        "one is written again at the next save");
     return false;
 }
 
@@ -143,4 +171,11 @@ void GameData::Load() {
 
 void GameData::Save() {
     if (Main) Main->SaveData();
+}
+
+bool GameData::operator==(const GameData& other) const {
+    bool equal = true;
+    VisitFields([&](const char*, const auto& a, const auto& b) { equal = equal && a == b; }, *this,
+                other);
+    return equal;
 }

@@ -10,8 +10,12 @@
 class GameData {
 public:
     static constexpr const char* kStoreKey = "GameData";
-    // Where a stored text that could not be read whole is kept before anything overwrites it.
+    // Where a stored text that could not be read whole is kept before anything overwrites it
+    // (".2", ".3" and on after it when an earlier, different text already sits there).
     static constexpr const char* kBackupKey = "GameData.unreadable";
+    // The range a stored match length is read in; anything else is unreadable.
+    static constexpr float kMinMatchSeconds = 1.0f;
+    static constexpr float kMaxMatchSeconds = 3600.0f;
 
     int BakiakLevelIdx = 1;
     int BakiakLastLevelIdx = -1;
@@ -44,10 +48,13 @@ public:
     static std::shared_ptr<GameData> Create(bool asMain);
 
     // Fills this record from the store. Fields the stored text lacks or holds in an unreadable
-    // form keep their defaults; such a text is first copied aside so a later save cannot
-    // destroy the only copy of a player's progress.
+    // form (a wrong type, a number outside its field's range, nesting past the JSON reader's
+    // limit) keep their defaults; such a text is first copied aside, and read back, so a later
+    // save cannot destroy the only copy of a player's progress. When the copy cannot be made,
+    // this record is never saved and the stored text stays as it is.
     void LoadData();
-    // Writes the whole record. A store that cannot be written keeps its previous record.
+    // Writes the whole record. A store that cannot be written keeps its previous record; this
+    // one stays in memory and the next save writes it again.
     bool SaveData() const;
 
     static void Load();
@@ -55,5 +62,9 @@ public:
 
     std::string ToJsonText() const;
 
-    bool operator==(const GameData&) const = default;
+    // Field by field, the 22 stored fields only.
+    bool operator==(const GameData& other) const;
+
+private:
+    bool savingSuspended_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/LevelChoice.h"
+#include "core/SaturatingAdd.h"
 #include "core/SettingsController.h"
 #include "core/TimeEasing.h"
 #include "platform/engine/GameObject.h"
@@ -82,7 +83,7 @@ void RunnerLevelManager::ShowLevelAndCoins() {
 }
 
 void RunnerLevelManager::LandCoin() {
-    GameData::Main->CoinCount += 1;
+    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, 1);
     ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
 }
 

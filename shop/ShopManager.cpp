@@ -1,9 +1,9 @@
 #include "shop/ShopManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
+#include "core/SaturatingAdd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -111,10 +111,7 @@ bool ShopManager::PayVideoReward() {
 }
 
 void ShopManager::OnWatchAdGetCoinCompleted() {
-    // A record read from a tampered store may already sit at the top of the range.
-    Data->CoinCount = Data->CoinCount > INT_MAX - kCoinsPerRewardedVideo
-                          ? INT_MAX
-                          : Data->CoinCount + kCoinsPerRewardedVideo;
+    Data->CoinCount = SaturatingAdd(Data->CoinCount, kCoinsPerRewardedVideo);
     SaveRecord();
     ShowCoinCount();
     QelManager::QelAnalytics::earnVirtualCurrency(

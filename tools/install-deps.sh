@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages the build and the tests need, only those missing. With "fuzz",
+# also clang, its fuzzer and sanitizer runtime and the symbolizer for its reports.
 set -euo pipefail
 packages=(g++ cmake make pkg-config ninja-build
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
@@ -7,6 +8,7 @@ packages=(g++ cmake make pkg-config ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
   libgl1-mesa-dri libglx-mesa0 clang-format
   libavformat-dev libavcodec-dev libswscale-dev)
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/RandomPick.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Player.h"
@@ -54,7 +55,9 @@ void LevelManager::Generate(bool NewLevel) {
 }
 
 void LevelManager::Restart(bool NewGame) {
-    if (NewGame) GameData::Main->BakiakLevelIdx += 1;
+    if (NewGame) {
+        GameData::Main->BakiakLevelIdx = SaturatingAdd(GameData::Main->BakiakLevelIdx, 1);
+    }
     Generate(NewGame);
     GameData::Save();
 }
@@ -91,7 +94,7 @@ void LevelManager::FollowEmojiHead() {
 
 void LevelManager::CollectScore(int Score, const Vector3& Position) {
     FloatText("+" + std::to_string(Score), std::nullopt, Position);
-    GameData::Main->BakiakMainScore += Score;
+    GameData::Main->BakiakMainScore = SaturatingAdd(GameData::Main->BakiakMainScore, Score);
     GameData::Save();
 }
 

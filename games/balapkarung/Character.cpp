@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "core/Vibration.h"
 #include "games/balapkarung/BricksMaker.h"
@@ -131,8 +132,9 @@ void Character::CrossFinishLine() {
     if (auto* rig = FindObjectOfType<CameraController>()) rig->TargetOffset = rig->WinOffset;
     if (LManager) LManager->SetWin();
     if (GameData::Main) {
-        GameData::Main->BalapKarungMainScore +=
-            static_cast<int>(std::trunc(transform()->position().z));
+        GameData::Main->BalapKarungMainScore =
+            SaturatingAdd(GameData::Main->BalapKarungMainScore,
+                          static_cast<int>(std::trunc(transform()->position().z)));
     }
     Vibration::Vibrate();
 }

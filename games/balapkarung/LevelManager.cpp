@@ -1,6 +1,7 @@
 #include "games/balapkarung/LevelManager.h"
 
 #include "core/GameData.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "games/balapkarung/AI.h"
 #include "games/balapkarung/GameManager.h"
@@ -34,7 +35,9 @@ void LevelManager::Generate(bool NewLevel) {
 }
 
 void LevelManager::Restart(bool NewGame) {
-    if (NewGame) GameData::Main->BalapKarungLevelIdx += 1;
+    if (NewGame) {
+        GameData::Main->BalapKarungLevelIdx = SaturatingAdd(GameData::Main->BalapKarungLevelIdx, 1);
+    }
     Generate(NewGame);
     GameData::Save();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "core/Vibration.h"
 #include "platform/engine/GameObject.h"
@@ -116,7 +117,7 @@ void Character::Drop() {
     NailStartPos = Nail->position();
     DropTime = 0.0f;
     if (NailOverBottle()) {
-        Score += 1;
+        Score = SaturatingAdd(Score, 1);
         Speed = Mathf::Clamp(Speed + kHitSpeedUp, DefaultSpeed, kTopSpeedFactor * DefaultSpeed);
     }
     ShowScore();

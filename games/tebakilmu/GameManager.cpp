@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/RandomPick.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "core/SwitchPictures.h"
 #include "core/Vibration.h"
@@ -224,7 +225,8 @@ Routine GameManager::IAnswer(std::string answer, Ref<GameObject> Btn) {
     SelectedBtn = Btn;
     const bool right = answer == CurrentQuiz_.CorrectAnswer;
     if (right) {
-        GameData::Main->TebakKataMainScore += PointsFor(CountdownTime_);
+        GameData::Main->TebakKataMainScore =
+            SaturatingAdd(GameData::Main->TebakKataMainScore, PointsFor(CountdownTime_));
         Transform* mark =
             Btn && Btn->transform()->childCount() > 0 ? Btn->transform()->GetChild(0) : nullptr;
         BurstSpawnCoin(mark ? mark->position() : Vector3::zero(), 1);
@@ -293,7 +295,7 @@ void GameManager::StepCoinFlights() {
 
 void GameManager::LandCoin(const CoinCollect& flight) {
     if (flight.Coin) Destroy(flight.Coin->gameObject());
-    GameData::Main->CoinCount += flight.CoinCount;
+    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, flight.CoinCount);
     ShowCoinTotal();
     GameData::Save();
     ++CollectedCoinCount_;

@@ -4,8 +4,10 @@
 #include "platform/engine/GameObject.h"
 
 void RecordingAudioDevice::Play(const AudioSource& source, const AudioClipPtr& clip, float) {
+    if (played_.size() == kHistory) played_.pop_front();
     played_.push_back(
         {source.gameObject()->name(), clip ? clip->name() : std::string(), source.mute()});
+    ++playCount_;
 }
 
 void RecordingAudioDevice::Stop(const AudioSource&) {
@@ -18,6 +20,7 @@ void RecordingAudioDevice::SetMute(const AudioSource&, bool) {
 
 void RecordingAudioDevice::Clear() {
     played_.clear();
+    playCount_ = 0;
     stops_ = 0;
     muteChanges_ = 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/backend/gl/PngFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StopSignals.h"
 
 namespace {
 
@@ -178,6 +179,13 @@ bool SdlBackend::PumpEvents() {
             case SDL_QUIT:
                 quit_ = true;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (options_.onEnterBackground) options_.onEnterBackground();
+                break;
+            case SDL_APP_TERMINATING:
+                if (options_.onEnterBackground) options_.onEnterBackground();
+                quit_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
@@ -205,7 +213,15 @@ bool SdlBackend::PumpEvents() {
                 break;
         }
     }
+    if (StopSignals::Received()) quit_ = true;
     return !quit_;
+}
+
+void SdlBackend::PostForTesting(LifeEvent event) {
+    SDL_Event posted{};
+    posted.type =
+        event == LifeEvent::WillEnterBackground ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_TERMINATING;
+    SDL_PushEvent(&posted);
 }
 
 void SdlBackend::FollowOrientation() {

@@ -36,13 +36,17 @@ struct WindowOptions {
     std::function<void()> afterFirstFrame;
     // Runs after every frame with the real seconds it took to put on screen.
     std::function<void(double seconds)> afterFrame;
+    // Runs when the platform says the game is about to go to the background or be ended (as
+    // Android does): the last moment to save.
+    std::function<void()> onEnterBackground;
 };
 
 // The desktop front end: the game in a resizable SDL2 window drawn with OpenGL 3.3, the
 // mouse's left button (and a finger, which SDL reports as that button) as the primary
 // pointer, the test ads and leaderboards drawn over the game. The window takes the
 // orientation the scene asks for, about 405 x 810 in portrait and turned for landscape, and
-// follows it when a scene turns the screen. Closing the window or pressing Escape ends the run.
+// follows it when a scene turns the screen. Closing the window, pressing Escape, SIGTERM or
+// SIGINT ends the run.
 class SdlBackend {
 public:
     static constexpr int kPortraitWidth = 405;
@@ -71,6 +75,12 @@ public:
     // receives the frame as drawn. False once the window has been asked to close; the frame
     // is not run then.
     bool RunFrame(RgbaImage* capture = nullptr);
+
+    // What the platform says about the app's life, as Android sends it through SDL.
+    enum class LifeEvent { WillEnterBackground, Terminating };
+    // Queues the event where SDL's own go, so the next RunFrame handles it as it would the
+    // platform's.
+    static void PostForTesting(LifeEvent event);
 
     // The real seconds the last RunFrame took from its start to the frame on screen.
     double lastFrameSeconds() const { return lastFrameSeconds_; }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <optional>
+
+#include "platform/engine/RepeatFilter.h"
 
 namespace {
 
@@ -12,8 +15,12 @@ void DefaultSink(LogLevel level, std::string_view text) {
     std::fflush(out);
 }
 
+std::chrono::steady_clock::time_point SteadyNow() {
+    return std::chrono::steady_clock::now();
+}
+
 // One line at a time, whichever thread writes it (the analytics check completes on its own).
-// Recursive, since a sink may itself write a line.
+// Recursive, since a sink may itself write a line. It guards the repeat filter too.
 std::recursive_mutex& SinkMutex() {
     static std::recursive_mutex mutex;
     return mutex;
@@ -22,6 +29,16 @@ std::recursive_mutex& SinkMutex() {
 Log::Sink& CurrentSink() {
     static Log::Sink sink = DefaultSink;
     return sink;
+}
+
+Log::Clock& CurrentClock() {
+    static Log::Clock clock = SteadyNow;
+    return clock;
+}
+
+RepeatFilter& Repeats() {
+    static RepeatFilter filter(Log::kRepeatInterval);
+    return filter;
 }
 
 }  // namespace
@@ -33,7 +50,18 @@ void Log::Info(std::string_view text) {
 
 void Log::Error(std::string_view text) {
     std::lock_guard lock(SinkMutex());
-    CurrentSink()(LogLevel::Error, text);
+    const std::optional<std::string> line = Repeats().Pass(text, CurrentClock()());
+    if (line) CurrentSink()(LogLevel::Error, *line);
+}
+
+void Log::FlushRepeats() {
+    std::lock_guard lock(SinkMutex());
+    for (const std::string& line : Repeats().Drain()) CurrentSink()(LogLevel::Error, line);
+}
+
+void Log::ForgetRepeats() {
+    std::lock_guard lock(SinkMutex());
+    Repeats().Clear();
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -43,7 +71,15 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
+Log::Clock Log::SetClock(Clock clock) {
+    std::lock_guard lock(SinkMutex());
+    Clock previous = std::move(CurrentClock());
+    CurrentClock() = clock ? std::move(clock) : Clock(SteadyNow);
+    return previous;
+}
+
 LogCapture::LogCapture() {
+    Log::ForgetRepeats();
     previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });

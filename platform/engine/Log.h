@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,20 +14,34 @@ struct LogLine {
 };
 
 // The engine's log. Failures the player never sees (a missing ad, a failed download, an
-// unwritable store) end up here as one line each. Any thread may write a line.
+// unwritable store) end up here as one line each. Any thread may write a line. An error line
+// that repeats is written at most once every kRepeatInterval; the next copy written says how
+// many were left out.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    static constexpr std::chrono::seconds kRepeatInterval{5};
 
     static void Info(std::string_view text);
     static void Error(std::string_view text);
+    // Writes the count of every error line left out since it was last written, so a run that
+    // ends during a flood still says how big it was. Forgets the repeats afterwards.
+    static void FlushRepeats();
+    // Forgets which error lines were written recently, so the next of each is written.
+    static void ForgetRepeats();
+    // Replaces the clock the repeat interval is measured on; an empty clock restores the
+    // steady clock. Returns the previous one.
+    static Clock SetClock(Clock clock);
 
     // Replaces where lines go; an empty sink restores the default (information to stdout,
     // errors to stderr). Returns the previous sink so a capture can put it back.
     static Sink SetSink(Sink sink);
 };
 
-// Collects every line written while it lives, then restores the previous sink.
+// Collects every line written while it lives, then restores the previous sink. It starts
+// with the repeats forgotten, so what an earlier capture saw does not hide a line from it.
 class LogCapture {
 public:
     LogCapture();

@@ -5,18 +5,27 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "platform/engine/Log.h"
 
 namespace {
 
-constexpr std::string_view kSchema =
-    "CREATE TABLE IF NOT EXISTS events ("
-    " id INTEGER PRIMARY KEY,"
-    " recorded_at TEXT NOT NULL,"
-    " kind TEXT NOT NULL,"
-    " name TEXT NOT NULL,"
-    " parameters TEXT NOT NULL)";
+// Only the newest kEventsKept events stay: a game played for months must not fill the disk
+// with them. The trigger drops the oldest inside the insert's own transaction.
+std::string Schema() {
+    return "CREATE TABLE IF NOT EXISTS events ("
+           " id INTEGER PRIMARY KEY,"
+           " recorded_at TEXT NOT NULL,"
+           " kind TEXT NOT NULL,"
+           " name TEXT NOT NULL,"
+           " parameters TEXT NOT NULL);"
+           "CREATE TRIGGER IF NOT EXISTS events_keep_newest AFTER INSERT ON events BEGIN"
+           " DELETE FROM events WHERE id <= NEW.id - " +
+           std::to_string(DesktopAnalytics::kEventsKept) +
+           ";"
+           "END";
+}
 
 constexpr std::string_view kInsertEvent =
     "INSERT INTO events (recorded_at, kind, name, parameters) VALUES (?1, ?2, ?3, ?4)";
@@ -39,7 +48,7 @@ std::string NowUtc() {
 }  // namespace
 
 DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataFolder) : folder_(dataFolder) {
-    database_.Open(dataFolder / kFileName, kSchema);
+    database_.Open(dataFolder / kFileName, Schema());
 }
 
 DesktopAnalytics::~DesktopAnalytics() {
@@ -75,6 +84,8 @@ void DesktopAnalytics::Record(std::string_view kind, std::string_view name,
     // Texts from outside (a catalogue's game name) may hold anything; the dump replaces bytes
     // that are not UTF-8 instead of throwing.
     const std::string json = parameters.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // A file that could only be opened read-only said so once when it opened.
+    if (database_.IsReadOnly()) return;
     // Bound texts are read at Step, so each must outlive it.
     const std::string time = NowUtc();
     SqliteStatement insert = database_.Prepare(kInsertEvent);
@@ -82,7 +93,7 @@ void DesktopAnalytics::Record(std::string_view kind, std::string_view name,
     insert.Bind(2, kind);
     insert.Bind(3, name);
     insert.Bind(4, json);
-    if (insert.Step() != SqliteStatement::Result::Done) {
+    if (database_.Write(insert) != SqliteStatement::Result::Done) {
         Log::Error("analytics: could not record \"" + std::string(name) +
                    "\": " + insert.ErrorMessage());
     }

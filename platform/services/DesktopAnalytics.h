@@ -9,14 +9,16 @@
 #include "platform/storage/Json.h"
 #include "platform/storage/SqliteDatabase.h"
 
-// Keeps every event in the table `events` of analytics.sqlite3 in the data folder, one row per
-// event in the order reported: its time (UTC, ISO 8601 to the millisecond), its kind
+// Keeps the newest kEventsKept events in the table `events` of analytics.sqlite3 in the data
+// folder, one row per event in the order reported: its time (UTC, ISO 8601 to the millisecond), its
+// kind
 // ("standard" or "custom"), its name and its parameters as a JSON object in the order given.
 // Values reach the database only as bound parameters. The start-up check runs on a thread of
 // its own and looks at whether the data folder can take the file.
 class DesktopAnalytics : public AnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.sqlite3";
+    static constexpr int kEventsKept = 10'000;
 
     // A file that cannot be opened drops every event with an error line.
     explicit DesktopAnalytics(const std::filesystem::path& dataFolder);

@@ -7,20 +7,43 @@
 
 namespace {
 
-constexpr std::string_view kSchema =
-    "CREATE TABLE IF NOT EXISTS score_reports ("
-    " id INTEGER PRIMARY KEY,"
-    " leaderboard TEXT NOT NULL,"
-    " score INTEGER NOT NULL,"
-    " reported_at INTEGER NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS score_reports_by_leaderboard"
-    " ON score_reports (leaderboard, score)";
+// Each leaderboard keeps its best and its count of reports in a row of its own, and only its
+// newest kReportsKept reports: a long run of play must not grow the file without bound. The
+// trigger does both inside the insert's own transaction. The totals are filled once from the
+// reports of a file written before they existed.
+std::string Schema() {
+    return "CREATE TABLE IF NOT EXISTS score_reports ("
+           " id INTEGER PRIMARY KEY,"
+           " leaderboard TEXT NOT NULL,"
+           " score INTEGER NOT NULL,"
+           " reported_at INTEGER NOT NULL);"
+           "CREATE INDEX IF NOT EXISTS score_reports_by_leaderboard"
+           " ON score_reports (leaderboard, score);"
+           "CREATE TABLE IF NOT EXISTS leaderboard_totals ("
+           " leaderboard TEXT PRIMARY KEY NOT NULL,"
+           " best INTEGER NOT NULL,"
+           " report_count INTEGER NOT NULL"
+           ") WITHOUT ROWID;"
+           "INSERT OR IGNORE INTO leaderboard_totals"
+           " SELECT leaderboard, MAX(score), COUNT(*) FROM score_reports GROUP BY leaderboard;"
+           "CREATE TRIGGER IF NOT EXISTS score_reports_keep_totals AFTER INSERT ON score_reports "
+           "BEGIN"
+           " INSERT INTO leaderboard_totals (leaderboard, best, report_count)"
+           "  VALUES (NEW.leaderboard, NEW.score, 1)"
+           "  ON CONFLICT (leaderboard) DO UPDATE"
+           "  SET best = MAX(best, excluded.best), report_count = report_count + 1;"
+           " DELETE FROM score_reports WHERE leaderboard = NEW.leaderboard AND id < ("
+           "  SELECT id FROM score_reports WHERE leaderboard = NEW.leaderboard"
+           "  ORDER BY id DESC LIMIT 1 OFFSET " +
+           std::to_string(DesktopGameServices::kReportsKept - 1) +
+           ");"
+           "END";
+}
 
 constexpr std::string_view kInsertReport =
     "INSERT INTO score_reports (leaderboard, score, reported_at) VALUES (?1, ?2, ?3)";
 constexpr std::string_view kSelectLeaderboards =
-    "SELECT leaderboard, MAX(score), COUNT(*) FROM score_reports"
-    " GROUP BY leaderboard ORDER BY leaderboard";
+    "SELECT leaderboard, best, report_count FROM leaderboard_totals ORDER BY leaderboard";
 constexpr std::string_view kSelectReports =
     "SELECT score, reported_at FROM score_reports WHERE leaderboard = ?1 ORDER BY id";
 
@@ -32,7 +55,7 @@ std::int64_t NowUnixSeconds() {
 }  // namespace
 
 DesktopGameServices::DesktopGameServices(const std::filesystem::path& dataFolder) {
-    database_.Open(dataFolder / kFileName, kSchema);
+    database_.Open(dataFolder / kFileName, Schema());
 }
 
 void DesktopGameServices::Initialize() {
@@ -53,11 +76,13 @@ void DesktopGameServices::ReportScore(std::int64_t score, std::string_view leade
         Log::Error("game services: ignored a score without a leaderboard name (" + what + ")");
         return;
     }
+    // A file that could only be opened read-only said so once when it opened.
+    if (database_.IsReadOnly()) return;
     SqliteStatement insert = database_.Prepare(kInsertReport);
     insert.Bind(1, leaderboard);
     insert.Bind(2, score);
     insert.Bind(3, NowUnixSeconds());
-    if (insert.Step() != SqliteStatement::Result::Done) {
+    if (database_.Write(insert) != SqliteStatement::Result::Done) {
         Log::Error("game services: could not record " + what + ": " + insert.ErrorMessage());
     }
 }

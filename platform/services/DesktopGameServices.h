@@ -24,14 +24,15 @@ struct ScoreReport {
     bool operator==(const ScoreReport&) const = default;
 };
 
-// Local leaderboards in leaderboards.sqlite3 in the data folder: every report is kept with
-// its time, and a leaderboard's best is its highest report. Signing in needs no account and
-// only lasts for the run; scores reported before it are recorded all the same, since nothing
-// stands between the player and the local file. The overlay itself is drawn by the backend
-// from Leaderboards() while OverlayVisible().
+// Local leaderboards in leaderboards.sqlite3 in the data folder: a leaderboard keeps its best
+// and its count of reports for good, and its newest kReportsKept reports with their times. Signing
+// in needs no account and only lasts for the run; scores reported before it are recorded all the
+// same, since nothing stands between the player and the local file. The overlay itself is drawn by
+// the backend from Leaderboards() while OverlayVisible().
 class DesktopGameServices : public GameServices {
 public:
     static constexpr const char* kFileName = "leaderboards.sqlite3";
+    static constexpr int kReportsKept = 100;
 
     // A file that cannot be opened leaves the leaderboards empty and every report failing
     // with an error line; signing in still works.
@@ -44,7 +45,7 @@ public:
 
     // Every leaderboard that has a report, by name.
     std::vector<LeaderboardEntry> Leaderboards();
-    // One leaderboard's reports, oldest first.
+    // One leaderboard's newest reports (at most kReportsKept), oldest first.
     std::vector<ScoreReport> Reports(std::string_view leaderboard);
 
     bool OverlayVisible() const { return overlayVisible_; }

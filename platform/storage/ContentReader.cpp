@@ -15,30 +15,6 @@ std::string Describe(double value) {
     return out.str();
 }
 
-// The deepest nesting of objects and lists in a JSON text, counted without parsing it, so a
-// hostile text cannot exhaust the stack of the parser or of the value's copies.
-std::size_t NestingDepth(std::string_view text) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 }  // namespace
 
 const Json& ContentNode::json() const {
@@ -204,13 +180,12 @@ std::optional<std::string> ReadContentBytes(const std::filesystem::path& file,
 
 std::optional<Json> ParseContentJson(std::string_view text, const std::string& name,
                                      std::vector<std::string>& problems) {
-    if (NestingDepth(text) > kMaxContentNesting) {
-        problems.push_back(name + ": is nested deeper than " + std::to_string(kMaxContentNesting) +
-                           " levels");
-        return std::nullopt;
-    }
-    std::optional<Json> json = ParseJson(text);
-    if (!json) problems.push_back(name + ": is not valid JSON");
+    JsonRefusal why = JsonRefusal::NotJson;
+    std::optional<Json> json = ParseJson(text, &why);
+    if (json) return json;
+    problems.push_back(why == JsonRefusal::TooDeep ? name + ": is nested deeper than " +
+                                                         std::to_string(kMaxJsonDepth) + " levels"
+                                                   : name + ": is not valid JSON");
     return json;
 }
 

@@ -88,8 +88,6 @@ struct ContentResult {
 
 // Files larger than this are refused unread: no shipped data file comes near it.
 inline constexpr std::uintmax_t kMaxContentFileBytes = 4u << 20;
-// Deeper nesting than this is no data file of ours, and is refused before it is parsed.
-inline constexpr std::size_t kMaxContentNesting = 32;
 
 // The text of a data file: only a regular file (not a device, a pipe or a folder) no larger
 // than the cap. On failure, a problem naming the file is appended.

@@ -8,10 +8,15 @@
 // written field by field reads back in the same order.
 using Json = nlohmann::ordered_json;
 
+// Arrays and objects nested deeper than this are refused before any value is built: a value
+// is copied, compared and written out recursively, so a hostile text nested thousands deep
+// would overflow the stack. Every file the game reads nests a few levels at most.
+inline constexpr int kMaxJsonDepth = 32;
+
+// Why a text gave no value.
+enum class JsonRefusal { NotJson, TooDeep };
+
 // The value of a whole JSON text, or nullopt when the text is not valid JSON (including
-// trailing garbage and invalid UTF-8). Never throws.
-inline std::optional<Json> ParseJson(std::string_view text) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
-}
+// trailing garbage and invalid UTF-8) or nests deeper than kMaxJsonDepth; `why`, when given,
+// then says which. Never throws.
+std::optional<Json> ParseJson(std::string_view text, JsonRefusal* why = nullptr);

@@ -60,18 +60,20 @@ std::string PreferencesStore::GetString(std::string_view key, std::string fallba
 
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     if (!IsOpen()) return ReportNotOpen("write", key);
+    if (IsReadOnly()) return false;
     SqliteStatement upsert = database_.Prepare(kUpsertValue);
     upsert.Bind(1, key);
     upsert.Bind(2, value);
-    if (upsert.Step() == SqliteStatement::Result::Done) return true;
+    if (database_.Write(upsert) == SqliteStatement::Result::Done) return true;
     return ReportWriteFailure("write", key, upsert);
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
     if (!IsOpen()) return ReportNotOpen("delete", key);
+    if (IsReadOnly()) return false;
     SqliteStatement remove = database_.Prepare(kDeleteKey);
     remove.Bind(1, key);
-    if (remove.Step() == SqliteStatement::Result::Done) return true;
+    if (database_.Write(remove) == SqliteStatement::Result::Done) return true;
     return ReportWriteFailure("delete", key, remove);
 }
 

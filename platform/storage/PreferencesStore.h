@@ -10,7 +10,9 @@
 // The persistent string key-value store: one SQLite file, prefs.sqlite3, in the data folder.
 // Every SetString is one committed transaction, so a crash never leaves half a value, and a
 // write that fails leaves the previous value in place. A store that could not be opened is
-// "closed": reads find nothing and writes fail with an error line. Main thread only.
+// "closed": reads find nothing and writes fail with an error line. A store that could only be
+// opened read-only says so once when it opens; its writes then fail without a line each.
+// Main thread only.
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
@@ -25,6 +27,7 @@ public:
     bool Open(const std::filesystem::path& folder);
     void Close();
     bool IsOpen() const { return database_.IsOpen(); }
+    bool IsReadOnly() const { return database_.IsReadOnly(); }
 
     bool HasKey(std::string_view key);
     std::optional<std::string> GetString(std::string_view key);
@@ -37,9 +40,6 @@ public:
     static PreferencesStore& Main();
     static bool OpenMain(const std::filesystem::path& folder);
     static void CloseMain();
-
-    // From now on no write may make the file grow, as on a full disk.
-    bool SimulateFullDiskForTesting() { return database_.StopGrowthForTesting(); }
 
 private:
     bool ReportNotOpen(std::string_view action, std::string_view key) const;

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -14,6 +14,24 @@ namespace {
 // Long enough to outlast another connection's commit, short enough not to freeze a frame
 // noticeably when a second copy of the game holds the file.
 constexpr int kBusyTimeoutMs = 1000;
+
+// The file claims its space on the disk in steps of this size, the first while it opens. A
+// checkpoint then copies the log's pages into space the file already has: on a disk the log
+// has filled, a checkpoint that first had to grow the file could never give the log's space
+// back.
+constexpr int kFileSpaceStep = 64 * 1024;
+
+// The write-ahead log is folded back into the file every 32 pages (128 KiB) and cut back to
+// that size afterwards, so a store on a nearly full disk never needs megabytes of log. The
+// page cache stays at 128 KiB: the stores are small, and a cache that grows with its file
+// would grow the heap over a long run.
+constexpr const char* kPragmas[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = NORMAL",
+    "PRAGMA wal_autocheckpoint = 32",
+    "PRAGMA journal_size_limit = 131072",
+    "PRAGMA cache_size = -128",
+};
 
 bool IsUriSafe(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -52,6 +70,16 @@ std::filesystem::path FreeCorruptName(const std::filesystem::path& file) {
     }
 }
 
+// A fresh folder of this process's own under the system's temporary folder, or empty.
+std::filesystem::path MakePrivateFolder() {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) return {};
+    std::string pattern = (base / "tavoro-readonly-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 }  // namespace
 
 SqliteDatabase::~SqliteDatabase() {
@@ -76,7 +104,9 @@ bool SqliteDatabase::Open(const std::filesystem::path& file, std::string_view sc
         }
         outcome = ConnectReadWrite(schema);
     }
-    if (outcome == Outcome::ReadOnly) outcome = ConnectReadOnly();
+    // Whatever kept the file from opening for writing (permissions, a full disk, another copy
+    // of the game holding it), what it already holds is still the player's.
+    if (outcome != Outcome::Ok) outcome = ConnectReadOnly();
     if (outcome == Outcome::Ok) return true;
     Log::Error("could not open " + file_.string() + ": " + lastError_);
     Close();
@@ -85,6 +115,7 @@ bool SqliteDatabase::Open(const std::filesystem::path& file, std::string_view sc
 
 void SqliteDatabase::Close() {
     Disconnect();
+    RemoveReadOnlyCopy();
     readOnly_ = false;
 }
 
@@ -104,18 +135,31 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
     return SqliteStatement(found->second, {});
 }
 
-bool SqliteDatabase::StopGrowthForTesting() {
-    std::int64_t pageCount = 0;
-    {
-        SqliteStatement pages = Prepare("PRAGMA page_count");
-        if (pages.Step() != SqliteStatement::Result::Row) return false;
-        pageCount = pages.Int64(0);
-    }
-    return Execute("PRAGMA max_page_count = " + std::to_string(pageCount)) == Outcome::Ok;
+SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
+    const SqliteStatement::Result result = statement.Step();
+    if (result != SqliteStatement::Result::Failed || !statement.FailedForSpace()) return result;
+    // The failed statement holds its snapshot until it is rewound, and a checkpoint cannot cut
+    // the log short under a reader.
+    statement.Rewind();
+    if (!TruncateLog()) return result;
+    return statement.Step();
+}
+
+// Best effort: on a disk already full the file simply keeps the size it has.
+void SqliteDatabase::ClaimFileSpace() {
+    int step = kFileSpaceStep;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_CHUNK_SIZE, &step);
+    sqlite3_int64 size = kFileSpaceStep;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_SIZE_HINT, &size);
+}
+
+bool SqliteDatabase::TruncateLog() {
+    return db_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                            nullptr) == SQLITE_OK;
 }
 
 SqliteDatabase::Outcome SqliteDatabase::ConnectReadWrite(std::string_view schema) {
-    const Outcome connected = Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, {});
+    const Outcome connected = Connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, {});
     if (connected != Outcome::Ok) return connected;
     // SQLite quietly opens a file it may not write read-only; treat that as the read-only case
     // at once rather than failing later on the first write.
@@ -126,27 +170,57 @@ SqliteDatabase::Outcome SqliteDatabase::ConnectReadWrite(std::string_view schema
     return Configure(schema);
 }
 
-// A read-only WAL database can be read only when its -shm file exists or can be made; when
-// neither holds, it is read as immutable, which ignores a leftover -wal but still shows
-// everything written before the last clean close.
+// A read-only WAL database can be read in place only when its -shm file exists or can be made.
+// When neither holds (a read-only folder, a full disk), the file and its -wal are copied to a
+// private folder and read there, so nothing committed to the log is missed. Read as immutable,
+// the last resort, the log is ignored and only what came before the last checkpoint shows.
 SqliteDatabase::Outcome SqliteDatabase::ConnectReadOnly() {
     const std::string whyReadOnly = lastError_;
-    for (const std::string_view query : {std::string_view{}, std::string_view{"immutable=1"}}) {
-        if (Connect(SQLITE_OPEN_READONLY, query) == Outcome::Ok &&
-            CheckIntegrity() == Outcome::Ok) {
-            readOnly_ = true;
-            Log::Error(file_.string() + " cannot be written (" + whyReadOnly +
-                       "); what it holds can be read, but changes will not be saved");
-            return Outcome::Ok;
-        }
+    const bool connected = (Connect(file_, SQLITE_OPEN_READONLY, {}) == Outcome::Ok &&
+                            CheckIntegrity() == Outcome::Ok) ||
+                           ConnectReadOnlyCopy() ||
+                           (Connect(file_, SQLITE_OPEN_READONLY, "immutable=1") == Outcome::Ok &&
+                            CheckIntegrity() == Outcome::Ok);
+    if (!connected) {
+        lastError_ = whyReadOnly + ", and reading it failed too: " + lastError_;
+        return Outcome::Failed;
     }
-    return Outcome::Failed;
+    readOnly_ = true;
+    Log::Error(file_.string() + " cannot be written (" + whyReadOnly +
+               "); what it holds can be read, but changes will not be saved");
+    return Outcome::Ok;
 }
 
-SqliteDatabase::Outcome SqliteDatabase::Connect(int flags, std::string_view uriQuery) {
+bool SqliteDatabase::ConnectReadOnlyCopy() {
+    Disconnect();
+    readOnlyCopy_ = MakePrivateFolder();
+    if (readOnlyCopy_.empty()) return false;
+    const std::filesystem::path copy = readOnlyCopy_ / file_.filename();
+    std::error_code error;
+    std::filesystem::copy_file(file_, copy, error);
+    const std::filesystem::path log = WithSuffix(file_, "-wal");
+    if (!error && Exists(log)) std::filesystem::copy_file(log, WithSuffix(copy, "-wal"), error);
+    if (!error && Connect(copy, SQLITE_OPEN_READONLY, {}) == Outcome::Ok &&
+        CheckIntegrity() == Outcome::Ok) {
+        return true;
+    }
+    Disconnect();
+    RemoveReadOnlyCopy();
+    return false;
+}
+
+void SqliteDatabase::RemoveReadOnlyCopy() {
+    if (readOnlyCopy_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(readOnlyCopy_, ignored);
+    readOnlyCopy_.clear();
+}
+
+SqliteDatabase::Outcome SqliteDatabase::Connect(const std::filesystem::path& file, int flags,
+                                                std::string_view uriQuery) {
     Disconnect();
     const int code =
-        sqlite3_open_v2(FileUri(file_, uriQuery).c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open_v2(FileUri(file, uriQuery).c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
     if (code != SQLITE_OK) {
         lastError_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         return Outcome::Failed;
@@ -156,10 +230,11 @@ SqliteDatabase::Outcome SqliteDatabase::Connect(int flags, std::string_view uriQ
 }
 
 SqliteDatabase::Outcome SqliteDatabase::Configure(std::string_view schema) {
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    for (const char* pragma : kPragmas) {
         const Outcome outcome = Execute(pragma);
         if (outcome != Outcome::Ok) return outcome;
     }
+    ClaimFileSpace();
     const Outcome integrity = CheckIntegrity();
     if (integrity != Outcome::Ok) return integrity;
     return Execute(std::string(schema));

@@ -12,8 +12,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // One SQLite database file in WAL mode. A file that is not a database is moved aside (never
-// deleted) and a fresh one takes its place; a file that cannot be written is opened read-only,
-// so what it holds can still be read while every write fails. Main thread only.
+// deleted) and a fresh one takes its place; a file that cannot be opened for writing (no
+// permission, a full disk) is opened read-only, so what it holds, its write-ahead log
+// included, can still be read while every write fails. Main thread only.
 class SqliteDatabase {
 public:
     SqliteDatabase() = default;
@@ -36,25 +37,33 @@ public:
     // no use may outlive Close.
     SqliteStatement Prepare(std::string_view sql);
 
-    // From now on the file may not grow by a single page, as on a full disk.
-    bool StopGrowthForTesting();
+    // Runs a statement that changes the file. When it fails for lack of space, the write-ahead
+    // log gives its space back (a checkpoint that truncates it) and the statement runs once
+    // more: a log that is never checkpointed would otherwise keep the space for good.
+    SqliteStatement::Result Write(SqliteStatement& statement);
 
 private:
     enum class Outcome { Ok, Corrupt, ReadOnly, Failed };
 
     Outcome ConnectReadWrite(std::string_view schema);
     Outcome ConnectReadOnly();
-    Outcome Connect(int flags, std::string_view uriQuery);
+    bool ConnectReadOnlyCopy();
+    void RemoveReadOnlyCopy();
+    Outcome Connect(const std::filesystem::path& file, int flags, std::string_view uriQuery);
     Outcome Configure(std::string_view schema);
     Outcome CheckIntegrity();
     Outcome Execute(const std::string& sql);
     Outcome Classify(int code);
     bool MoveAside();
     void Disconnect();
+    bool TruncateLog();
+    void ClaimFileSpace();
 
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::filesystem::path file_;
     std::string lastError_;
+    // Where a read-only file was copied with its write-ahead log so the log can be read.
+    std::filesystem::path readOnlyCopy_;
     bool readOnly_ = false;
 };

@@ -16,7 +16,8 @@ SqliteStatement::~SqliteStatement() {
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : statement_(std::exchange(other.statement_, nullptr)),
       error_(std::move(other.error_)),
-      bindFailed_(other.bindFailed_) {}
+      bindFailed_(other.bindFailed_),
+      failedForSpace_(other.failedForSpace_) {}
 
 void SqliteStatement::Bind(int index, std::string_view text) {
     if (!statement_) return;
@@ -39,7 +40,13 @@ SqliteStatement::Result SqliteStatement::Step() {
     if (code == SQLITE_ROW) return Result::Row;
     if (code == SQLITE_DONE) return Result::Done;
     error_ = sqlite3_errmsg(sqlite3_db_handle(statement_));
+    failedForSpace_ = (code & 0xff) == SQLITE_FULL;
     return Result::Failed;
+}
+
+void SqliteStatement::Rewind() {
+    if (statement_) sqlite3_reset(statement_);
+    failedForSpace_ = false;
 }
 
 std::string_view SqliteStatement::Text(int column) const {

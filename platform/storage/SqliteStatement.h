@@ -29,6 +29,8 @@ public:
     void Bind(int index, std::int64_t value);
 
     Result Step();
+    // Makes the next Step run the statement from its start again, with the same values.
+    void Rewind();
 
     // Columns of the current row, numbered from 0. The text stays valid until the next Step.
     std::string_view Text(int column) const;
@@ -36,6 +38,8 @@ public:
 
     // Why the last Step failed.
     const std::string& ErrorMessage() const { return error_; }
+    // Whether the last Step failed because the disk (or the file's size limit) is full.
+    bool FailedForSpace() const { return failedForSpace_; }
 
 private:
     void FailBind(int code);
@@ -43,4 +47,5 @@ private:
     sqlite3_stmt* statement_;
     std::string error_;
     bool bindFailed_ = false;
+    bool failedForSpace_ = false;
 };

@@ -234,6 +234,11 @@ LevelSet ShippedOrBuiltInLevels() {
                            BuiltInLevelSet);
 }
 
+ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string& name) {
+    return ReadContentText<LevelData>(
+        text, name, [&name](const ContentNode& root) { return ReadLevel(root, name); });
+}
+
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
     return LoadLevelFolder<LoadedLevelSet>(folder, kWidestX, ReadLevel);
 }

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/storage/ContentReader.h"
 
 namespace Tavoro::Bakiak {
 
@@ -69,6 +72,10 @@ struct LoadedLevelSet {
 // The folder of the Bakiak levels: TAVORO_CONTENT_DIR or TAVORO_SOURCE_DIR/content when set,
 // else the first content folder found from the working folder upward.
 std::filesystem::path LevelFolder();
+
+// One level file's text, read as LoadLevelSet reads each file: its level, or every problem
+// that refused it. `name` is how the problems call the file.
+ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string& name);
 
 // Reads the index file (levels.json) and every level it names. A file with any problem is left
 // out whole and its problems kept; an index with any problem gives no levels.

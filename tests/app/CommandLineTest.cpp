@@ -17,6 +17,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->seconds, 12.5f);
     EXPECT_FALSE(r.options->frames);
     EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
+    EXPECT_FALSE(r.options->soakLevels);
+    EXPECT_EQ(ParseCommandLine({"--soak", "10000"}).options->soakLevels, 10000);
 
     const ParseResult window = ParseCommandLine({"--window", "800x500", "--frames", "3"});
     ASSERT_TRUE(window.options) << window.error;
@@ -37,6 +39,13 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--seconds", "inf"},
         {"--data-dir", ""},
         {"--frames", "5", "--seconds", "2"},
+        {"--frames", "100000001"},
+        {"--frames", "99999999999"},
+        {"--seconds", "36000000"},
+        {"--seconds", "1700000", "--dt", "0.01"},
+        {"--soak", "0"},
+        {"--soak", "1000001"},
+        {"--soak", "many"},
         {"--window", "800"},
         {"--window", "800x"},
         {"--window", "20x500"},
@@ -52,6 +61,26 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         EXPECT_FALSE(r.options) << args.front();
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, FramesComeFromFramesOrSecondsUpToTheLimit) {
+    struct Case {
+        std::vector<std::string> args;
+        int frames;
+    };
+    const std::vector<Case> cases = {
+        {{}, 600},
+        {{"--frames", "42"}, 42},
+        {{"--seconds", "2"}, 120},
+        {{"--seconds", "1", "--dt", "0.3"}, 4},
+        {{"--frames", "100000000"}, CommandLine::kMaxFrames},
+        {{"--seconds", "25000000", "--dt", "0.25"}, CommandLine::kMaxFrames},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(FramesToRun(*r.options, 600), c.frames);
     }
 }
 

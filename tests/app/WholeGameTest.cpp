@@ -1,38 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdint>
+#include <optional>
 
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
+#include "platform/storage/PreferencesStore.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
 #include "scenes/bakiak/BakiakGame.h"
+#include "tests/support/BakiakReport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-struct LevelEnd {
-    int level = 0;
-    bool won = false;
-    int coins = 0;
-    int score = 0;
-    int best = 0;
-};
-
-LevelEnd Parse(const std::string& line) {
-    static const std::regex pattern(
-        R"(bakiak level (\d+): (won|lost), (\d+) people, (\d+) coins, score (\d+), best (\d+))");
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(line, m, pattern)) << line;
-    if (m.size() < 7) return {};
-    return {std::stoi(m[1]), m[2] == "won", std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
-}
+void PlayTenLevels(std::int64_t roomForTheStore);
 
 // From a fresh install the bot goes from the splash through the hub into Bakiak and plays ten
-// levels with the pointer alone; the saved record must then show what it earned.
+// levels with the pointer alone; the saved record must then show what it earned, on a disk
+// with room to spare and on one so nearly full that the store's log must give its space back
+// again and again.
 TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
+    for (const std::int64_t roomForTheStore : {std::int64_t{-1}, std::int64_t{160 * 1024}}) {
+        SCOPED_TRACE(roomForTheStore < 0 ? "plenty of room" : "a nearly full disk");
+        PlayTenLevels(roomForTheStore);
+    }
+}
+
+void PlayTenLevels(std::int64_t roomForTheStore) {
     Harness harness(1.0f / 60.0f, 2024);
+    PreferencesStore::CloseMain();
+    SqliteSpaceLimit space(harness.data.path(), roomForTheStore);
+    harness.ReopenStore();
     harness.engine.scenes().SetSceneList(BuildSceneList());
     harness.engine.LoadScene(SceneIndex::kStartup);
     const GameEntry bakiak = BakiakGame();
@@ -44,9 +45,11 @@ TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
     }
     ASSERT_EQ(bot.reports().size(), 10u);
     int coins = 0;
-    LevelEnd last;
+    BakiakLevelEnd last;
     for (std::size_t i = 0; i < bot.reports().size(); ++i) {
-        last = Parse(bot.reports()[i]);
+        const std::optional<BakiakLevelEnd> end = ParseBakiakReport(bot.reports()[i]);
+        ASSERT_TRUE(end) << bot.reports()[i];
+        last = *end;
         EXPECT_EQ(last.level, static_cast<int>(i) + 1);
         EXPECT_TRUE(last.won) << bot.reports()[i];
         coins += last.coins;
@@ -66,6 +69,8 @@ TEST(WholeGameTest, TheBotWinsTheFirstTenLevelsAndTheRecordShowsIt) {
     EXPECT_EQ(stored.BakiakMainScore, last.score);
     EXPECT_GT(last.best, 0);
     EXPECT_TRUE(stored.BakiakTutorial);
+    EXPECT_EQ(harness.log.Count("could not"), 0);
+    EXPECT_LE(space.used(), roomForTheStore < 0 ? space.used() : roomForTheStore);
 }
 
 }  // namespace

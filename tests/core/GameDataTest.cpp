@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
 #include "core/GameData.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
 #include "tests/support/Harness.h"
@@ -109,6 +111,12 @@ TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
     GameData older;
     older.CoinCount = 55;
     older.UnlockedSkins = {1};
+    GameData atTheEdges;
+    atTheEdges.CoinCount = INT_MAX;
+    atTheEdges.BakiakBestScore = INT_MIN;
+    atTheEdges.JarumBotolDuration = GameData::kMaxMatchSeconds;
+    std::string deep = R"({"CoinCount": 5, "UnlockedSkins": )";
+    deep.append(50'000, '[').append(50'000, ']').append("}");
     const std::vector<Case> cases = {
         {"not json", "{\"CoinCount\": 5,", GameData{}},
         {"not an object", "[1, 2, 3]", GameData{}},
@@ -118,6 +126,22 @@ TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
              "BakiakBestScore": 99999999999})",
          wrongTypes},
         {"older version", R"({"CoinCount": 55, "UnlockedSkins": [1]})", older},
+        {"nested 50,000 deep", deep, GameData{}},
+        {"integers from 2^63 up", R"({"CoinCount": 18446744073709551516,
+             "BakiakLevelIdx": 9223372036854775808, "UnlockedSkins": [18446744073709551615]})",
+         GameData{}},
+        {"integers past int", R"({"CoinCount": 2147483648, "BakiakLastLevelIdx": -2147483649,
+             "BalapKarungPlayedLevelIdx": [1, 4294967295],
+             "BakiakLevelIdx": -9223372036854775809})",
+         GameData{}},
+        {"match lengths no match has", R"({"JarumBotolDuration": 1e39})", GameData{}},
+        {"a match length too short", R"({"JarumBotolDuration": 0.5})", GameData{}},
+        {"a negative match length", R"({"JarumBotolDuration": -30})", GameData{}},
+        {"a match length too long", R"({"JarumBotolDuration": 3600.5})", GameData{}},
+        {"at the edges, with one field missing",
+         R"({"CoinCount": 2147483647, "BakiakBestScore": -2147483648,
+             "JarumBotolDuration": 3600})",
+         atTheEdges},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,7 +151,8 @@ TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
         GameData::Create(true);
         GameData::Load();
         EXPECT_EQ(*GameData::Main, c.expected);
-        EXPECT_EQ(harness.log.Count("GameData"), 1);
+        EXPECT_EQ(harness.log.Count("GameData: kept defaults"), 1);
+        EXPECT_EQ(harness.log.Count("copied to \"GameData.unreadable\""), 1);
         EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), c.text);
         // The next save replaces the record but not the backup.
         GameData::Save();
@@ -144,25 +169,94 @@ TEST_F(GameDataTest, ASecondUnreadableTextDoesNotOverwriteTheFirstBackup) {
     EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), "garbage one");
     EXPECT_EQ(PreferencesStore::Main().GetString(std::string(GameData::kBackupKey) + ".2", ""),
               "garbage two");
+    EXPECT_TRUE(harness.log.Contains("copied to \"GameData.unreadable.2\""));
+    // The same text again is already kept: no third copy.
+    GameData::Load();
+    EXPECT_FALSE(PreferencesStore::Main().HasKey(std::string(GameData::kBackupKey) + ".3"));
+}
+
+TEST_F(GameDataTest, WithoutRoomForTheBackupTheUnreadableTextIsNeverOverwritten) {
+    std::string unreadable = R"({"CoinCount": "many", "BakiakLevelIdx": 17, "notes": ")";
+    unreadable.append(28'000, 'x').append("\"}");
+    PreferencesStore::Main().SetString(GameData::kStoreKey, unreadable);
+    PreferencesStore::CloseMain();
+    {
+        SqliteSpaceLimit space(harness.data.path(), 1024 * 1024);
+        harness.ReopenStore();
+        space.Resize(space.used());  // the disk fills up: not one page more
+        harness.log.Clear();
+        GameData::Create(true);
+        GameData::Load();
+        EXPECT_EQ(GameData::Main->BakiakLevelIdx, 17) << "play goes on with what could be read";
+        // The store says why, the record what it means for the player's progress.
+        EXPECT_EQ(harness.log.Count("could not write \"GameData.unreadable\""), 1);
+        EXPECT_EQ(harness.log.Count("could not be copied aside"), 1);
+        EXPECT_EQ(harness.log.Lines().size(), 2u);
+        EXPECT_EQ(harness.log.Lines().back().level, LogLevel::Error);
+
+        // Once room is made, the saves go on writing nothing until a load backs the text up.
+        space.Resize(space.used() + 1024 * 1024);
+        GameData::Main->CoinCount = 3;
+        GameData::Save();
+        EXPECT_EQ(Stored(), unreadable);
+        EXPECT_FALSE(PreferencesStore::Main().HasKey(GameData::kBackupKey));
+        EXPECT_EQ(harness.log.Lines().size(), 2u);
+
+        GameData::Create(true);
+        GameData::Load();
+        EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), unreadable);
+        GameData::Save();
+        EXPECT_NE(Stored(), unreadable);
+        PreferencesStore::CloseMain();
+    }
+    harness.ReopenStore();
+    EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), unreadable);
+}
+
+TEST_F(GameDataTest, WhateverTheRecordHoldsSavesToATextThatLoadsBackEqual) {
+    GameData extremes = Played();
+    for (int* field : {&extremes.BakiakLevelIdx, &extremes.CoinCount, &extremes.BakiakBestScore,
+                       &extremes.TebakKataMainScore, &extremes.BalapKarungBestScore}) {
+        *field = INT_MAX;
+    }
+    extremes.BakiakLastLevelIdx = INT_MIN;
+    extremes.UnlockedSkins = {INT_MIN, -1, 0, INT_MAX};
+    for (const float seconds : {GameData::kMinMatchSeconds, 37.1f, GameData::kMaxMatchSeconds}) {
+        SCOPED_TRACE(seconds);
+        extremes.JarumBotolDuration = seconds;
+        auto saved = GameData::Create(true);
+        *saved = extremes;
+        GameData::Save();
+        EXPECT_EQ(Stored().find("null"), std::string::npos);
+        GameData::Create(true);
+        GameData::Load();
+        EXPECT_EQ(*GameData::Main, extremes);
+    }
+    EXPECT_TRUE(harness.log.Lines().empty());
 }
 
 TEST_F(GameDataTest, AFullDiskKeepsThePreviousRecordAndTheGameGoesOn) {
+    PreferencesStore::CloseMain();
+    SqliteSpaceLimit space(harness.data.path(), 1024 * 1024);
+    harness.ReopenStore();
     GameData::Create(true);
     *GameData::Main = Played();
     GameData::Save();
     const std::string before = Stored();
 
-    ASSERT_TRUE(PreferencesStore::Main().SimulateFullDiskForTesting());
+    space.Resize(space.used());  // the disk fills up: not one byte more
     harness.log.Clear();
     GameData::Main->CoinCount = 1;
-    GameData::Main->UnlockedSkins.assign(5000, 7);  // too big for the pages left
+    GameData::Main->UnlockedSkins.assign(50'000, 7);  // more than the store's file has room for
     GameData::Save();
     EXPECT_EQ(harness.log.Count("save record could not be written"), 1);
+    ASSERT_FALSE(harness.log.Lines().empty());
     EXPECT_EQ(harness.log.Lines().back().level, LogLevel::Error);
     EXPECT_EQ(GameData::Main->CoinCount, 1) << "the game goes on with what it has";
 
     harness.ReopenStore();
     EXPECT_EQ(Stored(), before);
+    PreferencesStore::CloseMain();
 }
 
 TEST_F(GameDataTest, AStoreThatCannotOpenLogsAndLosesNothingAlreadyStored) {

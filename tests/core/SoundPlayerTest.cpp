@@ -65,6 +65,16 @@ TEST_F(SoundPlayerTest, TheTwentySixthEffectCutsOffTheFirst) {
     EXPECT_EQ(played[25].source, "Sound1");
 }
 
+TEST_F(SoundPlayerTest, TheHeadlessDeviceKeepsOnlyTheNewestPlays) {
+    const int plays = 3 * static_cast<int>(RecordingAudioDevice::kHistory);
+    for (int i = 0; i < plays; ++i) {
+        SoundPlayer::Play(i + 1 == plays ? SoundType::Win : SoundType::CoinCollect);
+    }
+    EXPECT_EQ(harness.audio.played().size(), RecordingAudioDevice::kHistory);
+    EXPECT_EQ(harness.audio.playCount(), plays);
+    EXPECT_EQ(LastPlayed().clip, "Win");
+}
+
 TEST_F(SoundPlayerTest, SoundOffDropsRequestsWithoutTurningThePool) {
     SoundPlayer::Play(SoundType::Win);
     SoundPlayer::Play(SoundType::Win);

@@ -77,11 +77,23 @@ TEST(SkinCatalogueTest, ReadsEveryMemberOfAnEntry) {
     EXPECT_EQ(dressed->front().headwearColor, Color::red());
 }
 
+std::string TwentyThousandSkins() {
+    std::string list = "[";
+    for (int i = 0; i < 20'000; ++i) {
+        list += std::string(i ? "," : "") +
+                R"({"name": "A", "price": 1, "outfitColor": "#000000", "bodyColor": "#ffffff",
+                    "thumbnail": "a"})";
+    }
+    return list + "]";
+}
+
 TEST(SkinCatalogueTest, ATextThatIsNoListOfSkinsIsRefused) {
-    for (const auto& [text, problem] :
-         {std::pair{"[{", "not valid JSON"}, std::pair{R"({"name": "A"})", "must be a list"}}) {
+    const std::string many = TwentyThousandSkins();
+    for (const auto& [text, problem] : {std::pair<std::string, std::string>{"[{", "not valid JSON"},
+                                        {R"({"name": "A"})", "must be a list"},
+                                        {many, "skins.json: has 20000 entries, at most 200"}}) {
         std::vector<std::string> problems;
-        EXPECT_FALSE(ParseSkinDefinitions(text, problems)) << text;
+        EXPECT_FALSE(ParseSkinDefinitions(text, problems)) << text.substr(0, 40);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems.front().find(problem), std::string::npos) << problems.front();
     }

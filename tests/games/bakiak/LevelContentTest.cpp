@@ -143,10 +143,15 @@ LoadedLevelSet LoadWithRepeatable(const TempFolder& folder, const std::string& t
     return LoadLevelSet(folder.path());
 }
 
-std::string Coins(int count) {
+// A list of `count` copies of one entry.
+std::string Repeated(int count, const std::string& entry) {
     std::string list = "[";
-    for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + R"({"x": 0, "z": 1})";
+    for (int i = 0; i < count; ++i) list += (i ? "," : "") + entry;
     return list + "]";
+}
+
+std::string Coins(int count) {
+    return Repeated(count, R"({"x": 0, "z": 1})");
 }
 
 TEST(LevelContentTest, ABrokenLevelFileIsLeftOutWholeAndNamed) {
@@ -171,6 +176,11 @@ TEST(LevelContentTest, ABrokenLevelFileIsLeftOutWholeAndNamed) {
         {"a list that is no list", R"({"trees": {"x": 1}})", "other.json: trees: must be a list"},
         {"a list too long to be real", "{\"coins\": " + Coins(501) + "}",
          "other.json: coins: has 501 entries, at most 500"},
+        {"200,000 coins", "{\"coins\": " + Coins(200'000) + "}",
+         "other.json: coins: has 200000 entries, at most 500"},
+        {"20,000 obstacles",
+         "{\"obstacles\": " + Repeated(20'000, R"({"x": 0, "z": 5, "count": 1})") + "}",
+         "other.json: obstacles: has 20000 entries, at most 500"},
         {"nesting too deep", std::string(40, '[') + std::string(40, ']'),
          "other.json: is nested deeper than 32"},
     };
@@ -189,6 +199,29 @@ std::string MillionNames() {
     std::string names;
     for (int i = 0; i < 1000000; ++i) names += i ? ",\"a\"" : "\"a\"";
     return names;
+}
+
+TEST(LevelContentTest, ALevelTextReadsAsItsFileWould) {
+    const ContentResult<LevelData> good = ReadLevelText(kGoodLevel, "good.json");
+    ASSERT_TRUE(good.value);
+    EXPECT_EQ(good.value->name, "Good");
+    EXPECT_EQ(good.value->finishZ, 40.0f);
+    const ContentResult<LevelData> bad = ReadLevelText(R"({"name": 7})", "bad.json");
+    EXPECT_FALSE(bad.value);
+    EXPECT_TRUE(Mentions(bad.problems, "bad.json: name: must be a text"));
+}
+
+TEST(LevelContentTest, ALevelFileThatIsADeviceIsNotRead) {
+    TempFolder folder;
+    Write(folder.path() / "levels.json",
+          R"({"roadWidth": 5, "repeatableLevelsEverShipped": 1,
+              "staticLevels": ["good.json"], "repeatableLevels": ["other.json"]})");
+    Write(folder.path() / "good.json", kGoodLevel);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "other.json");
+    const LoadedLevelSet loaded = LoadLevelSet(folder.path());
+    EXPECT_EQ(loaded.levels.staticLevels.size(), 1u);
+    EXPECT_TRUE(loaded.levels.repeatableLevels.empty());
+    EXPECT_TRUE(Mentions(loaded.problems, "other.json: is not a regular file"));
 }
 
 TEST(LevelContentTest, ABrokenIndexGivesNoLevels) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -69,6 +70,27 @@ TEST_F(RewardsTest, AWinSettlesScoresCoinsAndTheLeaderboard) {
     EXPECT_FALSE(Shown("WinMenu"));
     EXPECT_EQ(StoredRecord().BakiakLevelIdx, 2);
     EXPECT_EQ(StoredRecord().BakiakMainScore, 35);
+}
+
+TEST_F(RewardsTest, CountersAtTheTopOfTheirRangeStayThereInsteadOfTurningNegative) {
+    StoreRecord([](GameData& d) {
+        d.BakiakLevelIdx = INT_MAX;
+        d.BakiakLastLevelIdx = 0;
+        d.BakiakMainScore = INT_MAX - 7;
+        d.CoinCount = INT_MAX - 1;
+    });
+    LevelSet levels;
+    levels.staticLevels = {PlainLevel("Static", kFinishZ)};
+    levels.repeatableLevels = {ThreePeopleFourCoins(), ThreePeopleFourCoins()};
+    Load(levels);
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return Finished(); }, 15.0f));
+    Tap("NextLevelButton");
+    const GameData stored = StoredRecord();
+    EXPECT_EQ(stored.CoinCount, INT_MAX);
+    EXPECT_EQ(stored.BakiakMainScore, INT_MAX);
+    EXPECT_EQ(stored.BakiakBestScore, INT_MAX);
+    EXPECT_EQ(stored.BakiakLevelIdx, INT_MAX);
 }
 
 TEST_F(RewardsTest, ACollectedPersonFloatsAPlusFiveAboveWhereItStood) {

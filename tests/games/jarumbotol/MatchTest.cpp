@@ -254,14 +254,19 @@ struct StoredLength {
     const char* what;
     float stored;
     float played;
-    bool mended;
+    const char* line;  // the log line that says what was done with it, or null
 };
 
+// A length no match can have at all (below a second, above an hour) is refused by the record's
+// loader, which keeps the default; one outside the game's own range is mended by the game.
 TEST_F(MatchTest, AStoredMatchLengthOutsideHalfAMinuteToAMinuteIsMendedWithALogLine) {
+    const char* mended = "is not between 30 and 60 seconds";
+    const char* unreadable = "GameData: kept defaults for fields that could not be read";
     const StoredLength cases[] = {
-        {"fresh", 30.0f, 30.0f, false},     {"longest", 60.0f, 60.0f, false},
-        {"between", 45.0f, 45.0f, false},   {"too short", 10.0f, 30.0f, true},
-        {"below zero", -5.0f, 30.0f, true}, {"huge", 1e9f, 60.0f, true},
+        {"fresh", 30.0f, 30.0f, nullptr},     {"longest", 60.0f, 60.0f, nullptr},
+        {"between", 45.0f, 45.0f, nullptr},   {"too short", 10.0f, 30.0f, mended},
+        {"too long", 3600.0f, 60.0f, mended}, {"below zero", -5.0f, 30.0f, unreadable},
+        {"huge", 1e9f, 30.0f, unreadable},
     };
     for (const StoredLength& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,7 +276,8 @@ TEST_F(MatchTest, AStoredMatchLengthOutsideHalfAMinuteToAMinuteIsMendedWithALogL
             d.CoinCount = 12;
         });
         Load(0);
-        EXPECT_EQ(h.log.Contains("is not between 30 and 60 seconds"), c.mended);
+        EXPECT_EQ(h.log.Contains(mended), c.line == mended);
+        EXPECT_EQ(h.log.Contains(unreadable), c.line == unreadable);
         EXPECT_EQ(Data().JarumBotolDuration, c.played);
         EXPECT_EQ(Data().CoinCount, 12);
         StartMatch();

@@ -216,6 +216,25 @@ TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(RunWindowed(engine, options), 1) << "a screenshot needs a frame count";
 }
 
+TEST_F(WindowTest, GoingToTheBackgroundSavesAndBeingEndedSavesAndStops) {
+    BuildTinyScene();
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.frames = 10;
+    options.paceToDisplay = false;
+    int saves = 0;
+    options.onEnterBackground = [&saves] { ++saves; };
+    ASSERT_TRUE(backend.Open(options));
+    ASSERT_TRUE(backend.RunFrame());
+    EXPECT_EQ(saves, 0);
+    SdlBackend::PostForTesting(SdlBackend::LifeEvent::WillEnterBackground);
+    ASSERT_TRUE(backend.RunFrame()) << "going to the background does not end the game";
+    EXPECT_EQ(saves, 1);
+    SdlBackend::PostForTesting(SdlBackend::LifeEvent::Terminating);
+    EXPECT_FALSE(backend.RunFrame());
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(WindowTest, AWindowOfAGivenSizeIsThatSize) {
     BuildTinyScene();
     SdlBackend backend(engine);

@@ -53,6 +53,20 @@ TEST(AnalyticsDesktopTest, TheTableHoldsEveryEventInTheOrderReported) {
     EXPECT_EQ(ReadRows(folder.path()), expected);
 }
 
+TEST(AnalyticsDesktopTest, OnlyTheNewestEventsAreKept) {
+    TempFolder folder;
+    const int events = DesktopAnalytics::kEventsKept + 250;
+    {
+        DesktopAnalytics analytics(folder.path());
+        for (int i = 0; i < events; ++i)
+            analytics.LogEvent("level_end", "level", std::to_string(i));
+    }
+    const std::vector<Row> rows = ReadRows(folder.path());
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(DesktopAnalytics::kEventsKept));
+    EXPECT_EQ(rows.front().parameters, R"({"level":"250"})");
+    EXPECT_EQ(rows.back().parameters, "{\"level\":\"" + std::to_string(events - 1) + "\"}");
+}
+
 TEST(AnalyticsDesktopTest, TheCheckCompletesOnAnotherThreadWithWhatItFound) {
     TempFolder folder;
     std::ofstream(folder.path() / "not-a-folder") << "x";

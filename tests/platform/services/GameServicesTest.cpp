@@ -99,6 +99,43 @@ TEST_F(DesktopGameServicesTest, LeaderboardsSurviveARestartButSignInDoesNot) {
     EXPECT_EQ(Scores(restarted.Reports("balap karung")), (std::vector<std::int64_t>{120, 90, 150}));
 }
 
+TEST_F(DesktopGameServicesTest, HistoryKeepsTheNewestReportsButBestAndCountForGood) {
+    DesktopGameServices services(data.path());
+    const int reports = 3 * DesktopGameServices::kReportsKept;
+    services.ReportScore(1'000'000, "bakiak");  // the best, long before the history's window
+    for (int i = 1; i < reports; ++i) services.ReportScore(i, "bakiak");
+    services.ReportScore(7, "tebak kata");
+
+    EXPECT_EQ(services.Leaderboards(), (std::vector<LeaderboardEntry>{
+                                           {"bakiak", 1'000'000, reports}, {"tebak kata", 7, 1}}));
+    const std::vector<std::int64_t> kept = Scores(services.Reports("bakiak"));
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(DesktopGameServices::kReportsKept));
+    EXPECT_EQ(kept.front(), reports - DesktopGameServices::kReportsKept);
+    EXPECT_EQ(kept.back(), reports - 1);
+    EXPECT_EQ(Scores(services.Reports("tebak kata")), (std::vector<std::int64_t>{7}));
+}
+
+TEST_F(DesktopGameServicesTest, AFileFromBeforeTheTotalsKeepsItsBestAndCount) {
+    {
+        SqliteDatabase older;
+        ASSERT_TRUE(older.Open(data.path() / DesktopGameServices::kFileName,
+                               "CREATE TABLE score_reports (id INTEGER PRIMARY KEY,"
+                               " leaderboard TEXT NOT NULL, score INTEGER NOT NULL,"
+                               " reported_at INTEGER NOT NULL)"));
+        for (const std::int64_t score : {40, 90, 60}) {
+            SqliteStatement insert = older.Prepare(
+                "INSERT INTO score_reports (leaderboard, score, reported_at) VALUES ('bakiak', "
+                "?1, 0)");
+            insert.Bind(1, score);
+            ASSERT_EQ(insert.Step(), SqliteStatement::Result::Done);
+        }
+    }
+    DesktopGameServices services(data.path());
+    services.ReportScore(50, "bakiak");
+    EXPECT_EQ(services.Leaderboards(), (std::vector<LeaderboardEntry>{{"bakiak", 90, 4}}));
+    EXPECT_EQ(Scores(services.Reports("bakiak")), (std::vector<std::int64_t>{40, 90, 60, 50}));
+}
+
 TEST_F(DesktopGameServicesTest, ScoreWithoutALeaderboardNameIsRefused) {
     DesktopGameServices services(data.path());
     services.ReportScore(10, "");

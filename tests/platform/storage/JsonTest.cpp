@@ -42,4 +42,26 @@ TEST(JsonTest, InvalidTextGivesNothingInsteadOfThrowing) {
     }
 }
 
+TEST(JsonTest, NestingPastTheLimitIsRefusedAtAnyDepth) {
+    struct Case {
+        int depth;
+        bool readable;
+    };
+    for (const Case& c : std::vector<Case>{{1, true},
+                                           {kMaxJsonDepth, true},
+                                           {kMaxJsonDepth + 1, false},
+                                           {50'000, false},
+                                           {5'000'000, false}}) {
+        for (const char* brackets : {"[]", "{}"}) {
+            std::string text;
+            for (int i = 0; i < c.depth; ++i) {
+                text += brackets[0];
+                if (brackets[0] == '{' && i + 1 < c.depth) text += "\"a\":";
+            }
+            text.append(static_cast<std::size_t>(c.depth), brackets[1]);
+            EXPECT_EQ(ParseJson(text).has_value(), c.readable) << c.depth << brackets;
+        }
+    }
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/fakes/SqliteSpaceLimit.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -94,10 +96,15 @@ TEST_F(PreferencesStoreTest, EveryWriteIsCommittedAtOnce) {
 }
 
 TEST_F(PreferencesStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousValue) {
+    store.Close();
+    SqliteSpaceLimit space(folder.path(), 1024 * 1024);
+    ASSERT_TRUE(store.Open(folder.path()));
     ASSERT_TRUE(store.SetString("GameData", "old"));
-    ASSERT_TRUE(store.SimulateFullDiskForTesting());
+    space.Resize(space.used());  // the disk fills up: not one byte more
 
-    EXPECT_FALSE(store.SetString("GameData", std::string(64 * 1024, 'n')));
+    // More than the space the file claimed when it opened.
+    const std::string big(100 * 1024, 'n');
+    EXPECT_FALSE(store.SetString("GameData", big));
     EXPECT_TRUE(HasErrorLine(log, "could not write \"GameData\""));
     EXPECT_TRUE(HasErrorLine(log, "full"));
     EXPECT_EQ(store.GetString("GameData"), "old");
@@ -106,33 +113,117 @@ TEST_F(PreferencesStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousValue) {
     PreferencesStore reopened;
     ASSERT_TRUE(reopened.Open(folder.path()));
     EXPECT_EQ(reopened.GetString("GameData"), "old");
-    EXPECT_TRUE(reopened.SetString("GameData", std::string(64 * 1024, 'n')));
+    space.Resize(space.used() + 1024 * 1024);  // the player makes room
+    EXPECT_TRUE(reopened.SetString("GameData", big));
 }
 
-TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesReadableAndRefusesWrites) {
-    ASSERT_TRUE(store.SetString("GameData", "old"));
-    store.Close();
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                       fs::perms::group_read | fs::perms::group_exec |
-                                       fs::perms::others_read | fs::perms::others_exec);
-    if (std::ofstream(folder.path() / "probe")) {
-        GTEST_SKIP() << "file permissions do not bind this user (running as root)";
+TEST_F(PreferencesStoreTest, AFullLogIsFoldedBackAndTheWriteTriedAgain) {
+    // The file already has the pages the records below take, as after a while of play.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(store.SetString("GameData", std::string(3000, '-') + std::to_string(i)));
     }
+    store.Close();
+    // Room for the file and its shared memory, but not for the log to grow to its own
+    // checkpoint size.
+    SqliteSpaceLimit space(folder.path(), 160 * 1024);
+    ASSERT_TRUE(store.Open(folder.path()));
+    std::string last;
+    for (int i = 0; i < 300; ++i) {
+        last = std::string(3000, static_cast<char>('a' + i % 26)) + std::to_string(i);
+        ASSERT_TRUE(store.SetString("GameData", last)) << i;
+    }
+    EXPECT_LE(space.used(), 160 * 1024);
+    EXPECT_TRUE(log.Lines().empty());
+    store.Close();
+    ASSERT_TRUE(store.Open(folder.path()));
+    EXPECT_EQ(store.GetString("GameData"), last);
+}
 
-    PreferencesStore readOnly;
-    ASSERT_TRUE(readOnly.Open(folder.path()));
-    EXPECT_TRUE(HasErrorLine(log, "cannot be written"));
-    EXPECT_EQ(readOnly.GetString("GameData"), "old");
-    EXPECT_FALSE(readOnly.SetString("GameData", "new"));
-    EXPECT_TRUE(HasErrorLine(log, "could not write \"GameData\""));
-    readOnly.Close();
+// Leaves `from`'s store with "old" folded into the file and "new" only in its write-ahead
+// log, and copies both files to `to`, as a game that was killed would leave them.
+void LeaveTheLogBehind(const fs::path& from, const fs::path& to) {
+    PreferencesStore writer;
+    ASSERT_TRUE(writer.Open(from));
+    ASSERT_TRUE(writer.SetString("GameData", "old"));
+    writer.Close();
+    ASSERT_TRUE(writer.Open(from));
+    ASSERT_TRUE(writer.SetString("GameData", "new"));
+    fs::create_directories(to);
+    for (const char* suffix : {"", "-wal"}) {
+        const std::string name = std::string(PreferencesStore::kFileName) + suffix;
+        fs::copy_file(from / name, to / name);
+    }
+}
 
-    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
-    fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
-    PreferencesStore restored;
-    ASSERT_TRUE(restored.Open(folder.path()));
-    EXPECT_EQ(restored.GetString("GameData"), "old");
+void MakeReadOnly(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+}
+
+// What a player would see of a store that cannot be written.
+std::string OpenAndTryToWrite(const fs::path& folder) {
+    LogCapture log;
+    PreferencesStore store;
+    if (!store.Open(folder)) return "not open";
+    const bool written = store.SetString("GameData", "newer");
+    return std::string(store.IsReadOnly() ? "read-only" : "writable") + ", " +
+           store.GetString("GameData", "nothing") + ", " + (written ? "written" : "refused") +
+           ", " + std::to_string(log.Count("cannot be written")) + " of " +
+           std::to_string(log.Lines().size()) + " lines";
+}
+
+TEST_F(PreferencesStoreTest, AStoreThatCannotBeWrittenShowsItsNewestValue) {
+    store.Close();
+    struct Case {
+        const char* what;
+        bool unprivileged;       // read-only for the user, which root is not
+        bool leaveLog;           // the newest value only in a write-ahead log
+        std::int64_t freeBytes;  // -1: no limit
+    };
+    const std::vector<Case> cases = {
+        {"read-only folder", true, false, -1},
+        {"log left in a read-only folder", true, true, -1},
+        {"full disk", false, false, 0},
+        {"log left on a full disk", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder scratch;
+        const fs::path target = scratch.path() / "data";
+        if (c.leaveLog) {
+            LeaveTheLogBehind(scratch.path() / "writer", target);
+        } else {
+            PreferencesStore writer;
+            ASSERT_TRUE(writer.Open(target));
+            ASSERT_TRUE(writer.SetString("GameData", "old"));
+            ASSERT_TRUE(writer.SetString("GameData", "new"));
+        }
+        ASSERT_FALSE(fs::exists(target / "prefs.sqlite3-shm"));
+        std::string seen;
+        if (c.unprivileged) {
+            MakeReadOnly(target);
+            seen = RunUnprivileged([&] { return OpenAndTryToWrite(target); });
+            fs::permissions(target, fs::perms::owner_all, fs::perm_options::add);
+            fs::permissions(target / PreferencesStore::kFileName, fs::perms::owner_write,
+                            fs::perm_options::add);
+        } else {
+            SqliteSpaceLimit space(target, 0);
+            space.Resize(space.used() + c.freeBytes);
+            seen = OpenAndTryToWrite(target);
+        }
+        EXPECT_EQ(seen, "read-only, new, refused, 1 of 1 lines");
+        // Once the folder may be written or the disk has room again, so may the store.
+        PreferencesStore restored;
+        ASSERT_TRUE(restored.Open(target));
+        EXPECT_FALSE(restored.IsReadOnly());
+        EXPECT_EQ(restored.GetString("GameData"), "new");
+        EXPECT_TRUE(restored.SetString("GameData", "newer"));
+    }
 }
 
 TEST_F(PreferencesStoreTest, FolderThatCannotExistLeavesTheStoreClosed) {

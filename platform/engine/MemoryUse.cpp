@@ -1,0 +1,25 @@
+#include "platform/engine/MemoryUse.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+MemoryUse MemoryUse::Now() {
+    MemoryUse use;
+    const struct mallinfo2 info = mallinfo2();
+    use.heapBytes = info.uordblks + info.hblkhd;
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    if (statm >> pages >> resident) {
+        use.residentBytes = resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+    return use;
+}
+
+std::string Megabytes(std::size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
