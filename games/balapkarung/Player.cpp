@@ -25,6 +25,7 @@ void Player::Awake() {
     }
     // The road layer is named by the level, which is built before its racers.
     roadsMask_ = LayerMask::GetMask({"Roads"});
+    lastRoadHeight_ = transform()->position().y;
     IsPlayer = true;
     OnBaseAwake();
 }
@@ -33,6 +34,10 @@ void Player::Update() {
     if (!IsPlaying) WaitForFirstTouch();
     if (!IsPlaying) return;
     ProbeRoad();
+    if (HasFallenOffTheRoad()) {
+        LoseRace();
+        return;
+    }
     if (Input::PointerDown()) {
         LastMousePos = PointerViewportPosition();
         LastRotation = transform()->up();
@@ -68,7 +73,19 @@ void Player::ProbeRoad() {
     RaycastHit hit;
     if (Physics::Raycast(transform()->position(), Vector3::down(), hit, kProbeLength, roadsMask_)) {
         CurrentRoadNormal = hit.normal;
+        lastRoadHeight_ = hit.point.y;
     }
+}
+
+bool Player::HasFallenOffTheRoad() const {
+    return transform()->position().y < lastRoadHeight_ - kFallDepth;
+}
+
+void Player::LoseRace() {
+    Log::Info("Balap Karung: the racer fell off the road; the race is lost");
+    IsPlaying = false;
+    HoldingMouse = false;
+    if (LManager) LManager->SetGameOver();
 }
 
 void Player::FollowDrag() {

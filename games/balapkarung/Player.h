@@ -18,6 +18,9 @@ public:
     // Each frame the lean goes this share of the way toward the one the drag asks for.
     static constexpr float kLeanBlend = 0.4f;
     static constexpr float kProbeLength = 5.0f;
+    // A racer this far below the road it last stood over has left the course: nothing is
+    // under it, and it would fall for ever.
+    static constexpr float kFallDepth = 15.0f;
 
     bool HoldingMouse = false;
     float FinishPos = 0.0f;
@@ -43,10 +46,13 @@ public:
 private:
     void WaitForFirstTouch();
     void ProbeRoad();
+    bool HasFallenOffTheRoad() const;
+    void LoseRace();
     void FollowDrag();
     Vector3 PointerViewportPosition() const;
 
     int roadsMask_ = 0;
+    float lastRoadHeight_ = 0.0f;
 };
 
 }  // namespace Tavoro::BalapKarung

@@ -26,10 +26,8 @@ constexpr int kFileSpaceStep = 64 * 1024;
 // page cache stays at 128 KiB: the stores are small, and a cache that grows with its file
 // would grow the heap over a long run.
 constexpr const char* kPragmas[] = {
-    "PRAGMA journal_mode = WAL",
-    "PRAGMA synchronous = NORMAL",
-    "PRAGMA wal_autocheckpoint = 32",
-    "PRAGMA journal_size_limit = 131072",
+    "PRAGMA journal_mode = WAL",      "PRAGMA synchronous = NORMAL",
+    "PRAGMA wal_autocheckpoint = 32", "PRAGMA journal_size_limit = 131072",
     "PRAGMA cache_size = -128",
 };
 

@@ -84,6 +84,21 @@ TEST_F(ControlTest, ProgressIsTheRacersShareOfTheWayToTheFinish) {
     EXPECT_NEAR(Level()->LevelProgressBar->fillAmount(), 0.25f, 1e-4f);
 }
 
+// A racer that leaves the course falls for ever; the race is lost rather than left running.
+TEST_F(ControlTest, ARacerThatFallsOffTheRoadLosesTheRace) {
+    StartRace();
+    h.backend.RunFrames(5);
+    ASSERT_TRUE(Racer()->IsPlaying);
+    Racer()->transform()->SetPosition({-1.25f, -10.0f, 15.0f});
+    h.backend.RunFrame();
+    EXPECT_TRUE(Racer()->IsPlaying) << "ten units down is still a hop's reach";
+    Racer()->transform()->SetPosition({-1.25f, -16.0f, 15.0f});
+    h.backend.RunFrame();
+    EXPECT_FALSE(Racer()->IsPlaying);
+    EXPECT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 5.0f));
+    EXPECT_TRUE(h.log.Contains("the racer fell off the road"));
+}
+
 TEST_F(ControlTest, TheOpponentLeansSixtyDegreesForwardOfTheRoad) {
     StartRace();
     h.backend.RunSeconds(3.0f);
