@@ -148,9 +148,9 @@ Routine LevelManager::ShowEmoji() {
     EmojiShow = Coroutine{};
 }
 
-// The coin icon stands beside the number, so it needs no sign of its own.
+// The end panels' coin count, with the dollar sign Bakiak's panels have always shown.
 std::string LevelManager::CoinsText() const {
-    return CollectedCoin > 0 ? "+" + std::to_string(CollectedCoin) : std::string("0");
+    return "$" + std::to_string(CollectedCoin);
 }
 
 void LevelManager::ReportBest() const {

@@ -49,7 +49,7 @@ TEST_F(RewardsTest, AWinSettlesScoresCoinsAndTheLeaderboard) {
     EXPECT_EQ(SoundsPlayed("Win"), 1);
     EXPECT_EQ(TextUnder("WinMenu", "ScoreLabel"), "35");
     EXPECT_EQ(TextUnder("WinMenu", "BestScoreLabel"), "35");
-    EXPECT_EQ(TextUnder("WinMenu", "CollectedCoinLabel"), "+4");
+    EXPECT_EQ(TextUnder("WinMenu", "CollectedCoinLabel"), "$4");
     EXPECT_FALSE(Shown("InGameMenu"));
     EXPECT_FALSE(Shown("GameOverMenu"));
     const GameData stored = StoredRecord();
@@ -119,7 +119,7 @@ TEST_F(RewardsTest, AGameOverClearsTheRunningScoreAndReportsTheBest) {
     ASSERT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 8.0f));
     EXPECT_EQ(TextUnder("GameOverMenu", "ScoreLabel"), "35");
     EXPECT_EQ(TextUnder("GameOverMenu", "BestScoreLabel"), "35");
-    EXPECT_EQ(TextUnder("GameOverMenu", "CollectedCoinLabel"), "0");
+    EXPECT_EQ(TextUnder("GameOverMenu", "CollectedCoinLabel"), "$0");
     EXPECT_EQ(Data().BakiakMainScore, 0);
     EXPECT_EQ(StoredRecord().BakiakMainScore, 0);
     EXPECT_GE(StoredRecord().BakiakBestScore, 35);
