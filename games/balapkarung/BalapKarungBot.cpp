@@ -35,11 +35,11 @@ const char* FinishOrder(const Player& racer) {
 
 }  // namespace
 
-RunnerLevelManager* Bot::Level() const {
+RunnerLevelManager* BalapKarungBot::Level() const {
     return FindObjectOfType<LevelManager>();
 }
 
-void Bot::Play() {
+void BalapKarungBot::Play() {
     LevelManager* level = FindObjectOfType<LevelManager>();
     const Player* racer = level ? level->MainPlayer.Get() : nullptr;
     if (!racer) return;
@@ -50,7 +50,7 @@ void Bot::Play() {
     Race(*level, *racer);
 }
 
-std::string Bot::LevelEndLine(bool won) const {
+std::string BalapKarungBot::LevelEndLine(bool won) const {
     const LevelManager* level = FindObjectOfType<LevelManager>();
     const GameData& data = *GameData::Main;
     const Player* racer = level->MainPlayer.Get();
@@ -61,7 +61,7 @@ std::string Bot::LevelEndLine(bool won) const {
            std::to_string(data.BalapKarungBestScore);
 }
 
-void Bot::StartRace(const Player& racer) {
+void BalapKarungBot::StartRace(const Player& racer) {
     if (holding()) return;
     PressAt(OpenGround());
     anchorLean_ = HopPlanner::LeanOf(racer.transform()->up());
@@ -70,7 +70,7 @@ void Bot::StartRace(const Player& racer) {
     planAge_ = kFramesPerPlan;
 }
 
-void Bot::Race(LevelManager& level, const Player& racer) {
+void BalapKarungBot::Race(LevelManager& level, const Player& racer) {
     if (MakesNoHeadway(racer)) {
         Release();
         TapButton("GiveUpButton");
@@ -92,7 +92,7 @@ void Bot::Race(LevelManager& level, const Player& racer) {
 }
 
 // Once per level: the road under the racer's lane, its gates and its coins.
-void Bot::SurveyCourse(LevelManager& level, const Player& racer) {
+void BalapKarungBot::SurveyCourse(LevelManager& level, const Player& racer) {
     if (surveyedLevel_ && surveyedLevel_ == level.CurrentLevel) return;
     surveyedLevel_ = level.CurrentLevel;
     const Vector3 p = racer.transform()->position();
@@ -101,7 +101,7 @@ void Bot::SurveyCourse(LevelManager& level, const Player& racer) {
 
 // A drag of one screen width turns the lean by 480 degrees from where it was at the press;
 // leftward leans forward.
-void Bot::LeanTo(float lean) {
+void BalapKarungBot::LeanTo(float lean) {
     const float width = static_cast<float>(Screen::width());
     const float x = anchor().x + (anchorLean_ - lean) / Player::kLeanPerWidth * width;
     if (x < 0.0f || x > width) {
@@ -112,7 +112,7 @@ void Bot::LeanTo(float lean) {
     DragTo(Vector2(x, anchor().y));
 }
 
-bool Bot::MakesNoHeadway(const Player& racer) {
+bool BalapKarungBot::MakesNoHeadway(const Player& racer) {
     const float z = racer.transform()->position().z;
     if (z > farthestZ_ + kHeadway) {
         farthestZ_ = z;

@@ -19,7 +19,7 @@ class Player;
 // tutorial, gives up a race that makes no headway, and presses "Next level" or "Retry" on the
 // end panels. Each level end is one log line:
 //   "balapkarung level 3: won, 1st, 4 coins, score 312, best 312"
-class Bot : public RunnerBot {
+class BalapKarungBot : public RunnerBot {
 public:
     using RunnerBot::RunnerBot;
 

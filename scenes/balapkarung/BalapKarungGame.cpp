@@ -13,7 +13,7 @@ GameEntry BalapKarungGame() {
         .buildScene = [] { BuildBalapKarungScene(); },
         .checkContent = Tavoro::BalapKarung::CheckShippedLevels,
         .makeBot = [](InputState& pointer) -> std::unique_ptr<AutoplayBot> {
-            return std::make_unique<Tavoro::BalapKarung::Bot>(pointer);
+            return std::make_unique<Tavoro::BalapKarung::BalapKarungBot>(pointer);
         },
         .leaderboard = "Balap Karung",
     };
