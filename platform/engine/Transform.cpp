@@ -19,13 +19,18 @@ void Transform::Touch() {
     // costs the same however many objects hang below.
     static std::uint64_t lastStamp = 0;
     changeStamp_ = ++lastStamp;
+    if (watchesBelow_ != 0) ++watchedMoves_;
 }
 
-std::uint64_t Transform::ChangeCount() const {
+std::uint64_t Transform::ChainChangeCount() const {
     std::uint64_t latest = changeStamp_;
     for (const Transform* t = parent_; t; t = t->parent_)
         latest = std::max(latest, t->changeStamp_);
     return latest;
+}
+
+void Transform::AddWatches(int count) {
+    for (Transform* t = this; t; t = t->parent_) t->watchesBelow_ += count;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -42,6 +47,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
+        parent_->AddWatches(watchesBelow_);
     } else {
         world.AddRoot(this);
     }
@@ -57,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    parent_->AddWatches(-watchesBelow_);
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -155,8 +162,15 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // SetPosition then SetRotation, with one write: the parent's pose decides both.
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = (Quaternion::Inverse(parent_->rotation()) * q).normalized();
+    } else {
+        localPosition_ = p;
+        localRotation_ = q.normalized();
+    }
+    Touch();
 }
 
 Vector3 Transform::up() const {

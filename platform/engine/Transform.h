@@ -67,7 +67,15 @@ public:
 
     // Changes with every write to this transform or to one above it, and with a change of its
     // parent; lets observers such as physics bodies notice that game code moved an object.
-    std::uint64_t ChangeCount() const;
+    std::uint64_t ChangeCount() const { return parent_ ? ChainChangeCount() : changeStamp_; }
+
+    // An observer watches a transform to learn, without looking at it, that it may have moved:
+    // a write to a watched transform, or to one above it, and a change of parent of either,
+    // raise WatchedMoves(). While that count stands still, no watched transform has moved. Each
+    // Watch is ended by one Unwatch.
+    void Watch() { AddWatches(1); }
+    void Unwatch() { AddWatches(-1); }
+    static std::uint64_t WatchedMoves() { return watchedMoves_; }
 
 private:
     friend class GameObject;
@@ -75,6 +83,11 @@ private:
 
     void DetachFromParent();
     void Touch();
+    std::uint64_t ChainChangeCount() const;
+    // Adds to the watches counted on this transform and on every one above it.
+    void AddWatches(int count);
+
+    static inline std::uint64_t watchedMoves_ = 0;
 
     Transform* parent_ = nullptr;       // null for roots; a destroyed child is detached at once
     std::vector<Transform*> children_;  // owned by the world, kept in sibling order
@@ -82,4 +95,5 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     std::uint64_t changeStamp_ = 0;  // when this transform itself was last written
+    int watchesBelow_ = 0;           // the watches on this transform and on those below it
 };

@@ -24,6 +24,11 @@ void Collider::SetCenter(const Vector3& center) {
     MarkShapeChanged();
 }
 
+void Collider::MarkShapeChanged() {
+    shapeChanged_ = true;
+    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->NoteStaticChanged(*this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (Transform* t = transform(); t; t = t->parent()) {
         Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>();

@@ -7,6 +7,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/ContactHearing.h"
 #include "platform/physics/PhysicsMaterial.h"
 
 class Transform;
@@ -39,10 +40,11 @@ public:
 
 protected:
     // For subclasses whose size changed.
-    void MarkShapeChanged() { shapeChanged_ = true; }
+    void MarkShapeChanged();
 
 private:
     friend class PhysicsWorld;
+    friend class ContactDispatcher;
 
     // The shape at the given (non-negative) world scale, centred on the origin.
     virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
@@ -63,9 +65,15 @@ private:
     std::uint64_t serial_ = 0;  // creation order in the world, for a deterministic pair order
     // What Prepare reads of every collider before every step, side by side: the transform is
     // kept here so the check does not go through the object.
-    const Transform* ownTransform_ = nullptr;
+    Transform* ownTransform_ = nullptr;
     std::uint64_t seenChange_ = 0;
-    bool attached_ = false;  // in Bullet as its own object or as a part of its home body
+    std::uint64_t enableOrder_ = 0;  // its place in the world's list of enabled colliders
+    bool attached_ = false;          // in Bullet as its own object or as a part of its home body
     bool shapeChanged_ = true;
     bool homeChanged_ = true;
+    // With a home body it moves with that body and is looked at before every step; static,
+    // it is looked at only once its transform is watched to have moved.
+    bool moving_ = false;
+    bool watching_ = false;   // a watch on ownTransform_ is held
+    ContactHearing hearing_;  // of its object, kept by the contact dispatcher
 };

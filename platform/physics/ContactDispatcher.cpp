@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
@@ -103,13 +104,28 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
         return;
     }
     Collider& self = toFirst ? *event.first : *event.second;
-    if (!StillDeliverable(self.gameObject()->Handle(), event)) return;
+    GameObject& selfObject = *self.gameObject();
+    if (!StillDeliverable(selfObject.Handle(), event)) return;
     Rigidbody* body = BodyOf(toFirst ? event.pair.firstBody : event.pair.secondBody);
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    // A side is told of the start even when nothing on it listens yet: a component added later
+    // hears the end.
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
     Delivery delivery{event, toFirst, samples};
-    DeliverTo(*self.gameObject(), delivery);
-    if (bodyObject && bodyObject != self.gameObject()) DeliverTo(*bodyObject, delivery);
+    if (Hears(selfObject, self.hearing_)) DeliverTo(selfObject, delivery);
+    if (bodyObject && bodyObject != &selfObject && Hears(*bodyObject, body->hearing_)) {
+        DeliverTo(*bodyObject, delivery);
+    }
+}
+
+bool ContactDispatcher::Hears(const GameObject& receiver, ContactHearing& known) {
+    const std::uint64_t version = World::Current().structureVersion();
+    if (known.version != version) {
+        known.version = version;
+        known.hears = std::any_of(receiver.Components().begin(), receiver.Components().end(),
+                                  [](const auto& c) { return !c->IsDestroyed() && !Silent(*c); });
+    }
+    return known.hears;
 }
 
 void ContactDispatcher::DeliverTo(GameObject& receiver, Delivery& delivery) {
@@ -157,6 +173,11 @@ void ContactDispatcher::FillCollision(const PairContact& event, bool toFirst,
     contacts.resize(samples ? event.contactEnd - event.contactBegin : 0);
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         const ContactSample& s = (*samples)[event.contactBegin + i];
-        contacts[i] = {s.point, toFirst ? s.normal : -s.normal, &self, &other, s.separation};
+        ContactPoint& p = contacts[i];
+        p.point = s.point;
+        p.normal = toFirst ? s.normal : -s.normal;
+        p.thisCollider = &self;
+        p.otherCollider = &other;
+        p.separation = s.separation;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/Collision.h"
+#include "platform/physics/ContactHearing.h"
 #include "platform/physics/ContactPairs.h"
 
 class GameObject;
@@ -46,6 +47,7 @@ private:
     };
 
     void DeliverTo(GameObject& receiver, Delivery& delivery);
+    static bool Hears(const GameObject& receiver, ContactHearing& known);
     bool StillDeliverable(ObjectHandle receiver, const PairContact& event) const;
     bool Recheck(ObjectHandle receiver, const PairContact& event) const;
     void FillCollision(const PairContact& event, bool toFirst,

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -133,6 +134,8 @@ PhysicsWorld::~PhysicsWorld() {
     // Components outlive the world at shutdown: take their Bullet objects out of it first.
     for (Collider* collider : colliders_) {
         if (collider->object_) scene_->world().removeCollisionObject(collider->object_.get());
+        SetWatching(*collider, false);
+        collider->moving_ = false;
         collider->object_.reset();
         collider->attached_ = false;
         collider->home_ = nullptr;
@@ -152,7 +155,9 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.seenChange_ = kNeverSeen;
     collider.shapeChanged_ = true;
     collider.homeChanged_ = true;
+    collider.enableOrder_ = nextEnableOrder_++;
     colliders_.push_back(&collider);
+    scanAll_ = true;
     ReserveContactRoom();
 }
 
@@ -162,6 +167,8 @@ void PhysicsWorld::ReserveContactRoom() {
     const std::size_t wanted = 2 * colliders_.size();
     if (wanted <= contactRoom_) return;
     contactRoom_ = 2 * wanted;
+    moving_.reserve(colliders_.capacity());
+    refreshed_.reserve(colliders_.capacity());
     gathered_.reserve(contactRoom_);
     events_.reserve(contactRoom_);
     samples_.reserve(contactRoom_);
@@ -171,6 +178,8 @@ void PhysicsWorld::ReserveContactRoom() {
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     Detach(collider);
     collider.home_ = nullptr;
+    SetMoving(collider, false);
+    SetWatching(collider, false);
     std::erase(colliders_, &collider);
     pairs_.Forget(collider.serial_, collider, dispatcher_.pending());
 }
@@ -203,18 +212,62 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 
 void PhysicsWorld::MarkHomesChanged() {
     for (Collider* collider : colliders_) collider->homeChanged_ = true;
+    scanAll_ = true;
+}
+
+void PhysicsWorld::NoteStaticChanged(const Collider& collider) {
+    if (!collider.moving_) scanAll_ = true;
+}
+
+bool PhysicsWorld::AsBefore(const Collider& collider) {
+    return collider.attached_ && !collider.homeChanged_ && !collider.shapeChanged_ &&
+           collider.ownTransform_->ChangeCount() == collider.seenChange_;
 }
 
 void PhysicsWorld::Prepare() {
-    // Colliders first: joining or leaving a body marks the body for a rebuild.
-    for (Collider* collider : colliders_) {
-        // Most colliders are as they were: in Bullet, unchanged and not moved by game code.
-        const bool asBefore = collider->attached_ && !collider->homeChanged_ &&
-                              !collider->shapeChanged_ &&
-                              collider->ownTransform_->ChangeCount() == collider->seenChange_;
-        if (!asBefore) RefreshCollider(*collider);
+    // Most colliders are as they were: in Bullet, unchanged and not moved by game code. Only
+    // the moving ones are looked at, unless a static one may have changed too.
+    const bool staticsAsBefore = !scanAll_ && Transform::WatchedMoves() == seenWatchedMoves_;
+    assert(!staticsAsBefore || std::all_of(colliders_.begin(), colliders_.end(),
+                                           [](auto* c) { return c->moving_ || AsBefore(*c); }));
+    refreshed_.clear();
+    for (Collider* collider : staticsAsBefore ? moving_ : colliders_) {
+        if (!AsBefore(*collider)) refreshed_.push_back(collider);
+    }
+    scanAll_ = false;
+    seenWatchedMoves_ = Transform::WatchedMoves();
+    // Colliders first: joining or leaving a body marks the body for a rebuild. Each one's
+    // refresh leaves the others as they are, so they go in the order they were enabled.
+    for (Collider* collider : refreshed_) {
+        RefreshCollider(*collider);
+        Classify(*collider);
     }
     for (Rigidbody* body : bodies_) RefreshBody(*body);
+}
+
+void PhysicsWorld::Classify(Collider& collider) {
+    const bool moving = collider.home_.Get() != nullptr;
+    SetMoving(collider, moving);
+    SetWatching(collider, !moving);
+}
+
+void PhysicsWorld::SetMoving(Collider& collider, bool moving) {
+    if (collider.moving_ == moving) return;
+    collider.moving_ = moving;
+    if (!moving) {
+        std::erase(moving_, &collider);
+        return;
+    }
+    auto at = std::lower_bound(
+        moving_.begin(), moving_.end(), &collider,
+        [](const Collider* a, const Collider* b) { return a->enableOrder_ < b->enableOrder_; });
+    moving_.insert(at, &collider);
+}
+
+void PhysicsWorld::SetWatching(Collider& collider, bool watching) {
+    if (collider.watching_ == watching) return;
+    collider.watching_ = watching;
+    watching ? collider.ownTransform_->Watch() : collider.ownTransform_->Unwatch();
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {

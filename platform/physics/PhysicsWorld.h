@@ -53,6 +53,8 @@ public:
     // Brings Bullet up to date with what game code did since the last step: colliders and
     // bodies added, resized or re-parented, and transforms it wrote.
     void Prepare();
+    // A collider's shape changed: a static one is looked at in the next Prepare.
+    void NoteStaticChanged(const Collider& collider);
     // One fixed step: Prepare, Bullet, dynamic poses back into the transforms, then the events.
     void Step(float dt);
 
@@ -63,7 +65,13 @@ public:
 private:
     PhysicsWorld();
 
+    // Nothing changed the collider since it was last brought up to date.
+    static bool AsBefore(const Collider& collider);
     void RefreshCollider(Collider& collider);
+    // Files a refreshed collider with the moving or the static ones.
+    void Classify(Collider& collider);
+    void SetMoving(Collider& collider, bool moving);
+    void SetWatching(Collider& collider, bool watching);
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     void AddOwnObject(Collider& collider);
@@ -89,6 +97,14 @@ private:
     // its list in its OnDisable, which the engine calls before destroying it.
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    // The colliders with a home body, in the order of colliders_. The static ones hold a watch
+    // on their transforms instead: while Transform::WatchedMoves() stays at seenWatchedMoves_
+    // and scanAll_ is unset, each static collider is as it was, and Prepare skips them all.
+    std::vector<Collider*> moving_;
+    std::vector<Collider*> refreshed_;  // Prepare's, kept for its room
+    std::uint64_t seenWatchedMoves_ = 0;
+    std::uint64_t nextEnableOrder_ = 1;
+    bool scanAll_ = true;
     ContactPairs pairs_;
     ContactDispatcher dispatcher_{pairs_};
     std::vector<GatheredPair> gathered_;

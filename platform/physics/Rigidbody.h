@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/ContactHearing.h"
 
 class btCompoundShape;
 class btRigidBody;
@@ -86,6 +87,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactDispatcher;
 
     // Pushes every setting into the Bullet body; its shape must be in place.
     void ApplySettings();
@@ -116,4 +118,5 @@ private:
     bool rebuild_ = true;  // its shape, kind or parts changed
     bool activeBeforeStep_ = false;
     bool writeBack_ = false;  // a kinematic body moved by MovePosition this step
+    ContactHearing hearing_;  // of its object, kept by the contact dispatcher
 };
