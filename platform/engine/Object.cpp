@@ -2,15 +2,10 @@
 
 #include <vector>
 
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 // Slot 0 is never handed out, so a default handle never resolves.
-struct SlotTable {
+struct ObjectSlotTable {
+    using Slot = Object::Slot;
+
     std::vector<Slot> slots{Slot{}};
     std::vector<std::uint32_t> free;
 
@@ -22,6 +17,8 @@ struct SlotTable {
         } else {
             index = static_cast<std::uint32_t>(slots.size());
             slots.push_back(Slot{});
+            Object::slots_ = slots.data();
+            Object::slotCount_ = static_cast<std::uint32_t>(slots.size());
         }
         slots[index].object = object;
         return ObjectHandle{index, slots[index].generation};
@@ -36,8 +33,10 @@ struct SlotTable {
     }
 };
 
-SlotTable& Slots() {
-    static SlotTable table;
+namespace {
+
+ObjectSlotTable& Slots() {
+    static ObjectSlotTable table;
     return table;
 }
 
@@ -53,11 +52,4 @@ void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
     Slots().Release(handle_);
-}
-
-Object* Object::Resolve(ObjectHandle handle) {
-    SlotTable& table = Slots();
-    if (handle.index == 0 || handle.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }

@@ -27,7 +27,11 @@ public:
     bool IsDestroyed() const { return destroyed_; }
 
     // Resolves a handle to the live object it names, or nullptr once that object is destroyed.
-    static Object* Resolve(ObjectHandle handle);
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.index == 0 || handle.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
 protected:
     friend class World;
@@ -35,6 +39,17 @@ protected:
     void MarkDestroyed();
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    friend struct ObjectSlotTable;
+
+    // The slot table's storage as Resolve reads it; constant-initialized, so it reads as empty
+    // until the first object is made.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
+
     ObjectHandle handle_;
     bool destroyed_ = false;
 };

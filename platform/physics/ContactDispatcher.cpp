@@ -24,20 +24,6 @@ bool Receiving(ObjectHandle object) {
     return o && o->activeInHierarchy();
 }
 
-Rigidbody* BodyOf(ObjectHandle body) {
-    return static_cast<Rigidbody*>(Object::Resolve(body));
-}
-
-// The engine's own transform, body and collider classes never hear contacts, so an object made
-// of them alone (a piece of the level) costs no call. A class derived from them has a type of
-// its own and is called.
-bool Silent(const Component& c) {
-    static const std::array<ComponentTypeId, 5> silent = {
-        ComponentTypeOf<Transform>(), ComponentTypeOf<Rigidbody>(), ComponentTypeOf<BoxCollider>(),
-        ComponentTypeOf<SphereCollider>(), ComponentTypeOf<CapsuleCollider>()};
-    return std::find(silent.begin(), silent.end(), c.typeId()) != silent.end();
-}
-
 void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
           const Collision& collision) {
     switch (phase) {
@@ -55,19 +41,28 @@ void Call(Component& c, ContactPhase phase, bool trigger, Collider& other,
 
 }  // namespace
 
+ContactDispatcher::ContactDispatcher(ContactPairs& pairs)
+    : pairs_(pairs),
+      silent_{ComponentTypeOf<Transform>(), ComponentTypeOf<Rigidbody>(),
+              ComponentTypeOf<BoxCollider>(), ComponentTypeOf<SphereCollider>(),
+              ComponentTypeOf<CapsuleCollider>()} {}
+
 void ContactDispatcher::Dispatch(const std::vector<PairContact>& events,
                                  const std::vector<ContactSample>& samples) {
     dispatching_ = true;
+    world_ = &World::Current();
     gatheredAt_ = pairs_.forgotten();
     for (const PairContact& event : events) {
         DeliverEvent(event, &samples);
-        Drain();
+        if (!pending_.empty()) Drain();
     }
     dispatching_ = false;
 }
 
 void ContactDispatcher::DeliverPending() {
-    if (!dispatching_) Drain();
+    if (dispatching_ || pending_.empty()) return;
+    world_ = &World::Current();
+    Drain();
 }
 
 void ContactDispatcher::Drain() {
@@ -105,53 +100,78 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
     }
     Collider& self = toFirst ? *event.first : *event.second;
     GameObject& selfObject = *self.gameObject();
-    if (!StillDeliverable(selfObject.Handle(), event)) return;
-    Rigidbody* body = BodyOf(toFirst ? event.pair.firstBody : event.pair.secondBody);
-    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    if (!StillDeliverable(selfObject, event)) return;
+    Rigidbody* body = BodyOf(event, toFirst);
     // A side is told of the start even when nothing on it listens yet: a component added later
     // hears the end.
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
     Delivery delivery{event, toFirst, samples};
-    if (Hears(selfObject, self.hearing_)) DeliverTo(selfObject, delivery);
-    if (bodyObject && bodyObject != &selfObject && Hears(*bodyObject, body->hearing_)) {
-        DeliverTo(*bodyObject, delivery);
-    }
+    DeliverTo(selfObject, self.hearing_, delivery);
+    if (!body) return;
+    GameObject& bodyObject = *body->gameObject();
+    if (&bodyObject != &selfObject) DeliverTo(bodyObject, body->hearing_, delivery);
 }
 
-bool ContactDispatcher::Hears(const GameObject& receiver, ContactHearing& known) {
-    const std::uint64_t version = World::Current().structureVersion();
-    if (known.version != version) {
-        known.version = version;
-        known.hears = std::any_of(receiver.Components().begin(), receiver.Components().end(),
-                                  [](const auto& c) { return !c->IsDestroyed() && !Silent(*c); });
+Rigidbody* ContactDispatcher::BodyOf(const PairContact& event, bool first) const {
+    // The bodies gathered with a step's contacts are live until something leaves the world.
+    if (dispatching_ && event.phase != ContactPhase::Exit && pairs_.forgotten() == gatheredAt_) {
+        return first ? event.firstRigidbody : event.secondRigidbody;
     }
-    return known.hears;
+    return static_cast<Rigidbody*>(
+        Object::Resolve(first ? event.pair.firstBody : event.pair.secondBody));
 }
 
-void ContactDispatcher::DeliverTo(GameObject& receiver, Delivery& delivery) {
-    const PairContact& event = delivery.event;
-    const ObjectHandle handle = receiver.Handle();
-    Collider& other = delivery.toFirst ? *event.second : *event.first;
-    // Components added by a callback do not hear the event that made them.
-    const std::size_t count = receiver.Components().size();
+bool ContactDispatcher::Silent(const Component& c) const {
+    return std::find(silent_.begin(), silent_.end(), c.typeId()) != silent_.end();
+}
+
+const ContactHearing& ContactDispatcher::Hearers(const GameObject& receiver,
+                                                 ContactHearing& known) const {
+    const std::uint64_t version = world_->structureVersion();
+    if (known.version == version) return known;
+    known.version = version;
+    known.count = 0;
+    for (const auto& c : receiver.Components()) {
+        if (c->IsDestroyed() || Silent(*c)) continue;
+        if (known.count < ContactHearing::kKept) known.hearers[known.count] = c.get();
+        ++known.count;
+    }
+    return known;
+}
+
+void ContactDispatcher::DeliverTo(GameObject& receiver, ContactHearing& known, Delivery& delivery) {
+    const ContactHearing& hearing = Hearers(receiver, known);
+    if (hearing.count == 0) return;
+    // Components added by a callback do not hear the event that made them: the list is the
+    // one from before the first call.
+    const std::size_t count =
+        hearing.count <= ContactHearing::kKept ? hearing.count : receiver.Components().size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!StillDeliverable(handle, event)) return;
-        Component& c = *receiver.Components()[i];
+        if (!StillDeliverable(receiver, delivery.event)) return;
+        Component& c = hearing.count <= ContactHearing::kKept ? *hearing.hearers[i]
+                                                              : *receiver.Components()[i];
         if (c.IsDestroyed() || Silent(c)) continue;
-        // Filled for the first component that hears it, on whichever of the two objects.
-        if (!delivery.filled && !event.pair.trigger) {
-            FillCollision(event, delivery.toFirst, delivery.samples);
-        }
-        delivery.filled = true;
-        Call(c, event.phase, event.pair.trigger, other, collision_);
+        Hear(c, delivery);
     }
 }
 
-bool ContactDispatcher::StillDeliverable(ObjectHandle receiver, const PairContact& event) const {
+void ContactDispatcher::Hear(Component& c, Delivery& delivery) {
+    const PairContact& event = delivery.event;
+    // Filled for the first component that hears it, on whichever of the two objects.
+    if (!delivery.filled && !event.pair.trigger) {
+        FillCollision(event, delivery.toFirst, delivery.samples);
+    }
+    delivery.filled = true;
+    Collider& other = delivery.toFirst ? *event.second : *event.first;
+    Call(c, event.phase, event.pair.trigger, other, collision_);
+}
+
+bool ContactDispatcher::StillDeliverable(const GameObject& receiver,
+                                         const PairContact& event) const {
     // Nothing was forgotten since the event was found live, so it still is; an exit can go to
     // an object that was already leaving, so it is always checked.
     if (event.phase != ContactPhase::Exit && pairs_.forgotten() == checkedAt_) return true;
-    return Recheck(receiver, event);
+    return Recheck(receiver.Handle(), event);
 }
 
 bool ContactDispatcher::Recheck(ObjectHandle receiver, const PairContact& event) const {
@@ -164,9 +184,9 @@ void ContactDispatcher::FillCollision(const PairContact& event, bool toFirst,
     Collider& self = toFirst ? *event.first : *event.second;
     Collider& other = toFirst ? *event.second : *event.first;
     collision_.collider = &other;
-    collision_.rigidbody = BodyOf(toFirst ? event.pair.secondBody : event.pair.firstBody);
+    collision_.rigidbody = BodyOf(event, !toFirst);
     collision_.transform =
-        collision_.rigidbody ? collision_.rigidbody->transform() : other.transform();
+        collision_.rigidbody ? collision_.rigidbody->ownTransform_ : other.ownTransform_;
     collision_.gameObject = other.gameObject();
     collision_.relativeVelocity = toFirst ? event.relativeVelocity : -event.relativeVelocity;
     std::vector<ContactPoint>& contacts = collision_.contacts;

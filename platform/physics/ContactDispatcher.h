@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "platform/engine/ComponentType.h"
 
 #include "platform/physics/Collision.h"
 #include "platform/physics/ContactHearing.h"
 #include "platform/physics/ContactPairs.h"
 
+class Component;
 class GameObject;
+class Rigidbody;
+class World;
 
 // Hands contact and trigger events to every component of the objects involved: the collider's
 // own object and, when different, the object of the body it moves with. Disabled components
@@ -23,7 +29,7 @@ class GameObject;
 // is delivered once.
 class ContactDispatcher {
 public:
-    explicit ContactDispatcher(ContactPairs& pairs) : pairs_(pairs) {}
+    explicit ContactDispatcher(ContactPairs& pairs);
 
     // Delivers a step's events in order.
     void Dispatch(const std::vector<PairContact>& events,
@@ -46,14 +52,26 @@ private:
         bool filled = false;  // collision_ describes it
     };
 
-    void DeliverTo(GameObject& receiver, Delivery& delivery);
-    static bool Hears(const GameObject& receiver, ContactHearing& known);
-    bool StillDeliverable(ObjectHandle receiver, const PairContact& event) const;
+    // To the components of the receiver that can hear it, as `known` lists them.
+    void DeliverTo(GameObject& receiver, ContactHearing& known, Delivery& delivery);
+    void Hear(Component& c, Delivery& delivery);
+    // The components of the receiver that can hear contacts, worked out again once the world's
+    // structure changed.
+    const ContactHearing& Hearers(const GameObject& receiver, ContactHearing& known) const;
+    // The body the first or the second collider moved with in the step, if it is still live.
+    Rigidbody* BodyOf(const PairContact& event, bool first) const;
+    // The engine's own transform, body and collider classes never hear contacts, so an object
+    // made of them alone (a piece of the level) costs no call. A class derived from them has a
+    // type of its own and is called.
+    bool Silent(const Component& c) const;
+    bool StillDeliverable(const GameObject& receiver, const PairContact& event) const;
     bool Recheck(ObjectHandle receiver, const PairContact& event) const;
     void FillCollision(const PairContact& event, bool toFirst,
                        const std::vector<ContactSample>* samples);
 
     ContactPairs& pairs_;
+    const std::array<ComponentTypeId, 5> silent_;
+    World* world_ = nullptr;  // the running world, read at each delivery's start
     std::vector<PairContact> pending_;
     Collision collision_;  // reused from event to event; delivery never nests
     // pairs_.forgotten() when the current event was last found live: checking again is needed

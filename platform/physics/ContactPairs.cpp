@@ -1,6 +1,7 @@
 #include "platform/physics/ContactPairs.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "platform/physics/Collider.h"
@@ -26,11 +27,35 @@ Collider* Live(ObjectHandle handle) {
 
 void ContactPairs::SortGathered(const std::vector<GatheredPair>& gathered) {
     order_.clear();
+    std::uint64_t highestFirst = 0;
+    std::uint64_t highestSecond = 0;
     for (std::size_t i = 0; i < gathered.size(); ++i) {
-        order_.push_back(
-            {gathered[i].firstSerial, gathered[i].secondSerial, static_cast<std::uint32_t>(i)});
+        const GatheredPair& run = gathered[i];
+        order_.push_back({run.firstSerial, run.secondSerial, static_cast<std::uint32_t>(i)});
+        highestFirst = std::max(highestFirst, run.firstSerial);
+        highestSecond = std::max(highestSecond, run.secondSerial);
     }
-    std::sort(order_.begin(), order_.end());
+    // A few runs sort faster by comparison; the order is the same, as the keys are unique.
+    constexpr std::size_t kFewRuns = 48;
+    if (order_.size() < kFewRuns) {
+        std::sort(order_.begin(), order_.end());
+        return;
+    }
+    for (int shift = 0; shift < 64 && (highestSecond >> shift) != 0; shift += 8) {
+        SortPass(&SortKey::secondSerial, shift);
+    }
+    for (int shift = 0; shift < 64 && (highestFirst >> shift) != 0; shift += 8) {
+        SortPass(&SortKey::firstSerial, shift);
+    }
+}
+
+void ContactPairs::SortPass(std::uint64_t SortKey::*serial, int shift) {
+    std::array<std::uint32_t, 257> start{};
+    for (const SortKey& key : order_) ++start[((key.*serial >> shift) & 0xff) + 1];
+    for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+    sorted_.resize(order_.size());
+    for (const SortKey& key : order_) sorted_[start[(key.*serial >> shift) & 0xff]++] = key;
+    order_.swap(sorted_);
 }
 
 void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
@@ -39,34 +64,42 @@ void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
     next_.clear();
     std::size_t old = 0;
     for (std::size_t k = 0; k < order_.size();) {
-        const GatheredPair& head = gathered[order_[k].index];
-        while (old < touching_.size() && KeyLess(touching_[old], head)) {
+        const SortKey& key = order_[k];
+        while (old < touching_.size() && KeyLess(touching_[old], key)) {
             AppendExit(touching_[old++], events);
         }
-        PairContact event;
-        event.pair = {head.firstSerial,      head.secondSerial, head.first->Handle(),
-                      head.second->Handle(), head.firstBody,    head.secondBody,
-                      head.trigger};
-        event.first = head.first;
-        event.second = head.second;
-        event.relativeVelocity = head.relativeVelocity;
-        event.phase = ContactPhase::Enter;
-        if (old < touching_.size() && SameKey(touching_[old], head)) {
-            const TouchingPair& was = touching_[old++];
-            if (was.trigger == head.trigger) {
-                event.phase = ContactPhase::Stay;
-                event.pair.firstAnnounced = was.firstAnnounced;
-                event.pair.secondAnnounced = was.secondAnnounced;
-            } else {
+        const GatheredPair& head = gathered[key.index];
+        const TouchingPair* was = nullptr;
+        if (old < touching_.size() && SameKey(touching_[old], key)) {
+            was = &touching_[old++];
+            if (was->trigger != head.trigger) {
                 // A collider became or stopped being a trigger: one kind of touch ends and the
                 // other begins.
-                AppendExit(was, events);
+                AppendExit(*was, events);
+                was = nullptr;
             }
         }
+        PairContact& event = events.emplace_back();
+        event.phase = was ? ContactPhase::Stay : ContactPhase::Enter;
+        TouchingPair& pair = event.pair;
+        pair.firstSerial = head.firstSerial;
+        pair.secondSerial = head.secondSerial;
+        pair.first = head.firstHandle;
+        pair.second = head.secondHandle;
+        pair.firstBody = head.firstBody;
+        pair.secondBody = head.secondBody;
+        pair.trigger = head.trigger;
+        pair.firstAnnounced = was && was->firstAnnounced;
+        pair.secondAnnounced = was && was->secondAnnounced;
+        event.first = head.first;
+        event.second = head.second;
+        event.firstRigidbody = head.firstRigidbody;
+        event.secondRigidbody = head.secondRigidbody;
+        event.relativeVelocity = head.relativeVelocity;
         event.contactBegin = head.sampleBegin;
         event.contactEnd = head.sampleEnd;
         std::size_t end = k + 1;
-        while (end < order_.size() && SameKey(order_[end], head)) ++end;
+        while (end < order_.size() && SameKey(order_[end], key)) ++end;
         if (end > k + 1) {
             // Points of one pair from several runs (parts of compound bodies) go together.
             event.contactBegin = static_cast<std::uint32_t>(samples.size());
@@ -80,8 +113,7 @@ void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
             event.contactEnd = static_cast<std::uint32_t>(samples.size());
         }
         k = end;
-        events.push_back(event);
-        next_.push_back(event.pair);
+        next_.push_back(pair);
     }
     while (old < touching_.size()) AppendExit(touching_[old++], events);
     touching_.swap(next_);

@@ -7,6 +7,7 @@
 #include "platform/engine/Vector3.h"
 
 class Collider;
+class Rigidbody;
 
 enum class ContactPhase { Enter, Stay, Exit };
 
@@ -38,6 +39,10 @@ struct GatheredPair {
     Collider* second = nullptr;
     std::uint64_t firstSerial = 0;
     std::uint64_t secondSerial = 0;
+    ObjectHandle firstHandle;  // of the colliders
+    ObjectHandle secondHandle;
+    Rigidbody* firstRigidbody = nullptr;
+    Rigidbody* secondRigidbody = nullptr;
     ObjectHandle firstBody;
     ObjectHandle secondBody;
     bool trigger = false;
@@ -54,6 +59,10 @@ struct PairContact {
     TouchingPair pair;
     Collider* first = nullptr;
     Collider* second = nullptr;
+    // The bodies of a step's begin and stay events as gathered, null in exits; live while
+    // nothing has been forgotten since.
+    Rigidbody* firstRigidbody = nullptr;
+    Rigidbody* secondRigidbody = nullptr;
     Vector3 relativeVelocity;
     std::uint32_t contactBegin = 0;  // its contact points in the step's samples
     std::uint32_t contactEnd = 0;
@@ -80,10 +89,13 @@ public:
         touching_.reserve(pairs);
         next_.reserve(pairs);
         order_.reserve(pairs);
+        sorted_.reserve(pairs);
     }
-    // Counts the colliders forgotten. Every way a collider, or an object that hears its events,
-    // stops taking part (destroyed, disabled, deactivated) forgets a collider, so while this
-    // stands still, what was live is still live.
+    // A body left the world: it counts as forgotten too.
+    void ForgetBody() { ++forgotten_; }
+    // Counts the colliders and bodies forgotten. Every way a collider, a body or an object that
+    // hears their events stops taking part (destroyed, disabled, deactivated) forgets a collider
+    // or a body, so while this stands still, what was live is still live.
     std::uint64_t forgotten() const { return forgotten_; }
 
 private:
@@ -99,11 +111,15 @@ private:
         }
     };
 
+    // Into order_: a stable radix sort, by the second serial and then the first, so runs of
+    // one pair keep Bullet's order.
     void SortGathered(const std::vector<GatheredPair>& gathered);
+    void SortPass(std::uint64_t SortKey::*serial, int shift);
     void AppendExit(const TouchingPair& pair, std::vector<PairContact>& events) const;
 
     std::vector<TouchingPair> touching_;  // sorted by serials
     std::vector<TouchingPair> next_;
     std::vector<SortKey> order_;
+    std::vector<SortKey> sorted_;  // SortGathered's other half
     std::uint64_t forgotten_ = 0;
 };

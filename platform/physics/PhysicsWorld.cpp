@@ -186,6 +186,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body.serial_ == 0) body.serial_ = nextBodySerial_++;
+    body.ownTransform_ = body.transform();
     body.rebuild_ = true;
     bodies_.push_back(&body);
     body.ApplyGravity();
@@ -193,6 +194,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    pairs_.ForgetBody();
     DetachBody(body);
     for (ObjectHandle handle : body.parts_) {
         if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) part->attached_ = false;
@@ -544,14 +546,18 @@ void PhysicsWorld::Gather() {
     }
 }
 
-void PhysicsWorld::StartRun(Collider& first, Collider& second, const Rigidbody* firstBody,
-                            const Rigidbody* secondBody) {
+void PhysicsWorld::StartRun(Collider& first, Collider& second, Rigidbody* firstBody,
+                            Rigidbody* secondBody) {
     const Vector3 none = Vector3::zero();
     GatheredPair run;
     run.first = &first;
     run.second = &second;
     run.firstSerial = first.serial_;
     run.secondSerial = second.serial_;
+    run.firstHandle = first.Handle();
+    run.secondHandle = second.Handle();
+    run.firstRigidbody = firstBody;
+    run.secondRigidbody = secondBody;
     run.firstBody = firstBody ? firstBody->Handle() : ObjectHandle{};
     run.secondBody = secondBody ? secondBody->Handle() : ObjectHandle{};
     run.trigger = first.isTrigger_ || second.isTrigger_;

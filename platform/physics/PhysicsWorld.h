@@ -85,8 +85,7 @@ private:
     void WriteBack();
     // One pass over Bullet's manifolds: each pair's touching points, in runs.
     void Gather();
-    void StartRun(Collider& first, Collider& second, const Rigidbody* firstBody,
-                  const Rigidbody* secondBody);
+    void StartRun(Collider& first, Collider& second, Rigidbody* firstBody, Rigidbody* secondBody);
     void WakeBodiesAround(const btCollisionObject& object);
     void MarkHomesChanged();
     void ReserveContactRoom();

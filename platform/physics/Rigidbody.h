@@ -10,6 +10,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/physics/ContactHearing.h"
 
+class Transform;
 class btCompoundShape;
 class btRigidBody;
 
@@ -112,6 +113,7 @@ private:
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
     Vector3 velocityBeforeStep_;
+    Transform* ownTransform_ = nullptr;  // its transform, kept by the world while enabled
     std::uint64_t seenChange_ = 0;
     int serial_ = 0;  // marks the body's Bullet objects, so they never collide with each other
     bool inBullet_ = false;
