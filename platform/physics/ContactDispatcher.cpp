@@ -92,6 +92,21 @@ void ContactDispatcher::DeliverEvent(const PairContact& event,
     Deliver(event, false, samples);
 }
 
+inline Rigidbody* ContactDispatcher::BodyOf(const PairContact& event, bool first) const {
+    // The bodies gathered with a step's contacts are live until something leaves the world.
+    if (dispatching_ && event.phase != ContactPhase::Exit && pairs_.forgotten() == gatheredAt_) {
+        return first ? event.firstRigidbody : event.secondRigidbody;
+    }
+    return static_cast<Rigidbody*>(
+        Object::Resolve(first ? event.pair.firstBody : event.pair.secondBody));
+}
+
+inline const ContactHearing& ContactDispatcher::Hearers(const GameObject& receiver,
+                                                        ContactHearing& known) const {
+    if (known.version != world_->structureVersion()) FindHearers(receiver, known);
+    return known;
+}
+
 void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
                                 const std::vector<ContactSample>* samples) {
     if (event.phase == ContactPhase::Exit &&
@@ -106,52 +121,46 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
     // hears the end.
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
     Delivery delivery{event, toFirst, samples};
-    DeliverTo(selfObject, self.hearing_, delivery);
+    if (Hearers(selfObject, self.hearing_).count != 0) {
+        DeliverTo(selfObject, self.hearing_, delivery);
+    }
     if (!body) return;
     GameObject& bodyObject = *body->gameObject();
-    if (&bodyObject != &selfObject) DeliverTo(bodyObject, body->hearing_, delivery);
-}
-
-Rigidbody* ContactDispatcher::BodyOf(const PairContact& event, bool first) const {
-    // The bodies gathered with a step's contacts are live until something leaves the world.
-    if (dispatching_ && event.phase != ContactPhase::Exit && pairs_.forgotten() == gatheredAt_) {
-        return first ? event.firstRigidbody : event.secondRigidbody;
+    if (&bodyObject != &selfObject && Hearers(bodyObject, body->hearing_).count != 0) {
+        DeliverTo(bodyObject, body->hearing_, delivery);
     }
-    return static_cast<Rigidbody*>(
-        Object::Resolve(first ? event.pair.firstBody : event.pair.secondBody));
 }
 
 bool ContactDispatcher::Silent(const Component& c) const {
     return std::find(silent_.begin(), silent_.end(), c.typeId()) != silent_.end();
 }
 
-const ContactHearing& ContactDispatcher::Hearers(const GameObject& receiver,
-                                                 ContactHearing& known) const {
-    const std::uint64_t version = world_->structureVersion();
-    if (known.version == version) return known;
-    known.version = version;
+void ContactDispatcher::FindHearers(const GameObject& receiver, ContactHearing& known) const {
+    known.version = world_->structureVersion();
     known.count = 0;
     for (const auto& c : receiver.Components()) {
         if (c->IsDestroyed() || Silent(*c)) continue;
         if (known.count < ContactHearing::kKept) known.hearers[known.count] = c.get();
         ++known.count;
     }
-    return known;
 }
 
-void ContactDispatcher::DeliverTo(GameObject& receiver, ContactHearing& known, Delivery& delivery) {
-    const ContactHearing& hearing = Hearers(receiver, known);
-    if (hearing.count == 0) return;
+void ContactDispatcher::DeliverTo(GameObject& receiver, const ContactHearing& hearing,
+                                  Delivery& delivery) {
     // Components added by a callback do not hear the event that made them: the list is the
     // one from before the first call.
-    const std::size_t count =
-        hearing.count <= ContactHearing::kKept ? hearing.count : receiver.Components().size();
+    if (hearing.count <= ContactHearing::kKept) {
+        for (std::uint32_t i = 0; i < hearing.count; ++i) {
+            if (!StillDeliverable(receiver, delivery.event)) return;
+            if (!hearing.hearers[i]->IsDestroyed()) Hear(*hearing.hearers[i], delivery);
+        }
+        return;
+    }
+    const std::size_t count = receiver.Components().size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!StillDeliverable(receiver, delivery.event)) return;
-        Component& c = hearing.count <= ContactHearing::kKept ? *hearing.hearers[i]
-                                                              : *receiver.Components()[i];
-        if (c.IsDestroyed() || Silent(c)) continue;
-        Hear(c, delivery);
+        Component& c = *receiver.Components()[i];
+        if (!c.IsDestroyed() && !Silent(c)) Hear(c, delivery);
     }
 }
 

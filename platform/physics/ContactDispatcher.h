@@ -53,11 +53,12 @@ private:
     };
 
     // To the components of the receiver that can hear it, as `known` lists them.
-    void DeliverTo(GameObject& receiver, ContactHearing& known, Delivery& delivery);
+    void DeliverTo(GameObject& receiver, const ContactHearing& hearing, Delivery& delivery);
     void Hear(Component& c, Delivery& delivery);
     // The components of the receiver that can hear contacts, worked out again once the world's
     // structure changed.
     const ContactHearing& Hearers(const GameObject& receiver, ContactHearing& known) const;
+    void FindHearers(const GameObject& receiver, ContactHearing& known) const;
     // The body the first or the second collider moved with in the step, if it is still live.
     Rigidbody* BodyOf(const PairContact& event, bool first) const;
     // The engine's own transform, body and collider classes never hear contacts, so an object
