@@ -196,9 +196,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     pairs_.ForgetBody();
     DetachBody(body);
-    for (ObjectHandle handle : body.parts_) {
-        if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) part->attached_ = false;
-    }
+    for (Collider* part : body.parts_) part->attached_ = false;
     body.parts_.clear();
     std::erase(bodies_, &body);
     MarkHomesChanged();
@@ -244,7 +242,12 @@ void PhysicsWorld::Prepare() {
         RefreshCollider(*collider);
         Classify(*collider);
     }
-    for (Rigidbody* body : bodies_) RefreshBody(*body);
+    for (Rigidbody* body : bodies_) {
+        // Most bodies are as they were: built, not moved by game code, not moved to a target.
+        const bool asBefore = !body->rebuild_ && !body->movePosition_ && !body->moveRotation_ &&
+                              body->ownTransform_->ChangeCount() == body->seenChange_;
+        if (!asBefore) RefreshBody(*body);
+    }
 }
 
 void PhysicsWorld::Classify(Collider& collider) {
@@ -307,7 +310,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     Rigidbody* home = collider.home_.Get();
     if (home && !collider.isTrigger_) {
         PartOffset(collider, *home, collider.partPosition_, collider.partRotation_);
-        home->parts_.push_back(collider.Handle());
+        home->parts_.push_back(&collider);
         home->rebuild_ = true;
     } else {
         AddOwnObject(collider);
@@ -366,7 +369,7 @@ void PhysicsWorld::Detach(Collider& collider) {
         return;
     }
     if (Rigidbody* home = collider.home_.Get()) {
-        std::erase(home->parts_, collider.Handle());
+        std::erase(home->parts_, &collider);
         DetachBody(*home);
         home->rebuild_ = true;
     }
@@ -384,11 +387,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
     DetachBody(body);
-    std::vector<Collider*>& parts = rebuiltParts_;
-    parts.clear();
-    for (ObjectHandle handle : body.parts_) {
-        if (auto* part = static_cast<Collider*>(Object::Resolve(handle))) parts.push_back(part);
-    }
+    const std::vector<Collider*>& parts = body.parts_;
     const bool single = parts.size() == 1 && SameBits(parts[0]->partPosition_, Vector3::zero()) &&
                         SameBits(parts[0]->partRotation_, Quaternion::identity());
     if (single) {
@@ -486,17 +485,13 @@ void PhysicsWorld::WriteBack() {
                                               : body->body_->isActive() || body->activeBeforeStep_;
         body->writeBack_ = false;
         if (!moved) continue;
-        Transform& t = *body->transform();
+        Transform& t = *body->ownTransform_;
         const btTransform& pose = body->body_->getWorldTransform();
         t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
         // The physics step wrote these, not game code: the parts stay where they are on the
         // body. Triggers riding on the body follow in the next Prepare.
         body->seenChange_ = t.ChangeCount();
-        for (ObjectHandle partHandle : body->parts_) {
-            if (auto* part = static_cast<Collider*>(Object::Resolve(partHandle))) {
-                part->seenChange_ = part->transform()->ChangeCount();
-            }
-        }
+        for (Collider* part : body->parts_) part->seenChange_ = part->ownTransform_->ChangeCount();
     }
 }
 

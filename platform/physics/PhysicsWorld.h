@@ -109,7 +109,6 @@ private:
     std::vector<GatheredPair> gathered_;
     std::vector<PairContact> events_;
     std::vector<ContactSample> samples_;
-    std::vector<Collider*> rebuiltParts_;  // RebuildBody's, kept for its room
     std::size_t contactRoom_ = 0;
     Vector3 gravity_ = kDefaultGravity;
     bool queriesHitTriggers_ = true;

@@ -10,6 +10,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/physics/ContactHearing.h"
 
+class Collider;
 class Transform;
 class btCompoundShape;
 class btRigidBody;
@@ -109,7 +110,8 @@ private:
     // Kept by the physics world while the body is enabled.
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;  // when the parts are not one shape at the origin
-    std::vector<ObjectHandle> parts_;            // its solid colliders, in the order they joined
+    // Its solid colliders, in the order they joined; each leaves before it is disabled.
+    std::vector<Collider*> parts_;
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
     Vector3 velocityBeforeStep_;
