@@ -68,6 +68,7 @@ private:
     Transform* ownTransform_ = nullptr;
     std::uint64_t seenChange_ = 0;
     std::uint64_t enableOrder_ = 0;  // its place in the world's list of enabled colliders
+    int factsSlot_ = -1;             // in the world's packed facts, while enabled
     bool attached_ = false;          // in Bullet as its own object or as a part of its home body
     bool shapeChanged_ = true;
     bool homeChanged_ = true;

@@ -30,12 +30,6 @@ Collider* OwnerOf(const btCollisionShape& shape) {
     return static_cast<Collider*>(shape.getUserPointer());
 }
 
-// Every Bullet object points at the body it moves with, or at nothing when static. The
-// pointers are renewed whenever a collider's body changes, always before a step.
-Rigidbody* BodyOf(const btCollisionObject& object) {
-    return static_cast<Rigidbody*>(object.getUserPointer());
-}
-
 // A Bullet object's third user index holds the serial of its body, 0 when static. Objects of
 // one body never meet, static objects never meet each other (no events come from such pairs),
 // and a body with no solid shape meets nothing.
@@ -156,6 +150,12 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.shapeChanged_ = true;
     collider.homeChanged_ = true;
     collider.enableOrder_ = nextEnableOrder_++;
+    collider.factsSlot_ = TakeSlot(colliderFacts_, freeColliderFacts_);
+    ColliderFacts& facts = colliderFacts_[static_cast<std::size_t>(collider.factsSlot_)];
+    facts.collider = &collider;
+    facts.serial = collider.serial_;
+    facts.handle = collider.Handle();
+    facts.trigger = collider.isTrigger_;
     colliders_.push_back(&collider);
     scanAll_ = true;
     ReserveContactRoom();
@@ -180,6 +180,9 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     collider.home_ = nullptr;
     SetMoving(collider, false);
     SetWatching(collider, false);
+    colliderFacts_[static_cast<std::size_t>(collider.factsSlot_)] = ColliderFacts{};
+    freeColliderFacts_.push_back(collider.factsSlot_);
+    collider.factsSlot_ = -1;
     std::erase(colliders_, &collider);
     pairs_.Forget(collider.serial_, collider, dispatcher_.pending());
 }
@@ -187,6 +190,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body.serial_ == 0) body.serial_ = nextBodySerial_++;
     body.ownTransform_ = body.transform();
+    body.factsSlot_ = TakeSlot(bodyFacts_, freeBodyFacts_);
+    BodyFacts& facts = bodyFacts_[static_cast<std::size_t>(body.factsSlot_)];
+    facts.body = &body;
+    facts.handle = body.Handle();
     body.rebuild_ = true;
     bodies_.push_back(&body);
     body.ApplyGravity();
@@ -198,6 +205,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     DetachBody(body);
     for (Collider* part : body.parts_) part->attached_ = false;
     body.parts_.clear();
+    bodyFacts_[static_cast<std::size_t>(body.factsSlot_)] = BodyFacts{};
+    freeBodyFacts_.push_back(body.factsSlot_);
+    body.factsSlot_ = -1;
     std::erase(bodies_, &body);
     MarkHomesChanged();
 }
@@ -297,6 +307,8 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
         collider.builtScale_ = AbsoluteScale(t);
         collider.shape_ = collider.BuildShape(collider.builtScale_);
         collider.shape_->setUserPointer(&collider);
+        collider.shape_->setUserIndex(collider.factsSlot_);
+        colliderFacts_[static_cast<std::size_t>(collider.factsSlot_)].trigger = collider.isTrigger_;
         collider.shapeChanged_ = false;
     }
     if (!collider.attached_) {
@@ -328,7 +340,8 @@ void PhysicsWorld::AddOwnObject(Collider& collider) {
     if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     object->setUserIndex3(home ? home->serial_ : 0);
-    object->setUserPointer(home);
+    object->setUserIndex(collider.factsSlot_);
+    object->setUserIndex2(home ? home->factsSlot_ : -1);
     // A static object sleeps, so Bullet skips it against sleeping bodies; a trigger riding on a
     // body keeps looking, since it moves.
     object->setActivationState(home ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -402,7 +415,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     }
     body.ApplySettings();
     body.body_->setUserIndex3(body.serial_);
-    body.body_->setUserPointer(&body);
+    body.body_->setUserIndex(single ? parts[0]->factsSlot_ : -1);
+    body.body_->setUserIndex2(body.factsSlot_);
     const Transform& t = *body.transform();
     const btTransform pose = ToBullet(t.position(), t.rotation());
     body.body_->setWorldTransform(pose);
@@ -472,7 +486,8 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::RememberBeforeStep() {
     for (Rigidbody* body : bodies_) {
-        body->velocityBeforeStep_ = FromBullet(body->body_->getLinearVelocity());
+        bodyFacts_[static_cast<std::size_t>(body->factsSlot_)].velocityBeforeStep =
+            FromBullet(body->body_->getLinearVelocity());
         body->activeBeforeStep_ = body->body_->isActive();
     }
 }
@@ -505,6 +520,36 @@ Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childInd
     return OwnerOf(*shape);
 }
 
+template <class Facts>
+int PhysicsWorld::TakeSlot(std::vector<Facts>& facts, std::vector<int>& free) {
+    if (free.empty()) {
+        facts.emplace_back();
+        return static_cast<int>(facts.size()) - 1;
+    }
+    const int slot = free.back();
+    free.pop_back();
+    return slot;
+}
+
+const PhysicsWorld::ColliderFacts* PhysicsWorld::FactsAt(const btCollisionObject& object,
+                                                         int childIndex) const {
+    int slot = object.getUserIndex();
+    if (slot < 0) {
+        const btCollisionShape* shape = object.getCollisionShape();
+        if (!shape->isCompound()) return nullptr;
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+        slot = compound->getChildShape(childIndex)->getUserIndex();
+        if (slot < 0) return nullptr;
+    }
+    return &colliderFacts_[static_cast<std::size_t>(slot)];
+}
+
+const PhysicsWorld::BodyFacts* PhysicsWorld::BodyFactsOf(const btCollisionObject& object) const {
+    const int slot = object.getUserIndex2();
+    return slot < 0 ? nullptr : &bodyFacts_[static_cast<std::size_t>(slot)];
+}
+
 void PhysicsWorld::Gather() {
     gathered_.clear();
     samples_.clear();
@@ -512,21 +557,22 @@ void PhysicsWorld::Gather() {
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const std::size_t runsBefore = gathered_.size();
-        Rigidbody* body0 = BodyOf(*manifold.getBody0());
-        Rigidbody* body1 = BodyOf(*manifold.getBody1());
+        const BodyFacts* body0 = BodyFactsOf(*manifold.getBody0());
+        const BodyFacts* body1 = BodyFactsOf(*manifold.getBody1());
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
             const btManifoldPoint& point = manifold.getContactPoint(i);
             if (point.getDistance() >= kContactOffset) continue;
-            Collider* a = ColliderAt(*manifold.getBody0(), point.m_index0);
-            Collider* b = ColliderAt(*manifold.getBody1(), point.m_index1);
+            const ColliderFacts* a = FactsAt(*manifold.getBody0(), point.m_index0);
+            const ColliderFacts* b = FactsAt(*manifold.getBody1(), point.m_index1);
             if (!a || !b) continue;
-            const bool aFirst = a->serial_ < b->serial_;
-            Collider* first = aFirst ? a : b;
-            Collider* second = aFirst ? b : a;
+            const bool aFirst = a->serial < b->serial;
+            const ColliderFacts& first = aFirst ? *a : *b;
+            const ColliderFacts& second = aFirst ? *b : *a;
             // A run of one pair's points stays within its manifold.
-            const bool sameRun = gathered_.size() > runsBefore && gathered_.back().first == first &&
-                                 gathered_.back().second == second;
-            if (!sameRun) StartRun(*first, *second, aFirst ? body0 : body1, aFirst ? body1 : body0);
+            const bool sameRun = gathered_.size() > runsBefore &&
+                                 gathered_.back().first == first.collider &&
+                                 gathered_.back().second == second.collider;
+            if (!sameRun) StartRun(first, second, aFirst ? body0 : body1, aFirst ? body1 : body0);
             // Bullet's normal points from b toward a.
             const Vector3 normalTowardA = FromBullet(point.m_normalWorldOnB);
             ContactSample sample;
@@ -541,23 +587,23 @@ void PhysicsWorld::Gather() {
     }
 }
 
-void PhysicsWorld::StartRun(Collider& first, Collider& second, Rigidbody* firstBody,
-                            Rigidbody* secondBody) {
+void PhysicsWorld::StartRun(const ColliderFacts& first, const ColliderFacts& second,
+                            const BodyFacts* firstBody, const BodyFacts* secondBody) {
     const Vector3 none = Vector3::zero();
     GatheredPair run;
-    run.first = &first;
-    run.second = &second;
-    run.firstSerial = first.serial_;
-    run.secondSerial = second.serial_;
-    run.firstHandle = first.Handle();
-    run.secondHandle = second.Handle();
-    run.firstRigidbody = firstBody;
-    run.secondRigidbody = secondBody;
-    run.firstBody = firstBody ? firstBody->Handle() : ObjectHandle{};
-    run.secondBody = secondBody ? secondBody->Handle() : ObjectHandle{};
-    run.trigger = first.isTrigger_ || second.isTrigger_;
-    run.relativeVelocity = (secondBody ? secondBody->velocityBeforeStep_ : none) -
-                           (firstBody ? firstBody->velocityBeforeStep_ : none);
+    run.first = first.collider;
+    run.second = second.collider;
+    run.firstSerial = first.serial;
+    run.secondSerial = second.serial;
+    run.firstHandle = first.handle;
+    run.secondHandle = second.handle;
+    run.firstRigidbody = firstBody ? firstBody->body : nullptr;
+    run.secondRigidbody = secondBody ? secondBody->body : nullptr;
+    run.firstBody = firstBody ? firstBody->handle : ObjectHandle{};
+    run.secondBody = secondBody ? secondBody->handle : ObjectHandle{};
+    run.trigger = first.trigger || second.trigger;
+    run.relativeVelocity = (secondBody ? secondBody->velocityBeforeStep : none) -
+                           (firstBody ? firstBody->velocityBeforeStep : none);
     run.sampleBegin = static_cast<std::uint32_t>(samples_.size());
     run.sampleEnd = run.sampleBegin;
     gathered_.push_back(run);

@@ -83,9 +83,30 @@ private:
     void ApplyMoves(Rigidbody& body);
     void RememberBeforeStep();
     void WriteBack();
+    // What gathering reads of a collider or a body, side by side with the others', so that the
+    // pass over Bullet's manifolds reads no component. Each enabled collider and body holds a
+    // slot. A Bullet object's user index holds the slot of its one collider (-1 for a compound
+    // of parts, whose shapes hold theirs), its second user index the slot of the body it moves
+    // with (-1 when static).
+    struct ColliderFacts {
+        Collider* collider = nullptr;
+        std::uint64_t serial = 0;
+        ObjectHandle handle;
+        bool trigger = false;
+    };
+    struct BodyFacts {
+        Rigidbody* body = nullptr;
+        ObjectHandle handle;
+        Vector3 velocityBeforeStep;
+    };
+    const ColliderFacts* FactsAt(const btCollisionObject& object, int childIndex) const;
+    const BodyFacts* BodyFactsOf(const btCollisionObject& object) const;
+    template <class Facts>
+    static int TakeSlot(std::vector<Facts>& facts, std::vector<int>& free);
     // One pass over Bullet's manifolds: each pair's touching points, in runs.
     void Gather();
-    void StartRun(Collider& first, Collider& second, Rigidbody* firstBody, Rigidbody* secondBody);
+    void StartRun(const ColliderFacts& first, const ColliderFacts& second,
+                  const BodyFacts* firstBody, const BodyFacts* secondBody);
     void WakeBodiesAround(const btCollisionObject& object);
     void MarkHomesChanged();
     void ReserveContactRoom();
@@ -106,6 +127,10 @@ private:
     bool scanAll_ = true;
     ContactPairs pairs_;
     ContactDispatcher dispatcher_{pairs_};
+    std::vector<ColliderFacts> colliderFacts_;
+    std::vector<int> freeColliderFacts_;
+    std::vector<BodyFacts> bodyFacts_;
+    std::vector<int> freeBodyFacts_;
     std::vector<GatheredPair> gathered_;
     std::vector<PairContact> events_;
     std::vector<ContactSample> samples_;

@@ -114,10 +114,10 @@ private:
     std::vector<Collider*> parts_;
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
-    Vector3 velocityBeforeStep_;
     Transform* ownTransform_ = nullptr;  // its transform, kept by the world while enabled
     std::uint64_t seenChange_ = 0;
-    int serial_ = 0;  // marks the body's Bullet objects, so they never collide with each other
+    int factsSlot_ = -1;  // in the world's packed facts, while enabled
+    int serial_ = 0;      // marks the body's Bullet objects, so they never collide with each other
     bool inBullet_ = false;
     bool rebuild_ = true;  // its shape, kind or parts changed
     bool activeBeforeStep_ = false;
