@@ -1,7 +1,7 @@
 #include "platform/physics/ContactPairs.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <tuple>
 
 #include "platform/physics/Collider.h"
@@ -29,33 +29,32 @@ void ContactPairs::SortGathered(const std::vector<GatheredPair>& gathered) {
     order_.clear();
     std::uint64_t highestFirst = 0;
     std::uint64_t highestSecond = 0;
-    for (std::size_t i = 0; i < gathered.size(); ++i) {
-        const GatheredPair& run = gathered[i];
-        order_.push_back({run.firstSerial, run.secondSerial, static_cast<std::uint32_t>(i)});
+    for (const GatheredPair& run : gathered) {
         highestFirst = std::max(highestFirst, run.firstSerial);
         highestSecond = std::max(highestSecond, run.secondSerial);
     }
-    // A few runs sort faster by comparison; the order is the same, as the keys are unique.
-    constexpr std::size_t kFewRuns = 48;
-    if (order_.size() < kFewRuns) {
-        std::sort(order_.begin(), order_.end());
+    const int indexBits = std::bit_width(gathered.size());
+    const int secondBits = std::bit_width(highestSecond);
+    if (std::bit_width(highestFirst) + secondBits + indexBits <= 64) {
+        // The two serials and the place in Bullet's order packed into one number, as they fit
+        // unless a world enables billions of colliders: one comparison orders two runs.
+        packed_.clear();
+        for (std::size_t i = 0; i < gathered.size(); ++i) {
+            packed_.push_back(gathered[i].firstSerial << (secondBits + indexBits) |
+                              gathered[i].secondSerial << indexBits | i);
+        }
+        std::sort(packed_.begin(), packed_.end());
+        const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+        for (std::uint64_t key : packed_)
+            order_.push_back(static_cast<std::uint32_t>(key & indexMask));
         return;
     }
-    for (int shift = 0; shift < 64 && (highestSecond >> shift) != 0; shift += 8) {
-        SortPass(&SortKey::secondSerial, shift);
-    }
-    for (int shift = 0; shift < 64 && (highestFirst >> shift) != 0; shift += 8) {
-        SortPass(&SortKey::firstSerial, shift);
-    }
-}
-
-void ContactPairs::SortPass(std::uint64_t SortKey::*serial, int shift) {
-    std::array<std::uint32_t, 257> start{};
-    for (const SortKey& key : order_) ++start[((key.*serial >> shift) & 0xff) + 1];
-    for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
-    sorted_.resize(order_.size());
-    for (const SortKey& key : order_) sorted_[start[(key.*serial >> shift) & 0xff]++] = key;
-    order_.swap(sorted_);
+    for (std::size_t i = 0; i < gathered.size(); ++i)
+        order_.push_back(static_cast<std::uint32_t>(i));
+    std::sort(order_.begin(), order_.end(), [&gathered](std::uint32_t a, std::uint32_t b) {
+        return std::tie(gathered[a].firstSerial, gathered[a].secondSerial, a) <
+               std::tie(gathered[b].firstSerial, gathered[b].secondSerial, b);
+    });
 }
 
 void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
@@ -64,11 +63,11 @@ void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
     next_.clear();
     std::size_t old = 0;
     for (std::size_t k = 0; k < order_.size();) {
-        const SortKey& key = order_[k];
+        const GatheredPair& key = gathered[order_[k]];
         while (old < touching_.size() && KeyLess(touching_[old], key)) {
             AppendExit(touching_[old++], events);
         }
-        const GatheredPair& head = gathered[key.index];
+        const GatheredPair& head = key;
         const TouchingPair* was = nullptr;
         if (old < touching_.size() && SameKey(touching_[old], key)) {
             was = &touching_[old++];
@@ -99,12 +98,12 @@ void ContactPairs::Advance(const std::vector<GatheredPair>& gathered,
         event.contactBegin = head.sampleBegin;
         event.contactEnd = head.sampleEnd;
         std::size_t end = k + 1;
-        while (end < order_.size() && SameKey(order_[end], key)) ++end;
+        while (end < order_.size() && SameKey(gathered[order_[end]], key)) ++end;
         if (end > k + 1) {
             // Points of one pair from several runs (parts of compound bodies) go together.
             event.contactBegin = static_cast<std::uint32_t>(samples.size());
             for (std::size_t r = k; r < end; ++r) {
-                const GatheredPair& run = gathered[order_[r].index];
+                const GatheredPair& run = gathered[order_[r]];
                 for (std::uint32_t s = run.sampleBegin; s < run.sampleEnd; ++s) {
                     const ContactSample point = samples[s];
                     samples.push_back(point);

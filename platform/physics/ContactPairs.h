@@ -89,7 +89,7 @@ public:
         touching_.reserve(pairs);
         next_.reserve(pairs);
         order_.reserve(pairs);
-        sorted_.reserve(pairs);
+        packed_.reserve(pairs);
     }
     // A body left the world: it counts as forgotten too.
     void ForgetBody() { ++forgotten_; }
@@ -99,27 +99,13 @@ public:
     std::uint64_t forgotten() const { return forgotten_; }
 
 private:
-    // A gathered pair's place in the serial order; index breaks ties in Bullet's order.
-    struct SortKey {
-        std::uint64_t firstSerial;
-        std::uint64_t secondSerial;
-        std::uint32_t index;
-        bool operator<(const SortKey& other) const {
-            if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
-            if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
-            return index < other.index;
-        }
-    };
-
-    // Into order_: a stable radix sort, by the second serial and then the first, so runs of
-    // one pair keep Bullet's order.
+    // Into order_: the gathered runs by their serials, runs of one pair in Bullet's order.
     void SortGathered(const std::vector<GatheredPair>& gathered);
-    void SortPass(std::uint64_t SortKey::*serial, int shift);
     void AppendExit(const TouchingPair& pair, std::vector<PairContact>& events) const;
 
     std::vector<TouchingPair> touching_;  // sorted by serials
     std::vector<TouchingPair> next_;
-    std::vector<SortKey> order_;
-    std::vector<SortKey> sorted_;  // SortGathered's other half
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint64_t> packed_;  // SortGathered's keys
     std::uint64_t forgotten_ = 0;
 };
