@@ -199,14 +199,13 @@ void ContactDispatcher::FillCollision(const PairContact& event, bool toFirst,
     collision_.gameObject = other.gameObject();
     collision_.relativeVelocity = toFirst ? event.relativeVelocity : -event.relativeVelocity;
     std::vector<ContactPoint>& contacts = collision_.contacts;
-    contacts.resize(samples ? event.contactEnd - event.contactBegin : 0);
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-        const ContactSample& s = (*samples)[event.contactBegin + i];
-        ContactPoint& p = contacts[i];
-        p.point = s.point;
-        p.normal = toFirst ? s.normal : -s.normal;
-        p.thisCollider = &self;
-        p.otherCollider = &other;
-        p.separation = s.separation;
+    contacts.clear();
+    if (!samples) return;
+    const ContactSample* sample = samples->data() + event.contactBegin;
+    const ContactSample* const end = samples->data() + event.contactEnd;
+    // The samples' normals point toward the first collider.
+    for (; sample != end; ++sample) {
+        contacts.push_back({sample->point, toFirst ? sample->normal : -sample->normal, &self,
+                            &other, sample->separation});
     }
 }
