@@ -554,37 +554,73 @@ void PhysicsWorld::Gather() {
     gathered_.clear();
     samples_.clear();
     btDispatcher& dispatcher = *scene_->world().getDispatcher();
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
-        const std::size_t runsBefore = gathered_.size();
-        const BodyFacts* body0 = BodyFactsOf(*manifold.getBody0());
-        const BodyFacts* body1 = BodyFactsOf(*manifold.getBody1());
-        for (int i = 0; i < manifold.getNumContacts(); ++i) {
-            const btManifoldPoint& point = manifold.getContactPoint(i);
-            if (point.getDistance() >= kContactOffset) continue;
-            const ColliderFacts* a = FactsAt(*manifold.getBody0(), point.m_index0);
-            const ColliderFacts* b = FactsAt(*manifold.getBody1(), point.m_index1);
-            if (!a || !b) continue;
-            const bool aFirst = a->serial < b->serial;
-            const ColliderFacts& first = aFirst ? *a : *b;
-            const ColliderFacts& second = aFirst ? *b : *a;
-            // A run of one pair's points stays within its manifold.
-            const bool sameRun = gathered_.size() > runsBefore &&
-                                 gathered_.back().first == first.collider &&
-                                 gathered_.back().second == second.collider;
-            if (!sameRun) StartRun(first, second, aFirst ? body0 : body1, aFirst ? body1 : body0);
-            // Bullet's normal points from b toward a.
-            const Vector3 normalTowardA = FromBullet(point.m_normalWorldOnB);
-            ContactSample sample;
-            sample.point = (FromBullet(point.getPositionWorldOnA()) +
-                            FromBullet(point.getPositionWorldOnB())) *
-                           0.5f;
-            sample.normal = aFirst ? normalTowardA : -normalTowardA;
-            sample.separation = point.getDistance();
-            samples_.push_back(sample);
-            gathered_.back().sampleEnd = static_cast<std::uint32_t>(samples_.size());
+    const int count = dispatcher.getNumManifolds();
+    btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold& manifold = *manifolds[m];
+        if (manifold.getNumContacts() == 0) continue;
+        const int whole0 = manifold.getBody0()->getUserIndex();
+        const int whole1 = manifold.getBody1()->getUserIndex();
+        if (whole0 >= 0 && whole1 >= 0) {
+            GatherPair(manifold, colliderFacts_[static_cast<std::size_t>(whole0)],
+                       colliderFacts_[static_cast<std::size_t>(whole1)]);
+        } else {
+            GatherParts(manifold);
         }
     }
+}
+
+void PhysicsWorld::GatherPair(const btPersistentManifold& manifold, const ColliderFacts& a,
+                              const ColliderFacts& b) {
+    // Two colliders of one shape each: all their touching points make one run.
+    const bool aFirst = a.serial < b.serial;
+    bool started = false;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() >= kContactOffset) continue;
+        if (!started) {
+            const BodyFacts* body0 = BodyFactsOf(*manifold.getBody0());
+            const BodyFacts* body1 = BodyFactsOf(*manifold.getBody1());
+            StartRun(aFirst ? a : b, aFirst ? b : a, aFirst ? body0 : body1,
+                     aFirst ? body1 : body0);
+            started = true;
+        }
+        AddSample(point, aFirst);
+    }
+}
+
+void PhysicsWorld::GatherParts(const btPersistentManifold& manifold) {
+    const std::size_t runsBefore = gathered_.size();
+    const BodyFacts* body0 = BodyFactsOf(*manifold.getBody0());
+    const BodyFacts* body1 = BodyFactsOf(*manifold.getBody1());
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() >= kContactOffset) continue;
+        const ColliderFacts* a = FactsAt(*manifold.getBody0(), point.m_index0);
+        const ColliderFacts* b = FactsAt(*manifold.getBody1(), point.m_index1);
+        if (!a || !b) continue;
+        const bool aFirst = a->serial < b->serial;
+        const ColliderFacts& first = aFirst ? *a : *b;
+        const ColliderFacts& second = aFirst ? *b : *a;
+        // A run of one pair's points stays within its manifold.
+        const bool sameRun = gathered_.size() > runsBefore &&
+                             gathered_.back().first == first.collider &&
+                             gathered_.back().second == second.collider;
+        if (!sameRun) StartRun(first, second, aFirst ? body0 : body1, aFirst ? body1 : body0);
+        AddSample(point, aFirst);
+    }
+}
+
+void PhysicsWorld::AddSample(const btManifoldPoint& point, bool aFirst) {
+    // Bullet's normal points from b toward a.
+    const Vector3 normalTowardA = FromBullet(point.m_normalWorldOnB);
+    ContactSample sample;
+    sample.point =
+        (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
+    sample.normal = aFirst ? normalTowardA : -normalTowardA;
+    sample.separation = point.getDistance();
+    samples_.push_back(sample);
+    gathered_.back().sampleEnd = static_cast<std::uint32_t>(samples_.size());
 }
 
 void PhysicsWorld::StartRun(const ColliderFacts& first, const ColliderFacts& second,

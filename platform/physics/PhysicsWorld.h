@@ -14,6 +14,8 @@ class BulletScene;
 class Collider;
 class Rigidbody;
 class btCollisionObject;
+class btPersistentManifold;
+class btManifoldPoint;
 struct btOverlapFilterCallback;
 
 // The physics of the running engine: Bullet's world, the colliders and bodies in it, and the
@@ -105,6 +107,11 @@ private:
     static int TakeSlot(std::vector<Facts>& facts, std::vector<int>& free);
     // One pass over Bullet's manifolds: each pair's touching points, in runs.
     void Gather();
+    void GatherPair(const btPersistentManifold& manifold, const ColliderFacts& a,
+                    const ColliderFacts& b);
+    // A manifold of a compound body: each point's parts are looked up.
+    void GatherParts(const btPersistentManifold& manifold);
+    void AddSample(const btManifoldPoint& point, bool aFirst);
     void StartRun(const ColliderFacts& first, const ColliderFacts& second,
                   const BodyFacts* firstBody, const BodyFacts* secondBody);
     void WakeBodiesAround(const btCollisionObject& object);
