@@ -114,9 +114,14 @@ void ContactDispatcher::Deliver(const PairContact& event, bool toFirst,
         return;
     }
     Collider& self = toFirst ? *event.first : *event.second;
+    Rigidbody* body = BodyOf(event, toFirst);
+    // A static side where nothing can hear has nothing to learn of a touch going on.
+    if (event.phase == ContactPhase::Stay && !body && self.hearing_.count == 0 &&
+        self.hearing_.version == world_->structureVersion()) {
+        return;
+    }
     GameObject& selfObject = *self.gameObject();
     if (!StillDeliverable(selfObject, event)) return;
-    Rigidbody* body = BodyOf(event, toFirst);
     // A side is told of the start even when nothing on it listens yet: a component added later
     // hears the end.
     if (event.phase == ContactPhase::Enter) pairs_.MarkAnnounced(event.pair, toFirst);
