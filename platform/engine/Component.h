@@ -87,11 +87,30 @@ private:
 
     GameObject* gameObject_ = nullptr;  // the owner; outlives its components
     ComponentTypeId typeId_ = 0;        // the class it was made as
+    std::uint8_t frameCalls_ = 0;       // a mask of FrameCalls, from the class it was made as
     std::uint64_t attachOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has been sent and OnDisable not yet
+};
+
+// The frame passes a component class takes part in, as a mask: FixedUpdate, Update and
+// LateUpdate each when the class, or one of its bases below Component, declares it. In a class
+// that declares none, name lookup finds Component's own empty one, so the pass leaves its
+// components out without calling them.
+struct FrameCalls {
+    static constexpr std::uint8_t Fixed = 1;
+    static constexpr std::uint8_t Update = 2;
+    static constexpr std::uint8_t Late = 4;
+
+    template <class T>
+    static constexpr std::uint8_t Of() {
+        using Inherited = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : Fixed) |
+               (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : Update) |
+               (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : Late);
+    }
 };
 
 template <class T>

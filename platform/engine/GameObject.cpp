@@ -35,9 +35,11 @@ void GameObject::SetActive(bool active) {
     RefreshLiveness();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, ComponentTypeId type) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentTypeId type,
+                        std::uint8_t frameCalls) {
     component->gameObject_ = this;
     component->typeId_ = type;
+    component->frameCalls_ = frameCalls;
     Component* raw = component.get();
     if (!transform_) transform_ = static_cast<Transform*>(raw);
     components_.push_back(std::move(component));

@@ -43,7 +43,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), ComponentTypeOf<T>());
+        Attach(std::move(component), ComponentTypeOf<T>(), FrameCalls::Of<T>());
         return raw;
     }
 
@@ -84,7 +84,8 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, ComponentTypeId type);
+    void Attach(std::unique_ptr<Component> component, ComponentTypeId type,
+                std::uint8_t frameCalls);
     // Re-evaluates which components are live after an activation change in this subtree.
     void RefreshLiveness();
     void FreeDestroyedComponents();

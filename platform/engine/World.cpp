@@ -117,9 +117,18 @@ void World::CollectInHierarchyOrder(Transform* t, std::vector<Component*>& out) 
 }
 
 void World::RebuildUpdateOrder() {
-    updateOrder_.clear();
-    for (Transform* root : roots_) CollectInHierarchyOrder(root, updateOrder_);
+    for (std::vector<Component*>& order : frameOrders_) order.clear();
+    for (Transform* root : roots_) CollectFrameOrders(root);
     hierarchyChanged_ = false;
+}
+
+void World::CollectFrameOrders(Transform* t) {
+    for (const auto& c : t->gameObject()->Components()) {
+        for (std::size_t pass = 0; pass < frameOrders_.size(); ++pass) {
+            if (c->frameCalls_ & (1u << pass)) frameOrders_[pass].push_back(c.get());
+        }
+    }
+    for (Transform* child : t->children_) CollectFrameOrders(child);
 }
 
 void World::Destroy(GameObject* object) {
@@ -180,26 +189,24 @@ void World::RunStart() {
 }
 
 void World::RunFixedUpdate() {
-    if (hierarchyChanged_) RebuildUpdateOrder();
-    for (std::size_t i = 0, n = updateOrder_.size(); i < n; ++i) {
-        Component* c = updateOrder_[i];
-        if (c->started_ && c->live_) c->FixedUpdate();
-    }
+    RunFramePass(0, &Component::FixedUpdate);
 }
 
 void World::RunUpdate() {
-    if (hierarchyChanged_) RebuildUpdateOrder();
-    for (std::size_t i = 0, n = updateOrder_.size(); i < n; ++i) {
-        Component* c = updateOrder_[i];
-        if (c->started_ && c->live_) c->Update();
-    }
+    RunFramePass(1, &Component::Update);
 }
 
 void World::RunLateUpdate() {
+    RunFramePass(2, &Component::LateUpdate);
+}
+
+void World::RunFramePass(std::uint8_t pass, void (Component::*call)()) {
     if (hierarchyChanged_) RebuildUpdateOrder();
-    for (std::size_t i = 0, n = updateOrder_.size(); i < n; ++i) {
-        Component* c = updateOrder_[i];
-        if (c->started_ && c->live_) c->LateUpdate();
+    // What a call adds joins the next pass.
+    const std::vector<Component*>& order = frameOrders_[pass];
+    for (std::size_t i = 0, n = order.size(); i < n; ++i) {
+        Component* c = order[i];
+        if (c->started_ && c->live_) (c->*call)();
     }
 }
 
@@ -213,7 +220,7 @@ void World::FreeDestroyed() {
     auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(unstarted_, destroyed);
     std::erase_if(batched_, destroyed);
-    updateOrder_.clear();
+    for (std::vector<Component*>& order : frameOrders_) order.clear();
     hierarchyChanged_ = true;
     components_.Compact();
     tags_.Compact();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ public:
 private:
     void RebuildUpdateOrder();
     void CollectInHierarchyOrder(Transform* t, std::vector<Component*>& out) const;
+    // Into each of the frame orders, the components of the subtree that take part in that pass.
+    void CollectFrameOrders(Transform* t);
+    void RunFramePass(std::uint8_t pass, void (Component::*call)());
     std::vector<Component*> OrderForAwake(const std::vector<Component*>& pending) const;
     void SendLifecycleTo(const std::vector<Component*>& components);
     void DestroySubtree(Transform* t);
@@ -109,8 +113,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     ComponentRegistry components_;
     TagRegistry tags_;
-    std::vector<Transform*> roots_;        // root sibling order
-    std::vector<Component*> updateOrder_;  // hierarchy order, rebuilt on change
+    std::vector<Transform*> roots_;  // root sibling order
+    // The components of each frame pass (FixedUpdate, Update, LateUpdate) in hierarchy order,
+    // rebuilt on change.
+    std::array<std::vector<Component*>, 3> frameOrders_;
     std::vector<Component*> unstarted_;
     std::vector<Component*> batched_;
     std::uint64_t nextCreationOrder_ = 1;
