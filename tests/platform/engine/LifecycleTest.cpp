@@ -190,6 +190,33 @@ TEST_F(LifecycleTest, UpdateRunsInHierarchyOrderAndFollowsSiblingChanges) {
     EXPECT_EQ(updates, (std::vector<std::string>{"parent.Update", "b.Update", "a.Update"}));
 }
 
+// A game base class that declares the frame calls, and a class that only inherits them.
+class Steered : public Component {
+public:
+    void FixedUpdate() override { journal.push_back("FixedUpdate"); }
+    void Update() override { journal.push_back("Update"); }
+};
+class Follower : public Steered {};
+class OnlyLate : public Component {
+public:
+    void LateUpdate() override { journal.push_back("LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachFramePassCallsTheClassesThatDeclareItOrInheritIt) {
+    EXPECT_EQ(FrameCalls::Of<Component>(), 0);
+    EXPECT_EQ(FrameCalls::Of<Transform>(), 0);
+    EXPECT_EQ(FrameCalls::Of<Follower>(), FrameCalls::Fixed | FrameCalls::Update);
+    EXPECT_EQ(FrameCalls::Of<OnlyLate>(), FrameCalls::Late);
+    GameObject* object = GameObject::Create("object");
+    object->AddComponent<Follower>();
+    object->AddComponent<OnlyLate>();
+    // One physics step of 0.02 s in the frame: one FixedUpdate.
+    backend.RunFrame();
+    journal.clear();
+    backend.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FindsReturnLiveActiveObjectsInCreationOrder) {
     GameObject* first = MakeProbe("first");
     GameObject* second = MakeProbe("second");

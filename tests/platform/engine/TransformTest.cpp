@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -91,5 +95,86 @@ TEST_F(TransformTest, InactiveParentHidesTheChildFromFinds) {
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_EQ(engine.world().Find("child"), nullptr);
 }
+
+struct WatchCase {
+    const char* name;
+    // Acts on the watched transform, its parent, an unrelated object and a spare parent.
+    std::function<void(Transform& watched, Transform& parent, Transform& other, Transform& spare)>
+        act;
+    bool seen;
+};
+
+class WatchTest : public TransformTest, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(WatchTest, AMoveOfTheWatchedTransformOrAnyAboveItIsSeen) {
+    Transform* watched = GameObject::Create("watched", parent)->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    Transform* spare = GameObject::Create("spare")->transform();
+    watched->Watch();
+    const std::uint64_t before = Transform::WatchedMoves();
+    GetParam().act(*watched, *parent, *other, *spare);
+    EXPECT_EQ(Transform::WatchedMoves() != before, GetParam().seen);
+    watched->Unwatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, WatchTest,
+    ::testing::Values(WatchCase{"ItsOwnWrite",
+                                [](Transform& w, Transform&, Transform&, Transform&) {
+                                    w.SetLocalPosition({1, 0, 0});
+                                },
+                                true},
+                      WatchCase{"ItsParentsWrite",
+                                [](Transform&, Transform& p, Transform&, Transform&) {
+                                    p.SetLocalScale({2, 2, 2});
+                                },
+                                true},
+                      WatchCase{"ANewParent",
+                                [](Transform& w, Transform&, Transform&, Transform& spare) {
+                                    w.SetParent(&spare);
+                                },
+                                true},
+                      WatchCase{"TheNewParentsWrite",
+                                [](Transform& w, Transform&, Transform&, Transform& spare) {
+                                    w.SetParent(&spare);
+                                    const std::uint64_t after = Transform::WatchedMoves();
+                                    spare.SetPosition({0, 1, 0});
+                                    EXPECT_NE(Transform::WatchedMoves(), after);
+                                },
+                                true},
+                      WatchCase{"AnUnrelatedWrite",
+                                [](Transform&, Transform&, Transform& other, Transform&) {
+                                    other.SetPosition({3, 0, 0});
+                                },
+                                false},
+                      WatchCase{"TheOldParentsWriteAfterALeave",
+                                [](Transform& w, Transform& p, Transform&, Transform& spare) {
+                                    w.SetParent(&spare);
+                                    const std::uint64_t after = Transform::WatchedMoves();
+                                    p.SetPosition({0, 4, 0});
+                                    EXPECT_EQ(Transform::WatchedMoves(), after);
+                                },
+                                true},
+                      WatchCase{"AWriteAfterTheWatchEnds",
+                                [](Transform& w, Transform&, Transform&, Transform&) {
+                                    w.Unwatch();
+                                    w.SetPosition({0, 0, 5});
+                                    w.Watch();
+                                },
+                                false},
+                      WatchCase{"ADestroyedParentsWrite",
+                                [](Transform& w, Transform& p, Transform&, Transform&) {
+                                    // A destroyed object leaves its parent at once; its parent's
+                                    // writes no longer move it.
+                                    Transform* below = GameObject::Create("below", &w)->transform();
+                                    below->Watch();
+                                    Destroy(below->gameObject());
+                                    below->Unwatch();
+                                    w.Unwatch();
+                                    p.SetPosition({1, 1, 1});
+                                    w.Watch();
+                                },
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
