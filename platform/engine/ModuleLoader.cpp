@@ -39,7 +39,8 @@ const ModuleTable* ModuleLoader::Open() {
 
 const ModuleTable* ModuleLoader::Load() {
     const std::filesystem::path path = folder_ / fileName_;
-    // Never closed: the module's objects and its libraries' threads live as long as the game.
+    // Never closed, not even when refused: the module's objects and its libraries' threads
+    // live as long as the game, and unloading a library that may have started one is unsafe.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return Refuse(LastLoaderError());
     dlerror();
