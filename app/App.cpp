@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/AutoplayDriver.h"
 #include "app/FrameReport.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
+#include "platform/net/NetModule.h"
+#include "platform/video/VideoModule.h"
 #include "scenes/GameRegistry.h"
 
 namespace {
@@ -28,6 +31,13 @@ constexpr int kDefaultHeadlessFrames = 600;
 const GameEntry& AutoplayGame(const CommandLine& options) {
     const GameEntry* game = GameAtScene(options.scene);
     return game ? *game : RegisteredGames().front();
+}
+
+// The promotion panel's modules, opened ahead of the hub's first clip and request, which then
+// find them loaded instead of stalling a frame on them.
+void OpenPanelModules() {
+    VideoModule::Open();
+    NetModule::Open();
 }
 
 void ReportAutoplay(const AutoplayDriver& bot) {
@@ -74,11 +84,16 @@ int RunInWindow(const CommandLine& options) {
     if (!session.LoadScene(options.scene)) return 2;
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     WindowOptions window;
-    window.afterFirstFrame = [&mixer] {
+    // Joined when the run ends, so the modules never load while the process winds down.
+    std::jthread modules;
+    window.afterFirstFrame = [&mixer, &modules] {
         Log::Info("window: first frame on screen " +
                   std::to_string(std::lround(LaunchClock::MillisecondsSinceStart())) +
                   " ms after start");
         mixer.Open();
+        // After the sound device, whose start-up opens libraries of its own and would wait for
+        // the modules' loading otherwise.
+        modules = std::jthread(OpenPanelModules);
     };
     window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
     window.screenshot = options.screenshot;

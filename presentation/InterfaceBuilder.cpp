@@ -166,6 +166,17 @@ Image* MakeCoinIcon(const std::string& name, Transform* parent, const Placement&
     return MakePicture(name, parent, place, "coin");
 }
 
+Template MakeCoinPicture() {
+    return Template("CoinCollect", [] {
+        GameObject* coin = GameObject::Create("CoinCollect");
+        RectTransform::Require(*coin)->SetSizeDelta({28, 28});
+        auto* image = coin->AddComponent<Image>();
+        image->SetSprite(std::make_shared<const Sprite>(Sprite{"coin", 64, 64}));
+        image->SetRaycastTarget(false);
+        return coin;
+    });
+}
+
 Text* MakeCoinCounter(const std::string& name, Transform* parent, const Placement& place,
                       const LabelStyle& style) {
     Transform* row = MakeElement(name, parent, place)->transform();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/Text.h"
 
@@ -132,6 +133,9 @@ Button* MakeStyledButton(const std::string& name, Transform* parent, const Place
                          const std::string& caption, const ButtonStyle& style);
 // The round coin.
 Image* MakeCoinIcon(const std::string& name, Transform* parent, const Placement& place);
+// The round coin that flies from where a coin was won to the coin counter; it never takes the
+// pointer from the buttons it passes.
+Template MakeCoinPicture();
 // A coin with a number beside it, filling the placement: the coin on the left as tall as the
 // row, the number after it. Returns the number, for its owner to keep up to date.
 Text* MakeCoinCounter(const std::string& name, Transform* parent, const Placement& place,

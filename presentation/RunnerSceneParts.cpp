@@ -2,8 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "shop/SkinCatalogue.h"
 #include "shop/SkinManager.h"
 
@@ -14,16 +12,4 @@ void BuildRunnerSkinCatalogue(const std::string& game) {
     Log::Info(game + ": no skins could be read; the characters wear the plain skin");
     catalogue->Skins.push_back(MakeSkinItem(
         SkinDefinition{"Plain", 0, Color(0.8f, 0.1f, 0.1f), Color(0.95f, 0.78f, 0.6f), "plain"}));
-}
-
-Template MakeCoinPicture() {
-    return Template("CoinCollect", [] {
-        GameObject* coin = GameObject::Create("CoinCollect");
-        RectTransform* rect = RectTransform::Require(*coin);
-        rect->SetSizeDelta({28, 28});
-        auto* image = coin->AddComponent<Image>();
-        image->SetColor(Color(1.0f, 0.8f, 0.1f));
-        image->SetRaycastTarget(false);
-        return coin;
-    });
 }

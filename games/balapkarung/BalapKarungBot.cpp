@@ -65,8 +65,6 @@ void BalapKarungBot::StartRace(const Player& racer) {
     if (holding()) return;
     PressAt(OpenGround());
     anchorLean_ = HopPlanner::LeanOf(racer.transform()->up());
-    farthestZ_ = racer.transform()->position().z;
-    secondsWithoutHeadway_ = 0.0f;
     planAge_ = kFramesPerPlan;
 }
 
@@ -112,8 +110,15 @@ void BalapKarungBot::LeanTo(float lean) {
     DragTo(Vector2(x, anchor().y));
 }
 
+// The watch starts with each racer: a race can also begin under the tap that pressed "Retry",
+// and the racer before it may have stood still for the whole of the patience.
 bool BalapKarungBot::MakesNoHeadway(const Player& racer) {
     const float z = racer.transform()->position().z;
+    if (watchedRacer_.Get() != racer.gameObject()) {
+        watchedRacer_ = racer.gameObject();
+        farthestZ_ = z;
+        secondsWithoutHeadway_ = 0.0f;
+    }
     if (z > farthestZ_ + kHeadway) {
         farthestZ_ = z;
         secondsWithoutHeadway_ = 0.0f;

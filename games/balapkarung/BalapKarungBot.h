@@ -40,6 +40,7 @@ private:
     float anchorLean_ = 0.0f;
     float plannedLean_ = 0.0f;
     int planAge_ = 0;
+    Ref<GameObject> watchedRacer_;
     float farthestZ_ = 0.0f;
     float secondsWithoutHeadway_ = 0.0f;
 };

@@ -1,123 +1,52 @@
 #include "platform/net/HttpTransfers.h"
 
-#include <curl/curl.h>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ModuleLoader.h"
+#include "platform/net/NetModule.h"
 
-namespace {
+HttpTransfers::HttpTransfers() = default;
 
-constexpr const char* kWebSchemes = "http,https";
-constexpr const char* kUserAgent = "tavoro";
-
-bool GlobalInit() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
-}  // namespace
-
-struct HttpTransfers::Transfer {
-    CURL* easy = nullptr;
-    std::string body;
-    std::size_t maxBody = 0;
-    bool tooLarge = false;
-    bool done = false;
-    HttpResponse response;
-    char errorText[CURL_ERROR_SIZE] = {};
-};
-
-namespace {
-
-// curl's own size limit trusts the announced length; this one counts what really arrives.
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* transfer = static_cast<HttpTransfers::Transfer*>(user);
-    const std::size_t bytes = size * count;
-    if (bytes > transfer->maxBody - transfer->body.size()) {
-        transfer->tooLarge = true;
-        return 0;  // anything short of `bytes` makes curl abort the transfer
-    }
-    transfer->body.append(data, bytes);
-    return bytes;
-}
-
-void Configure(CURL* easy, const std::string& url, const HttpOptions& options,
-               HttpTransfers::Transfer& transfer) {
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebSchemes);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                     static_cast<long>(options.lowSpeedWindow.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(options.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    // Timeouts must not raise signals in a game with other threads.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-}
-
-}  // namespace
-
-HttpTransfers::HttpTransfers() {
-    if (GlobalInit()) multi_ = curl_multi_init();
-    if (!multi_) Log::Error("http: the transfer library could not start; no request will be sent");
-}
-
-HttpTransfers::~HttpTransfers() {
-    while (!transfers_.empty()) Cancel(transfers_.begin()->first);
-    if (multi_) curl_multi_cleanup(multi_);
-}
+HttpTransfers::~HttpTransfers() = default;
 
 HttpTransfers& HttpTransfers::Main() {
     static HttpTransfers transfers;
     return transfers;
 }
 
+HttpClient* HttpTransfers::Client() {
+    if (asked_) return client_.get();
+    asked_ = true;
+    const NetModule* module = NetModule::Open();
+    if (!module) {
+        refusal_ = NetModule::Loader().failure();
+        return nullptr;
+    }
+    client_.reset(module->newClient());
+    if (!client_) {
+        refusal_ = "the transfer could not be set up";
+        Log::Error("http: the transfer library could not start; no request will be sent");
+    }
+    return client_.get();
+}
+
 HttpTransfers::Id HttpTransfers::Start(const std::string& url, const HttpOptions& options) {
     const Id id = nextId_++;
-    auto transfer = std::make_unique<Transfer>();
-    transfer->maxBody = options.maxBodyBytes;
-    CURL* easy = multi_ ? curl_easy_init() : nullptr;
-    if (!easy) {
-        transfer->done = true;
-        transfer->response = HttpResponse::NetworkFailure("the transfer could not be set up");
-        transfers_.emplace(id, std::move(transfer));
-        return id;
+    if (HttpClient* client = Client()) {
+        client->Start(id, url, options);
+    } else {
+        refused_.emplace(id, HttpResponse::NetworkFailure(refusal_));
     }
-    transfer->easy = easy;
-    Configure(easy, url, options, *transfer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE,
-                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
-    curl_multi_add_handle(multi_, easy);
-    transfers_.emplace(id, std::move(transfer));
     return id;
 }
 
 void HttpTransfers::Cancel(Id id) noexcept {
-    const auto found = transfers_.find(id);
-    if (found == transfers_.end()) return;
-    if (CURL* easy = found->second->easy) {
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
-    }
-    transfers_.erase(found);
+    refused_.erase(id);
+    if (client_) client_->Cancel(id);
 }
 
 void HttpTransfers::Perform() {
-    if (!multi_ || transfers_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
-    CollectFinished();
+    if (client_) client_->Perform();
 }
 
 void HttpTransfers::PerformOncePerFrame() {
@@ -129,52 +58,16 @@ void HttpTransfers::PerformOncePerFrame() {
     Perform();
 }
 
-void HttpTransfers::CollectFinished() {
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        void* tag = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
-        const auto found = transfers_.find(static_cast<Id>(reinterpret_cast<std::uintptr_t>(tag)));
-        if (found != transfers_.end()) Finish(*found->second, message->data.result);
-    }
-}
-
-void HttpTransfers::Finish(Transfer& transfer, int code) {
-    HttpResponse& response = transfer.response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    if (code == CURLE_OK) {
-        response.body = std::move(transfer.body);
-        if (response.status >= 400) response.error = "HTTP " + std::to_string(response.status);
-    } else {
-        // Whatever part of a body arrived must never pass for the whole of it.
-        response.networkError = true;
-        if (transfer.tooLarge) {
-            response.error =
-                "the answer is larger than " + std::to_string(transfer.maxBody) + " bytes";
-        } else if (transfer.errorText[0] != '\0') {
-            response.error = transfer.errorText;
-        } else {
-            response.error = curl_easy_strerror(static_cast<CURLcode>(code));
-        }
-    }
-    curl_multi_remove_handle(multi_, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
-    transfer.easy = nullptr;
-    transfer.body.clear();
-    transfer.done = true;
-}
-
 std::optional<HttpResponse> HttpTransfers::Take(Id id) {
-    const auto found = transfers_.find(id);
-    if (found == transfers_.end() || !found->second->done) return std::nullopt;
-    HttpResponse response = std::move(found->second->response);
-    transfers_.erase(found);
-    return response;
+    const auto refused = refused_.find(id);
+    if (refused != refused_.end()) {
+        HttpResponse response = std::move(refused->second);
+        refused_.erase(refused);
+        return response;
+    }
+    return client_ ? client_->Take(id) : std::nullopt;
 }
 
 std::size_t HttpTransfers::InFlight() const {
-    std::size_t count = 0;
-    for (const auto& [id, transfer] : transfers_) count += transfer->done ? 0 : 1;
-    return count;
+    return client_ ? client_->InFlight() : 0;
 }

@@ -6,16 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/HttpClient.h"
 #include "platform/net/HttpOptions.h"
 #include "platform/net/HttpResponse.h"
 
 // Every HTTP GET in flight, moved along without blocking by Perform, which the frame calls
 // once (through the waits that await the transfers). Only http and https are spoken, also
-// after a redirect; TLS peers are verified. Main thread only.
+// after a redirect; TLS peers are verified. Main thread only. libcurl's code is the network
+// module's (NetModule.h), opened at the first Start; without the module every request ends
+// as a network error that says why.
 class HttpTransfers {
 public:
-    using Id = std::uint64_t;  // 0 names no transfer
-    struct Transfer;           // one transfer's handle, body so far and outcome
+    using Id = HttpClient::Id;  // 0 names no transfer
 
     HttpTransfers();
     ~HttpTransfers();  // cancels whatever is still in flight
@@ -38,11 +40,15 @@ public:
     std::size_t InFlight() const;
 
 private:
-    void CollectFinished();
-    void Finish(Transfer& transfer, int code);
+    // The module's client, made at the first Start; nullptr when there is none.
+    HttpClient* Client();
 
-    void* multi_ = nullptr;
-    std::map<Id, std::unique_ptr<Transfer>> transfers_;
+    std::unique_ptr<HttpClient> client_;
+    bool asked_ = false;
+    // Why a request cannot go out, once the client is known to be missing.
+    std::string refusal_;
+    // Requests that never went out, with their outcome, until taken.
+    std::map<Id, HttpResponse> refused_;
     Id nextId_ = 1;
     std::uint64_t lastFrame_ = ~std::uint64_t{0};
 };

@@ -125,8 +125,10 @@ Vector3 Rigidbody::velocity() const {
     return FromBullet(body_->getLinearVelocity());
 }
 
+// Bullet's factors hold forces and contacts off a frozen axis, not a velocity set directly, so
+// the freeze is applied here too.
 void Rigidbody::SetVelocity(const Vector3& velocity) {
-    body_->setLinearVelocity(ToBullet(velocity));
+    body_->setLinearVelocity(ToBullet(velocity) * body_->getLinearFactor());
     body_->activate();
 }
 
@@ -135,7 +137,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
-    body_->setAngularVelocity(ToBullet(angularVelocity));
+    body_->setAngularVelocity(ToBullet(angularVelocity) * body_->getAngularFactor());
     body_->activate();
 }
 
@@ -234,6 +236,9 @@ void Rigidbody::ApplyConstraints() {
                                      Free(c, C::FreezePositionZ)));
     body_->setAngularFactor(btVector3(Free(c, C::FreezeRotationX), Free(c, C::FreezeRotationY),
                                       Free(c, C::FreezeRotationZ)));
+    // What the body was doing along a newly frozen axis stops with the freeze.
+    body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
+    body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
 }
 
 void Rigidbody::ApplyDamping() {

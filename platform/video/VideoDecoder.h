@@ -1,18 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class Texture2D;
-struct AVFormatContext;
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
-struct SwsContext;
+class VideoDecoding;
 
 // Reads the frames of one local video file with FFmpeg, over and over: after the last frame
 // the first comes again. Only plain files are opened (no other protocol, whatever the name
-// says), in a few container formats; frames larger than the limits are refused.
+// says), in a few container formats; frames larger than the limits are refused. FFmpeg's code
+// is the video module's (VideoModule.h), opened at the first Open; without the module no file
+// opens, and error() says why.
 class VideoDecoder {
 public:
     struct Limits {
@@ -29,13 +28,13 @@ public:
     // that is missing, is no video, or does not decode within the limits.
     bool Open(const std::filesystem::path& file, const Limits& limits);
     void Close();
-    bool IsOpen() const { return format_ != nullptr; }
+    bool IsOpen() const;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const;
+    int height() const;
     // The video's own rate, from 1 to 120.
-    double framesPerSecond() const { return framesPerSecond_; }
-    const std::string& error() const { return error_; }
+    double framesPerSecond() const;
+    const std::string& error() const;
 
     // Decodes the next frame, starting over after the last; false (and closed) when the file
     // stops decoding.
@@ -44,26 +43,9 @@ public:
     void CopyTo(Texture2D& picture);
 
 private:
-    bool Fail(const std::string& why);
-    bool OpenStream(const std::filesystem::path& file);
-    bool OpenCodec();
-    // Receives one frame from the codec, feeding it packets as it asks; at the end it starts
-    // the file over once.
-    bool ReceiveFrame();
-    bool FeedPacket(bool& ended);
-    bool Rewind();
-    bool CheckFrame();
+    // The module's decoder, made at the first Open; false when the module is not available.
+    bool Ready();
 
-    Limits limits_;
-    AVFormatContext* format_ = nullptr;
-    AVCodecContext* codec_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    SwsContext* scaler_ = nullptr;
-    int stream_ = -1;
-    int width_ = 0;
-    int height_ = 0;
-    double framesPerSecond_ = 0.0;
-    bool draining_ = false;
+    std::unique_ptr<VideoDecoding> decoding_;
     std::string error_;
 };

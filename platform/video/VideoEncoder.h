@@ -1,21 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class Texture2D;
-struct AVFormatContext;
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
-struct SwsContext;
-struct AVStream;
+class VideoEncoding;
 
 // Writes frames drawn by code into an H.264 video in an MP4 file, for the promotion clips the
 // game ships and serves in its demo. Silent; a fixed rate; every frame the size given to Open.
+// The encoder is the video module's (VideoModule.h), opened at the first Open.
 class VideoEncoder {
 public:
-    VideoEncoder() = default;
+    VideoEncoder();
     ~VideoEncoder();
     VideoEncoder(const VideoEncoder&) = delete;
     VideoEncoder& operator=(const VideoEncoder&) = delete;
@@ -26,19 +23,9 @@ public:
     bool Write(const Texture2D& frame);
     // Flushes the encoder and completes the file; the file is unusable without it.
     bool Finish();
-    const std::string& error() const { return error_; }
+    const std::string& error() const;
 
 private:
-    bool Fail(const std::string& why);
-    bool Drain();
-    void Release();
-
-    AVFormatContext* format_ = nullptr;
-    AVCodecContext* codec_ = nullptr;
-    AVStream* stream_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    SwsContext* scaler_ = nullptr;
-    long long next_ = 0;
+    std::unique_ptr<VideoEncoding> encoding_;
     std::string error_;
 };

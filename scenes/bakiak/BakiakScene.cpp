@@ -20,6 +20,7 @@
 #include "presentation/CameraController.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/Confetti.h"
+#include "presentation/InterfaceBuilder.h"
 #include "presentation/RunnerSceneParts.h"
 #include "scenes/bakiak/BakiakCharacters.h"
 #include "scenes/bakiak/BakiakInterface.h"

@@ -9,6 +9,7 @@
 #include "presentation/CameraController.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/Confetti.h"
+#include "presentation/InterfaceBuilder.h"
 #include "presentation/RunnerSceneParts.h"
 #include "scenes/balapkarung/BalapKarungInterface.h"
 #include "scenes/balapkarung/BalapKarungLevelTemplate.h"

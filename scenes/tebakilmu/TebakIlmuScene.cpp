@@ -1,15 +1,10 @@
 #include "scenes/tebakilmu/TebakIlmuScene.h"
 
-#include <memory>
-
 #include "core/SoundPlayerObject.h"
 #include "games/tebakilmu/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Template.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
+#include "presentation/InterfaceBuilder.h"
 #include "scenes/tebakilmu/QuizBankFile.h"
 #include "scenes/tebakilmu/TebakIlmuInterface.h"
 #include "services/AdManager.h"
@@ -17,18 +12,6 @@
 using namespace Tavoro::TebakIlmu;
 
 namespace {
-
-// The flying coin picture; it never takes the pointer from the buttons it passes.
-Template CoinPicture() {
-    return Template("CoinCollect", [] {
-        GameObject* coin = GameObject::Create("CoinCollect");
-        RectTransform::Require(*coin)->SetSizeDelta({28, 28});
-        auto* image = coin->AddComponent<Image>();
-        image->SetSprite(std::make_shared<const Sprite>(Sprite{"coin", 64, 64}));
-        image->SetRaycastTarget(false);
-        return coin;
-    });
-}
 
 void SetInterface(GameManager* manager, const TebakIlmuInterface& ui) {
     manager->QuestionText = ui.questionText;
@@ -71,7 +54,7 @@ void BuildTebakIlmuScene(const std::vector<Quiz>& bank) {
     manager->AnswerColors.assign(4, QuizColors::kAnswer);
     manager->CorrectAnswerColor = QuizColors::kRight;
     manager->WrongAnswerColor = QuizColors::kWrong;
-    manager->CoinCollectPref = CoinPicture();
+    manager->CoinCollectPref = MakeCoinPicture();
     SetInterface(manager, ui);
     WireTebakIlmuInterface(ui, manager);
 }

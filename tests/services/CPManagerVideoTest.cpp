@@ -2,12 +2,15 @@
 
 #include <fstream>
 
+#include "platform/engine/ModuleLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpTransfers.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/ContentFolder.h"
+#include "platform/video/VideoModule.h"
 #include "services/NetworkSettings.h"
 #include "tests/services/CPManagerFixture.h"
+#include "tests/support/ScopedModuleFolder.h"
 
 namespace {
 
@@ -159,6 +162,28 @@ TEST_F(CPManagerVideoTest, AMissingOrBrokenFileHidesThePanelAndKeepsTheGameShown
     EXPECT_TRUE(h.log.Contains("Failed To Show Video, Id:12 Error:"));
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(manager->currentActiveAds()->id, 10);
+}
+
+TEST_F(CPManagerVideoTest, WithoutTheVideoModuleNoGameIsShownAndThePanelStaysHidden) {
+    const TempFolder empty;
+    const ScopedModuleFolder missing(VideoModule::Loader(), empty.path());
+    const AdsVideoData entry = Entry(10, ServerBase());
+    Cache(entry);
+    RunPass({entry});
+    events.clear();
+    h.analytics.Clear();
+    Show(entry);
+    EXPECT_EQ(events, (std::vector<std::string>{"NotShowed:10"}));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(manager->currentActiveAds());
+    EXPECT_TRUE(
+        h.log.Contains("Failed To Show Video, Id:10 Error:the clip player is not available ("));
+    // The rotation goes on trying, with no further word from the loader.
+    RunSeconds(CPManager::kShowSeconds * 2 + 0.5f);
+    EXPECT_EQ(events.back(), "NotShowed:10");
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(h.log.Count("video: the clip player is not available ("), 1);
+    EXPECT_TRUE(h.analytics.Events().empty());
 }
 
 TEST_F(CPManagerVideoTest, AnInterruptedDownloadLeavesNoFileAndLeftoversGoAtStart) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Log.h"
+#include "platform/net/NetModule.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/NetTestSupport.h"
+#include "tests/support/ScopedModuleFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -101,6 +105,32 @@ TEST_F(HttpTransfersTest, TransfersInFlightTogetherEachGetTheirOwnAnswer) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->body, "hello");
     EXPECT_EQ(second->status, 404);
+}
+
+TEST_F(HttpTransfersTest, WithoutTheNetworkModuleEveryRequestEndsAsANetworkErrorThatSaysWhy) {
+    const TempFolder empty;
+    const ScopedModuleFolder missing(NetModule::Loader(), empty.path());
+    const LogCapture log;
+    HttpTransfers offline;
+    const HttpTransfers::Id first = offline.Start(server.url("/hello"), options);
+    const HttpTransfers::Id second = offline.Start(server.url("/hello"), options);
+    const HttpTransfers::Id cancelled = offline.Start(server.url("/hello"), options);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(offline.InFlight(), 0u);
+    offline.Cancel(cancelled);
+    offline.Perform();
+    for (const HttpTransfers::Id id : {first, second}) {
+        const std::optional<HttpResponse> response = offline.Take(id);
+        ASSERT_TRUE(response);
+        EXPECT_TRUE(response->networkError);
+        EXPECT_TRUE(response->Failed());
+        EXPECT_TRUE(response->error.starts_with("the transfer library is not available ("))
+            << response->error;
+        EXPECT_FALSE(offline.Take(id));
+    }
+    EXPECT_FALSE(offline.Take(cancelled));
+    EXPECT_EQ(log.Count("http: the transfer library is not available ("), 1);
+    EXPECT_TRUE(server.RequestedTargets().empty());
 }
 
 }  // namespace

@@ -70,6 +70,42 @@ INSTANTIATE_TEST_SUITE_P(
                                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A velocity the game sets, or one the body had when an axis was frozen, never moves it along
+// that axis or turns it about it.
+struct ScriptedVelocityCase {
+    const char* name;
+    bool freezeBeforeSetting;
+};
+
+class ScriptedVelocityTest : public RigidbodyTest,
+                             public ::testing::WithParamInterface<ScriptedVelocityCase> {};
+
+TEST_P(ScriptedVelocityTest, FrozenAxesIgnoreIt) {
+    GameObject* box = MakeBox("box", Vector3(0, 5, 0));
+    auto* body = box->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    constexpr int kFrozen =
+        RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation;
+    if (GetParam().freezeBeforeSetting) body->SetConstraints(kFrozen);
+    body->SetVelocity(Vector3(3, 0, 2));
+    body->SetAngularVelocity(Vector3(1, 2, 3));
+    if (!GetParam().freezeBeforeSetting) body->SetConstraints(kFrozen);
+
+    backend.RunFrames(50);
+
+    const Transform& t = *box->transform();
+    EXPECT_EQ(t.position().x, 0.0f);
+    EXPECT_NEAR(t.position().z, 2.0f, 0.05f);
+    EXPECT_TRUE(SameBits(t.eulerAngles(), Vector3::zero()));
+    EXPECT_EQ(body->velocity().x, 0.0f);
+    EXPECT_TRUE(SameBits(body->angularVelocity(), Vector3::zero()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ScriptedVelocityTest,
+                         ::testing::Values(ScriptedVelocityCase{"FrozenThenSet", true},
+                                           ScriptedVelocityCase{"SetThenFrozen", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct GravityCase {
     const char* name;
     bool useGravity;

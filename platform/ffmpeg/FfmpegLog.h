@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 extern "C" {
+#include <libavutil/error.h>
 #include <libavutil/log.h>
 }
 
@@ -9,4 +12,11 @@ extern "C" {
 inline void QuietFfmpegLog() {
     static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
     (void)quiet;
+}
+
+// An FFmpeg error code as the library words it.
+inline std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
 }
