@@ -26,7 +26,7 @@ void Collider::SetCenter(const Vector3& center) {
 
 void Collider::MarkShapeChanged() {
     shapeChanged_ = true;
-    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->NoteStaticChanged(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->NoteShapeChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

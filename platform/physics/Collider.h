@@ -63,8 +63,8 @@ private:
     Vector3 partPosition_;  // the centre in the body's frame, for a part of a body
     Quaternion partRotation_;
     std::uint64_t serial_ = 0;  // creation order in the world, for a deterministic pair order
-    // What Prepare reads of every collider before every step, side by side: the transform is
-    // kept here so the check does not go through the object.
+    // What Prepare reads of a collider it looks at, side by side: the transform is kept here
+    // so the check does not go through the object.
     Transform* ownTransform_ = nullptr;
     std::uint64_t seenChange_ = 0;
     std::uint64_t enableOrder_ = 0;  // its place in the world's list of enabled colliders

@@ -225,7 +225,7 @@ void PhysicsWorld::MarkHomesChanged() {
     scanAll_ = true;
 }
 
-void PhysicsWorld::NoteStaticChanged(const Collider& collider) {
+void PhysicsWorld::NoteShapeChanged(const Collider& collider) {
     if (!collider.moving_) scanAll_ = true;
 }
 

@@ -55,8 +55,8 @@ public:
     // Brings Bullet up to date with what game code did since the last step: colliders and
     // bodies added, resized or re-parented, and transforms it wrote.
     void Prepare();
-    // A collider's shape changed: a static one is looked at in the next Prepare.
-    void NoteStaticChanged(const Collider& collider);
+    // A collider's shape changed: a static one is looked at again in the next Prepare.
+    void NoteShapeChanged(const Collider& collider);
     // One fixed step: Prepare, Bullet, dynamic poses back into the transforms, then the events.
     void Step(float dt);
 
