@@ -25,7 +25,23 @@ Collider* Live(ObjectHandle handle) {
 
 }  // namespace
 
+bool ContactPairs::SameRunsAsLast(const std::vector<GatheredPair>& gathered) {
+    bool same = gathered.size() == lastRuns_.size();
+    for (std::size_t i = 0; same && i < gathered.size(); ++i) {
+        same = gathered[i].firstSerial == lastRuns_[i].first &&
+               gathered[i].secondSerial == lastRuns_[i].second;
+    }
+    if (same) return true;
+    lastRuns_.clear();
+    for (const GatheredPair& run : gathered)
+        lastRuns_.push_back({run.firstSerial, run.secondSerial});
+    return false;
+}
+
 void ContactPairs::SortGathered(const std::vector<GatheredPair>& gathered) {
+    // Bullet keeps its manifolds in place from step to step, so most steps gather the pairs of
+    // the last in the same order; they sort as they did then.
+    if (SameRunsAsLast(gathered)) return;
     order_.clear();
     std::uint64_t highestFirst = 0;
     std::uint64_t highestSecond = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -90,6 +91,7 @@ public:
         next_.reserve(pairs);
         order_.reserve(pairs);
         packed_.reserve(pairs);
+        lastRuns_.reserve(pairs);
     }
     // A body left the world: it counts as forgotten too.
     void ForgetBody() { ++forgotten_; }
@@ -101,11 +103,15 @@ public:
 private:
     // Into order_: the gathered runs by their serials, runs of one pair in Bullet's order.
     void SortGathered(const std::vector<GatheredPair>& gathered);
+    // Whether the runs are those of the last sort, pair for pair; if not, they are kept for
+    // the next step's question.
+    bool SameRunsAsLast(const std::vector<GatheredPair>& gathered);
     void AppendExit(const TouchingPair& pair, std::vector<PairContact>& events) const;
 
     std::vector<TouchingPair> touching_;  // sorted by serials
     std::vector<TouchingPair> next_;
     std::vector<std::uint32_t> order_;
-    std::vector<std::uint64_t> packed_;  // SortGathered's keys
+    std::vector<std::uint64_t> packed_;                              // SortGathered's keys
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> lastRuns_;  // their serials, in order
     std::uint64_t forgotten_ = 0;
 };
