@@ -91,9 +91,17 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     return Quaternion(v.x, v.y, v.z, std::cos(half));
 }
 
+// The turn about y, then x, then z, multiplied out: the same rotation as the product of the
+// three single-axis turns, in three sines and cosines and no quaternion products.
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) *
-           AngleAxis(z, Vector3::forward());
+    const float hx = x * Mathf::Deg2Rad * 0.5f;
+    const float hy = y * Mathf::Deg2Rad * 0.5f;
+    const float hz = z * Mathf::Deg2Rad * 0.5f;
+    const float sx = std::sin(hx), cx = std::cos(hx);
+    const float sy = std::sin(hy), cy = std::cos(hy);
+    const float sz = std::sin(hz), cz = std::cos(hz);
+    return Quaternion(cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+                      cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz);
 }
 
 Quaternion Quaternion::Euler(const Vector3& degrees) {

@@ -59,6 +59,22 @@ TEST(QuaternionTest, EulerOfOneAxisMatchesAngleAxis) {
     EXPECT_EQ(Quaternion::AngleAxis(90, Vector3::zero()), Quaternion::identity());
 }
 
+// Euler is the turn about z, then x, then y: the product of the three single-axis turns, and a
+// unit quaternion, for any mix of angles.
+TEST(QuaternionTest, EulerIsTheProductOfItsThreeTurns) {
+    const std::vector<Vector3> triples = {{10, 20, 30},    {-38, 0, 12},     {90, 90, 90},
+                                          {179, -181, 45}, {-270, 450, -33}, {0.5f, 359.5f, 720}};
+    for (const Vector3& d : triples) {
+        SCOPED_TRACE(::testing::PrintToString(d));
+        const Quaternion product = Quaternion::AngleAxis(d.y, Vector3::up()) *
+                                   Quaternion::AngleAxis(d.x, Vector3::right()) *
+                                   Quaternion::AngleAxis(d.z, Vector3::forward());
+        const Quaternion euler = Quaternion::Euler(d);
+        EXPECT_TRUE(SameRotation(euler, product));
+        EXPECT_NEAR(Quaternion::Dot(euler, euler), 1.0f, 1e-6f);
+    }
+}
+
 TEST(QuaternionTest, EulerAnglesAreInRangeAndRebuildTheSameRotation) {
     // Triples already in canonical form (x within a quarter turn) come back as written,
     // wrapped into [0, 360).
