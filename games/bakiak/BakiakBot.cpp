@@ -14,9 +14,10 @@ namespace Tavoro::Bakiak {
 
 namespace {
 
-// How far down the road the bot thinks ahead, and how often it thinks again.
+// How far down the road the bot thinks ahead, and how much of it the line covers before it
+// thinks again: the plan still reaches two thirds of the look-ahead beyond the front then.
 constexpr float kLookAhead = 45.0f;
-constexpr int kFramesBetweenPlans = 10;
+constexpr float kRoadBetweenPlans = 15.0f;
 // A change of lane is made this much before the front reaches the point the plan gives: the
 // line moves in the frame after the pointer does, and must stand in its new lane before the
 // front runs on past that point.
@@ -67,7 +68,7 @@ void BakiakBot::Steer(const Player& player) {
     }
     // Steering waits while a block is pushed; the plan starts afresh after it.
     if (player.GetPushingMainObstacle()) {
-        framesToPlan_ = 0;
+        planAgain_ = true;
         return;
     }
     const float lane = ChooseLane(player);
@@ -105,12 +106,15 @@ void BakiakBot::LookAtRoad(const Player& player) {
     view_.lineLength = static_cast<int>(player.GetBodies().size());
 }
 
-// Thinks the road ahead through again every few frames, and keeps to the planned way in
+// Thinks the road ahead through again every few units of road, and keeps to the planned way in
 // between: the lane of the last change the line's front has reached.
 float BakiakBot::ChooseLane(const Player& player) {
     LookAtRoad(player);
-    if (framesToPlan_-- <= 0 || route_.empty()) {
-        framesToPlan_ = kFramesBetweenPlans;
+    // A front behind the planned point is a new level's line.
+    const bool covered = view_.front >= plannedAt_ + kRoadBetweenPlans || view_.front < plannedAt_;
+    if (planAgain_ || route_.empty() || covered) {
+        planAgain_ = false;
+        plannedAt_ = view_.front;
         route_ = planner_.Best(view_, kLookAhead).route;
     }
     float lane = route_.empty() ? view_.lineX : route_.front().x;

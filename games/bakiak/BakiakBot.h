@@ -44,7 +44,8 @@ private:
     RoadView view_;
     RoutePlanner planner_{kBeam};
     std::vector<RoadView::Spot> route_;
-    int framesToPlan_ = 0;
+    bool planAgain_ = true;
+    float plannedAt_ = 0.0f;  // the line's front when the plan was made
     float anchorLineX_ = 0.0f;
 };
 
