@@ -12,6 +12,7 @@
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
+#include "games/bakiak/scene/BakiakScene.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/World.h"
 #include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
-#include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

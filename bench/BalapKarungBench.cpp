@@ -11,11 +11,11 @@
 #include "games/balapkarung/BricksMaker.h"
 #include "games/balapkarung/LevelManager.h"
 #include "games/balapkarung/Player.h"
+#include "games/balapkarung/scene/BalapKarungScene.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "scenes/balapkarung/BalapKarungScene.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "games/jarumbotol/JarumBotolBot.h"
 #include "games/jarumbotol/Player.h"
+#include "games/jarumbotol/scene/JarumBotolScene.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/World.h"
 #include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
-#include "scenes/jarumbotol/JarumBotolScene.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "games/tebakilmu/GameManager.h"
+#include "games/tebakilmu/scene/QuizBankFile.h"
+#include "games/tebakilmu/scene/TebakIlmuScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/tebakilmu/QuizBankFile.h"
-#include "scenes/tebakilmu/TebakIlmuScene.h"
 #include "tests/support/Harness.h"
 
 namespace {

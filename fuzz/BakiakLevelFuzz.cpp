@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "scenes/bakiak/BakiakLevelData.h"
+#include "games/bakiak/scene/BakiakLevelData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "scenes/tebakilmu/QuizBankFile.h"
+#include "games/tebakilmu/scene/QuizBankFile.h"
 
 namespace {
 

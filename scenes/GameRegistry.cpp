@@ -1,9 +1,9 @@
 #include "scenes/GameRegistry.h"
 
-#include "scenes/bakiak/BakiakGame.h"
-#include "scenes/balapkarung/BalapKarungGame.h"
-#include "scenes/jarumbotol/JarumBotolGame.h"
-#include "scenes/tebakilmu/TebakIlmuGame.h"
+#include "games/bakiak/scene/BakiakGame.h"
+#include "games/balapkarung/scene/BalapKarungGame.h"
+#include "games/jarumbotol/scene/JarumBotolGame.h"
+#include "games/tebakilmu/scene/TebakIlmuGame.h"
 
 const std::vector<GameEntry>& RegisteredGames() {
     static const std::vector<GameEntry> games = {

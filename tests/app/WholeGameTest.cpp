@@ -5,12 +5,12 @@
 
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
+#include "games/bakiak/scene/BakiakGame.h"
 #include "platform/fakes/SqliteSpaceLimit.h"
 #include "platform/storage/PreferencesStore.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
-#include "scenes/bakiak/BakiakGame.h"
 #include "tests/support/BakiakReport.h"
 #include "tests/support/Harness.h"
 

@@ -1,7 +1,7 @@
 #include "tests/games/bakiak/BakiakTestScene.h"
 
+#include "games/bakiak/scene/BakiakScene.h"
 #include "platform/engine/World.h"
-#include "scenes/bakiak/BakiakScene.h"
 
 namespace Tavoro::Bakiak {
 

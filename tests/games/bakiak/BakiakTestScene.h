@@ -5,7 +5,7 @@
 
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
-#include "scenes/bakiak/BakiakLevelData.h"
+#include "games/bakiak/scene/BakiakLevelData.h"
 #include "tests/support/SceneTest.h"
 
 namespace Tavoro::Bakiak {

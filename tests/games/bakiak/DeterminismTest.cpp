@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "games/bakiak/scene/BakiakScene.h"
 #include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
-#include "scenes/bakiak/BakiakScene.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TransformHash.h"
 

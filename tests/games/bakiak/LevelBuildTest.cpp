@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "games/bakiak/scene/BakiakScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "presentation/Stranger.h"
-#include "scenes/bakiak/BakiakScene.h"
 #include "shop/SkinManager.h"
 #include "tests/games/bakiak/BakiakTestScene.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/bakiak/BakiakLevelData.h"
+#include "games/bakiak/scene/BakiakLevelData.h"
 #include "tests/support/TempFolder.h"
 
 namespace Tavoro::Bakiak {

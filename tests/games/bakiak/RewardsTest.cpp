@@ -1,6 +1,7 @@
 #include <climits>
 #include <vector>
 
+#include "games/bakiak/scene/BakiakPhysics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Animator.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/bakiak/BakiakPhysics.h"
 #include "tests/games/bakiak/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {

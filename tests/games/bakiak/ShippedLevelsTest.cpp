@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "games/bakiak/RoutePlanner.h"
+#include "games/bakiak/scene/BakiakLevelTemplate.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "scenes/bakiak/BakiakLevelTemplate.h"
 #include "tests/games/bakiak/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "games/balapkarung/HopPlanner.h"
+#include "games/balapkarung/scene/BalapKarungScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
-#include "scenes/balapkarung/BalapKarungScene.h"
 
 namespace Tavoro::BalapKarung {
 

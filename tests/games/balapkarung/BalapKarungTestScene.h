@@ -6,8 +6,8 @@
 #include "games/balapkarung/AI.h"
 #include "games/balapkarung/LevelManager.h"
 #include "games/balapkarung/Player.h"
+#include "games/balapkarung/scene/BalapKarungLevelData.h"
 #include "platform/physics/Collision.h"
-#include "scenes/balapkarung/BalapKarungLevelData.h"
 #include "tests/support/SceneTest.h"
 
 class Collider;

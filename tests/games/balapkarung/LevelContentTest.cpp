@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/balapkarung/BalapKarungLevelData.h"
+#include "games/balapkarung/scene/BalapKarungLevelData.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

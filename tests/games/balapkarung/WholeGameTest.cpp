@@ -6,12 +6,12 @@
 
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
+#include "games/balapkarung/scene/BalapKarungGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
-#include "scenes/balapkarung/BalapKarungGame.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TransformHash.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "games/jarumbotol/JarumBotolBot.h"
+#include "games/jarumbotol/scene/JarumBotolScene.h"
 #include "platform/fakes/FakeAds.h"
 #include "platform/services/Service.h"
-#include "scenes/jarumbotol/JarumBotolScene.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TransformHash.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/AutoplayBot.h"
+#include "games/jarumbotol/scene/JarumBotolScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/Service.h"
 #include "platform/ui/Text.h"
-#include "scenes/jarumbotol/JarumBotolScene.h"
 
 namespace Tavoro::JarumBotol {
 

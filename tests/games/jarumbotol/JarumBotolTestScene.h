@@ -11,8 +11,8 @@
 #include "games/jarumbotol/AI.h"
 #include "games/jarumbotol/LevelManager.h"
 #include "games/jarumbotol/Player.h"
+#include "games/jarumbotol/scene/JarumBotolStage.h"
 #include "platform/fakes/FakeAds.h"
-#include "scenes/jarumbotol/JarumBotolStage.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SceneLookup.h"
 

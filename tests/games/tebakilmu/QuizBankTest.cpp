@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "games/tebakilmu/QuizRules.h"
+#include "games/tebakilmu/scene/QuizBankFile.h"
+#include "games/tebakilmu/scene/TebakIlmuScene.h"
 #include "platform/engine/GameObject.h"
-#include "scenes/tebakilmu/QuizBankFile.h"
-#include "scenes/tebakilmu/TebakIlmuScene.h"
 #include "tests/games/tebakilmu/QuizTestScene.h"
 #include "tests/support/TempFolder.h"
 

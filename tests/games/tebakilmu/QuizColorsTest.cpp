@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "scenes/tebakilmu/TebakIlmuInterface.h"
+#include "games/tebakilmu/scene/TebakIlmuInterface.h"
 #include "tests/games/tebakilmu/QuizTestScene.h"
 
 namespace Tavoro::TebakIlmu {

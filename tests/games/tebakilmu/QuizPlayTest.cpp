@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "games/tebakilmu/scene/TebakIlmuInterface.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/tebakilmu/TebakIlmuInterface.h"
 #include "tests/games/tebakilmu/QuizTestScene.h"
 
 namespace Tavoro::TebakIlmu {

@@ -1,12 +1,12 @@
 #include "tests/games/tebakilmu/QuizTestScene.h"
 
+#include "games/tebakilmu/scene/TebakIlmuScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/Service.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/tebakilmu/TebakIlmuScene.h"
 
 namespace Tavoro::TebakIlmu {
 

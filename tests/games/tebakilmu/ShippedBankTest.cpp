@@ -4,9 +4,9 @@
 #include <set>
 
 #include "games/tebakilmu/QuizRules.h"
+#include "games/tebakilmu/scene/QuizBankFile.h"
+#include "games/tebakilmu/scene/QuizLayout.h"
 #include "platform/backend/LabelMetrics.h"
-#include "scenes/tebakilmu/QuizBankFile.h"
-#include "scenes/tebakilmu/QuizLayout.h"
 
 namespace Tavoro::TebakIlmu {
 namespace {

@@ -1,0 +1,88 @@
+#include "games/balapkarung/scene/BalapKarungScene.h"
+
+#include "core/SoundPlayerObject.h"
+#include "games/balapkarung/GameManager.h"
+#include "games/balapkarung/LevelManager.h"
+#include "games/balapkarung/scene/BalapKarungInterface.h"
+#include "games/balapkarung/scene/BalapKarungLevelTemplate.h"
+#include "games/balapkarung/scene/BalapKarungRacers.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/CameraController.h"
+#include "presentation/CharacterModel.h"
+#include "presentation/Confetti.h"
+#include "presentation/InterfaceBuilder.h"
+#include "presentation/RunnerSceneParts.h"
+#include "services/AdManager.h"
+
+using namespace Tavoro::BalapKarung;
+
+namespace {
+
+// The camera rides behind and above the player, framing both lanes, and turns to look at it;
+// at the finish it swings round in front, where the racer turns to face it.
+constexpr Vector3 kNormalOffset(1.25f, 4.0f, -7.0f);
+constexpr Vector3 kWinOffset(1.0f, 2.2f, 8.0f);
+constexpr Vector3 kLookAt(0.6f, 1.0f, 4.0f);
+const Color kSky(0.62f, 0.82f, 0.96f);
+
+ParticleSystem* BuildCameraRig() {
+    GameObject* rig = GameObject::Create("CameraRig");
+    auto* follow = rig->AddComponent<CameraController>();
+    follow->NormalOffset = follow->LoseOffset = follow->FeverOffset = kNormalOffset;
+    follow->WinOffset = kWinOffset;
+    follow->SmoothFollowSpeed = 2.0f;
+    follow->Lookat = true;
+    follow->LookatShift = kLookAt;
+    rig->transform()->SetPosition(Vector3(kPlayerLaneX, 1.0f, 0.0f) + kNormalOffset);
+    GameObject* camera = GameObject::Create("Main Camera", rig->transform());
+    camera->SetTag(Camera::kMainCameraTag);
+    camera->AddComponent<Camera>()->backgroundColor = kSky;
+    return BuildConfetti(rig->transform(), {0.0f, -1.0f, 8.0f}, 8.0f);
+}
+
+GameManager* BuildSettings(const BalapKarungInterface& ui) {
+    auto* settings = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    settings->SoundToggle = ui.soundToggle;
+    settings->VibrateToggle = ui.vibrateToggle;
+    return settings;
+}
+
+void SetLevels(LevelManager* manager, const LevelSet& levels) {
+    for (const LevelData& level : levels.staticLevels) {
+        manager->StaticLevels.push_back(MakeLevelTemplate(level));
+    }
+    for (const LevelData& level : levels.repeatableLevels) {
+        manager->RepeatableLevels.push_back(MakeLevelTemplate(level));
+    }
+}
+
+void BuildLevelManager(const LevelSet& levels, const BalapKarungInterface& ui,
+                       ParticleSystem* confetti, GameManager* settings) {
+    auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    SetLevels(manager, levels);
+    manager->Player = MakePlayerTemplate();
+    manager->AI = MakeOpponentTemplate();
+    manager->CoinCollectPref = MakeCoinPicture();
+    manager->StrangerBodyPref = MakeSpectatorTemplate();
+    manager->FinishConvettiFX = confetti;
+    AssignRunnerInterface(*manager, ui);
+    WireBalapKarungInterface(ui, manager, settings);
+}
+
+}  // namespace
+
+void BuildBalapKarungScene() {
+    BuildBalapKarungScene(ShippedOrBuiltInLevels());
+}
+
+void BuildBalapKarungScene(const LevelSet& levels) {
+    BuildSoundPlayerObject();
+    GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
+    BuildRunnerSkinCatalogue("Balap Karung");
+    ParticleSystem* confetti = BuildCameraRig();
+    const BalapKarungInterface ui = BuildBalapKarungInterface();
+    GameManager* settings = BuildSettings(ui);
+    BuildLevelManager(levels, ui, confetti, settings);
+}
