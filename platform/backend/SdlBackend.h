@@ -8,7 +8,7 @@
 
 #include "platform/backend/SdlOverlays.h"
 #include "platform/backend/SdlPointerRouter.h"
-#include "platform/backend/gl/RgbaImage.h"
+#include "platform/ui/RgbaImage.h"
 #include "platform/engine/Screen.h"
 
 class Engine;
