@@ -1,6 +1,7 @@
 #include "games/tebakilmu/GameManager.h"
 
 #include <algorithm>
+
 #include "core/GameData.h"
 #include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
