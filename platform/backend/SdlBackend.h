@@ -8,9 +8,9 @@
 
 #include "platform/backend/SdlOverlays.h"
 #include "platform/backend/SdlPointerRouter.h"
-#include "platform/backend/gl/RgbaImage.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Vector2.h"
+#include "platform/ui/RgbaImage.h"
 
 class Engine;
 class GlRenderer;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/backend/SdlBackend.h"
-#include "platform/backend/gl/RgbaImage.h"
+#include "platform/ui/RgbaImage.h"
 
 class Engine;
 

@@ -4,6 +4,7 @@
 
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/WindowRun.h"
+#include "platform/backend/web/ElementProbe.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void StepInPage(void* running) {
 int RunWindowed(Engine& engine, const WindowOptions& options) {
     auto run = std::make_unique<WindowRun>(engine, options);
     if (!run->Open()) return run->Finish();
+    ElementProbe::Install();
     emscripten_set_main_loop_arg(StepInPage, run.release(), 0, /*simulate_infinite_loop=*/0);
     return 0;
 }
