@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr float kDisplayFraction = 0.9f;  // the most of the display's height a window takes
-
 std::string SdlError() {
     return SDL_GetError();
 }
 
 #ifndef __EMSCRIPTEN__
+constexpr float kDisplayFraction = 0.9f;  // the most of the display's height a window takes
+
 // The window's size for the orientation, shrunk to fit the display with its shape kept.
 void WindowSizeFor(ScreenOrientation orientation, int& width, int& height) {
     width = SdlBackend::kPortraitWidth;
