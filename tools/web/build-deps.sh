@@ -32,18 +32,18 @@ web_cflags="-O2 -DNDEBUG"
 # Every tool the run needs, checked before any work so a fresh machine learns all it lacks at once
 # in the order it would meet them.
 check_tools() {
-  local install="(tools/install-deps.sh web)"
-  command -v emcc >/dev/null || die "emcc is not installed $install"
-  command -v emcmake >/dev/null || die "emcmake is not installed $install"
-  command -v emar >/dev/null || die "emar is not installed $install"
-  command -v node >/dev/null || die "node is not installed $install"
-  command -v cmake >/dev/null || die "cmake is not installed (tools/install-deps.sh)"
-  command -v make >/dev/null || die "make is not installed (tools/install-deps.sh)"
-  command -v cc >/dev/null || die "a host C compiler (cc) is not installed (tools/install-deps.sh)"
-  command -v dpkg-source >/dev/null || die "dpkg-source is not installed (dpkg-dev) $install"
-  command -v tclsh >/dev/null || die "tclsh is not installed (tcl, for SQLite's amalgamation) $install"
-  [ -d /usr/share/nodejs/acorn ] || die "node-acorn is not installed $install"
-  [ -f /usr/include/nlohmann/json.hpp ] || die "nlohmann/json.hpp is missing (nlohmann-json3-dev, tools/install-deps.sh)"
+  local web="tools/install-deps.sh web" desktop="tools/install-deps.sh"
+  command -v emcc >/dev/null || die "emcc is not installed ($web)"
+  command -v emcmake >/dev/null || die "emcmake is not installed ($web)"
+  command -v emar >/dev/null || die "emar is not installed ($web)"
+  command -v node >/dev/null || die "node is not installed ($web)"
+  command -v cmake >/dev/null || die "cmake is not installed ($desktop)"
+  command -v make >/dev/null || die "make is not installed ($desktop)"
+  command -v cc >/dev/null || die "a host C compiler (cc) is not installed ($desktop)"
+  command -v dpkg-source >/dev/null || die "dpkg-source is not installed (dpkg-dev; $web)"
+  command -v tclsh >/dev/null || die "tclsh is not installed (tcl, for SQLite's amalgamation; $web)"
+  [ -d /usr/share/nodejs/acorn ] || die "node-acorn is not installed ($web)"
+  [ -f /usr/include/nlohmann/json.hpp ] || die "nlohmann/json.hpp is missing (nlohmann-json3-dev; $desktop)"
 }
 
 # ---- Debian's source packages ---------------------------------------------------------------
@@ -93,8 +93,8 @@ apt_options() {
   apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
     -o Acquire::Retries=3 -o APT::Get::List-Cleanup=false)
-  # As root apt downloads as its _apt user, which may not enter a build folder; it would then
-  # warn and download as root anyway. Say so at once and keep the output quiet.
+  # As root apt downloads as its _apt user, which may not write into the build folder; apt then
+  # warns and downloads as root anyway, so ask for that at once and keep the run quiet.
   [ "$(id -u)" -eq 0 ] && apt_opts+=(-o APT::Sandbox::User=root)
   return 0
 }
