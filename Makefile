@@ -6,7 +6,8 @@ FUZZ_BUILD ?= build-fuzz
 # The window tests draw on a virtual display with Mesa's software renderer.
 DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean
+.PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean \
+	web-serve test-web
 
 deps:
 	@bash tools/install-deps.sh
@@ -46,6 +47,20 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_WERROR=ON -DTAVORO_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(DISPLAY_RUN) ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+
+# The web build's folder over HTTP for a browser: on 127.0.0.1 and a free port it prints, or
+# HOST=0.0.0.0 for a phone on the same network, PORT=N for a port of your choice.
+WEB_BUILD ?= build-web
+HOST ?= 127.0.0.1
+PORT ?= 0
+
+web-serve:
+	@python3 tools/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
+
+# The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs).
+test-web:
+	@bash tools/install-deps.sh web
+	@bash tools/web/test/run.sh $(WEB_BUILD)
 
 # Every parser of outside text under libFuzzer, clang, AddressSanitizer and UndefinedBehavior-
 # Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.

@@ -1,10 +1,13 @@
-// A question file's text is refused whole, or its questions are kept or left out one by one by
-// the bank's rules; whatever is kept fits the quiz's buttons, and nothing may crash the reader.
+// A question file's text is refused whole, or its questions are kept or left out one by one;
+// whatever is kept fits the quiz's buttons and names a known difficulty and topic, and nothing
+// may crash the reader.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "games/tebakilmu/QuizRules.h"
 #include "games/tebakilmu/scene/QuizBankFile.h"
 
 namespace {
@@ -29,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(quiz.Question.size() <= 1024 && quiz.CorrectAnswer.size() <= 1024);
         Require(quiz.WrongAnswers.size() <= 8);
         for (const std::string& wrong : quiz.WrongAnswers) Require(wrong.size() <= 1024);
+        Require(std::ranges::find(Tavoro::TebakIlmu::kDifficulties, quiz.Difficulty) !=
+                Tavoro::TebakIlmu::kDifficulties.end());
+        Require(std::ranges::find(Tavoro::TebakIlmu::kTopics, quiz.Topic) !=
+                Tavoro::TebakIlmu::kTopics.end());
     }
     return 0;
 }

@@ -4,9 +4,9 @@
 
 #include "core/GameData.h"
 #include "core/LevelChoice.h"
-#include "core/SaturatingAdd.h"
 #include "core/SettingsController.h"
 #include "core/TimeEasing.h"
+#include "core/Wallet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -79,12 +79,12 @@ void RunnerLevelManager::ShowOpeningPanel() {
 
 void RunnerLevelManager::ShowLevelAndCoins() {
     ShowOnLabels(LevelText, std::to_string(GameRecord().LevelIdx));
-    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
+    ShowOnLabels(CoinText, std::to_string(Wallet(*GameData::Main).Balance()));
 }
 
 void RunnerLevelManager::LandCoin() {
-    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, 1);
-    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
+    const int balance = Wallet(*GameData::Main).Earn(1, CoinReason::RunnerPickup());
+    ShowOnLabels(CoinText, std::to_string(balance));
 }
 
 void RunnerLevelManager::CheckTutorial() {

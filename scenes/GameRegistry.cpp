@@ -25,3 +25,7 @@ const GameEntry* GameAtScene(int sceneIndex) {
 std::string HubButtonName(const GameEntry& game) {
     return game.sceneName + "Button";
 }
+
+std::string CardPictureName(const GameEntry& game) {
+    return "game/" + game.id;
+}

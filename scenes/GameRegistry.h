@@ -14,3 +14,6 @@ const GameEntry* GameAtScene(int sceneIndex);
 
 // The name of a game's card on the hub: its scene name and "Button", as "BakiakButton".
 std::string HubButtonName(const GameEntry& game);
+
+// The sprite name of a game's card picture, painted by its entry: "game/" and its id.
+std::string CardPictureName(const GameEntry& game);

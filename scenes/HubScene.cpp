@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
 #include "presentation/MusicObject.h"
@@ -28,10 +29,6 @@ namespace {
 const Vector2 kCentre(0.5f, 0.5f);
 constexpr float kBarHeight = 52.0f;
 constexpr float kMargin = 8.0f;
-
-// The cards' colours, in the hub's order of the games.
-const Color kCardColors[] = {Color::FromHex(0x8D5524FFu), Color::FromHex(0xE76F51FFu),
-                             Color::FromHex(0x2A9D8FFFu), Color::FromHex(0x6A4C93FFu)};
 
 // Where the parts of the hub go on an upright or a wide screen, in canvas units from the top
 // of the safe area. Upright, the cards stand in rows of two across the whole width, centred; wide,
@@ -106,17 +103,18 @@ void BuildHeading(Transform* safeArea, const HubLayout& layout) {
               "Pilih lomba, kumpulkan koin!", KitStyles::kBody);
 }
 
-// A card: the game's picture on a light frame and its name under it.
+// A card in the game's colour: its picture on a light frame and its name under it.
 Button* BuildCard(Transform* parent, const GameEntry& game, const Placement& place,
-                  const Color& color, const HubLayout& layout) {
-    Button* card = MakeButton(HubButtonName(game), parent, place, color);
+                  const HubLayout& layout) {
+    Button* card = MakeButton(HubButtonName(game), parent, place, game.cardColor);
     Transform* t = card->transform();
     const float picture = place.size.y - 2.0f * kMargin - layout.captionSize - 14.0f;
     Image* frame = MakeImage("Frame", t, Pinned({0.5f, 1.0f}, {0, -kMargin}, {picture, picture}),
                              KitColours::kPaper);
     frame->SetRaycastTarget(false);
+    SpriteRegistry::Register(CardPictureName(game), game.paintCard);
     MakePicture("Picture", frame->transform(), {kCentre, kCentre, {0, 0}, {picture, picture}},
-                "game/" + game.id);
+                CardPictureName(game));
     MakeLabel("Caption", t,
               Pinned({0.5f, 0.0f}, {0, kMargin}, {place.size.x - 8, layout.captionSize + 8.0f}),
               game.caption, {layout.captionSize, KitColours::kWhite});
@@ -138,9 +136,7 @@ void BuildCards(Transform* safeArea, const HubLayout& layout, const Ref<MainGame
         const float y = -layout.cardsTop - static_cast<float>(row) * (layout.cardSize.y + kCardGap);
         const Placement place{
             {layout.anchorX(), 1.0f}, {0.0f, 1.0f}, {layout.middle() + x, y}, layout.cardSize};
-        const Color color = kCardColors[static_cast<std::size_t>(i) % std::size(kCardColors)];
-        Button* card =
-            BuildCard(safeArea, games[static_cast<std::size_t>(i)], place, color, layout);
+        Button* card = BuildCard(safeArea, games[static_cast<std::size_t>(i)], place, layout);
         const int scene = games[static_cast<std::size_t>(i)].sceneIndex;
         card->onClick.AddPersistentListener([hub, scene] {
             if (hub) hub->LoadScene(scene);

@@ -9,6 +9,7 @@
 #include "core/SoundPlayer.h"
 #include "core/SwitchPictures.h"
 #include "core/Vibration.h"
+#include "core/Wallet.h"
 #include "games/tebakilmu/QuizRules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -295,9 +296,8 @@ void GameManager::StepCoinFlights() {
 
 void GameManager::LandCoin(const CoinCollect& flight) {
     if (flight.Coin) Destroy(flight.Coin->gameObject());
-    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, flight.CoinCount);
+    Wallet(*GameData::Main).Earn(flight.CoinCount, CoinReason::QuizAnswer());
     ShowCoinTotal();
-    GameData::Save();
     ++CollectedCoinCount_;
 }
 
@@ -349,7 +349,7 @@ void GameManager::ShowEndMenu() {
 void GameManager::ShowCoinTotal() {
     if (!CoinIcon) return;
     if (auto* label = CoinIcon->GetComponentInChildren<Text>(true)) {
-        label->SetText(std::to_string(GameData::Main->CoinCount));
+        label->SetText(std::to_string(Wallet(*GameData::Main).Balance()));
     }
 }
 

@@ -11,6 +11,10 @@ struct Quiz {
     std::string Question;
     std::string CorrectAnswer;
     std::vector<std::string> WrongAnswers;
+    // How hard the question is and what it asks about, as the bank names them (kDifficulties,
+    // kTopics); they keep the bank's mix in balance, and the draw takes no notice of them.
+    std::string Difficulty{};
+    std::string Topic{};
 
     bool operator==(const Quiz&) const = default;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/tebakilmu/Quiz.h"
@@ -14,6 +16,11 @@ constexpr std::size_t kWrongAnswersShown = 3;
 // in characters.
 constexpr std::size_t kMaxQuestionLength = 150;
 constexpr std::size_t kMaxAnswerLength = 40;
+
+// What a question of the bank may give as its difficulty and its topic.
+constexpr std::array<std::string_view, 3> kDifficulties = {"mudah", "sedang", "sulit"};
+constexpr std::array<std::string_view, 5> kTopics = {"sejarah", "geografi", "budaya", "sains",
+                                                     "kewarganegaraan"};
 
 // The record has the right answer and at least three wrong ones to put on the buttons.
 bool HasEnoughAnswers(const Quiz& quiz);

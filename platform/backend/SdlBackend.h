@@ -8,8 +8,8 @@
 
 #include "platform/backend/SdlOverlays.h"
 #include "platform/backend/SdlPointerRouter.h"
-#include "platform/backend/gl/RgbaImage.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/RgbaImage.h"
 
 class Engine;
 class GlRenderer;

@@ -122,6 +122,22 @@ std::string ContentNode::Text(std::size_t minLength, std::size_t maxLength) cons
     return {};
 }
 
+std::string ContentNode::OneOf(std::span<const std::string_view> allowed) const {
+    if (!CheckPresent()) return {};
+    if (json_->is_string()) {
+        const std::string& text = json_->get_ref<const std::string&>();
+        for (std::string_view choice : allowed) {
+            if (text == choice) return text;
+        }
+    }
+    std::string choices;
+    for (std::string_view choice : allowed) {
+        choices += (choices.empty() ? "" : ", ") + std::string(choice);
+    }
+    Problem("must be one of " + choices);
+    return {};
+}
+
 std::optional<float> ContentNode::OptionalNumber(float min, float max) const {
     if (!Present()) return std::nullopt;
     return Number(min, max);

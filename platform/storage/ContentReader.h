@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,11 @@
 // Reads a shipped data file (levels, skins, the quiz bank, the promotion catalogue, settings)
 // into a typed value. Every problem names the file and the member, as in
 //   "skins.json: [3].price: must be a whole number from 0 to 1000000"
-// and a file with any problem is refused whole, so the game keeps the data it had.
+// and a file with any problem is refused whole, so the game keeps the data it had; only an entry
+// read alone (ReadAlone) is refused by itself.
+
+template <class T>
+struct ContentResult;
 
 class ContentNode {
 public:
@@ -45,6 +50,8 @@ public:
     bool Boolean(bool fallback = false) const;
     // Lengths are in bytes of UTF-8.
     std::string Text(std::size_t minLength = 1, std::size_t maxLength = 256) const;
+    // One of allowed, or "must be one of a, b, c" and an empty text.
+    std::string OneOf(std::span<const std::string_view> allowed) const;
     // Absent is no problem for these.
     std::optional<float> OptionalNumber(float min, float max) const;
     std::optional<std::string> OptionalText(std::size_t minLength = 1,
@@ -64,6 +71,11 @@ public:
         if (!Present()) return {};
         return List<T>(maxCount, read);
     }
+
+    // Reads this node as a document of its own, named "file: path", so its problems refuse only
+    // it: one bad entry of a list is left out while the rest of the file is read.
+    template <class T, class Read>
+    ContentResult<T> ReadAlone(Read read) const;
 
     // Records "file: path: what".
     void Problem(const std::string& what) const;
@@ -85,6 +97,16 @@ struct ContentResult {
     std::optional<T> value;
     std::vector<std::string> problems;
 };
+
+template <class T, class Read>
+ContentResult<T> ContentNode::ReadAlone(Read read) const {
+    auto own = std::make_shared<Document>(Document{document_->name + ": " + path_, {}});
+    T value = read(ContentNode(json_, "", own));
+    ContentResult<T> result;
+    result.problems = std::move(own->problems);
+    if (result.problems.empty()) result.value = std::move(value);
+    return result;
+}
 
 // Files larger than this are refused unread: no shipped data file comes near it.
 inline constexpr std::uintmax_t kMaxContentFileBytes = 4u << 20;

@@ -24,6 +24,10 @@ public:
 
     VideoPlayer();
 
+    // Whether this build can play clips at all: false in a page, or when the video module is
+    // missing (said once in the log).
+    static bool CanPlay();
+
     // Opens the file and puts its first frame on the image. A file that does not decode (or
     // whose frames pass the limits) shows nothing, returns false, and error() says why.
     bool SetUrl(const std::filesystem::path& file);

@@ -105,7 +105,7 @@ TEST_F(HubTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
                   game.caption);
         const Image* picture =
             card->transform()->Find("Frame")->Find("Picture")->gameObject()->GetComponent<Image>();
-        EXPECT_EQ(picture->sprite()->name, "game/" + game.id);
+        EXPECT_EQ(picture->sprite()->name, CardPictureName(game));
     }
     std::vector<std::pair<std::string, int>> cards;
     for (const GameEntry& game : RegisteredGames()) {

@@ -11,8 +11,10 @@ namespace Tavoro::TebakIlmu {
 // The shipped question bank: every .json file of content/quiz/.
 std::filesystem::path QuizFolder();
 
-// A file that is no question list is refused whole; a question that breaks the rules (see
-// BankFaults) is left out alone.
+// A file that is no question list is refused whole; a question of the wrong shape (a member
+// missing or of the wrong type, more than eight wrong answers, a difficulty or topic the bank
+// does not know) or one that breaks the rules (see BankFaults) is left out alone, and the rest
+// of its file is read.
 struct LoadedQuizBank {
     struct RefusedFile {
         std::string name;
@@ -21,7 +23,8 @@ struct LoadedQuizBank {
     // The questions that can be shown, file after file in name order, each file in its order.
     std::vector<Quiz> questions;
     std::vector<RefusedFile> refused;
-    // "quiz/sejarah.json: questions[12]: wrong answer 2 repeats the right answer"
+    // One line per question left out, naming all its faults:
+    // "quiz/sejarah.json: questions[12]: difficulty: is missing; wrong answer 2 is empty"
     std::vector<std::string> leftOut;
 
     // Every problem of both kinds, refused files first.
@@ -35,7 +38,7 @@ struct LoadedQuizBank {
 LoadedQuizBank LoadQuizBank(const std::filesystem::path& folder);
 
 // One question file's text: {"questions": [{"question": ..., "correctAnswer": ...,
-// "wrongAnswers": [...]}, ...]}. Problems are named after name.
+// "wrongAnswers": [...], "difficulty": ..., "topic": ...}, ...]}. Problems are named after name.
 LoadedQuizBank ReadQuizText(const std::string& text, const std::string& name);
 
 }  // namespace Tavoro::TebakIlmu

@@ -15,9 +15,11 @@ namespace {
 
 // One question as a file holds it.
 std::string Question(const std::string& question, const std::string& right,
-                     const std::string& wrong) {
+                     const std::string& wrong, const std::string& difficulty = "mudah",
+                     const std::string& topic = "geografi") {
     return R"({"question": ")" + question + R"(", "correctAnswer": ")" + right +
-           R"(", "wrongAnswers": [)" + wrong + "]}";
+           R"(", "wrongAnswers": [)" + wrong + R"(], "difficulty": ")" + difficulty +
+           R"(", "topic": ")" + topic + R"("})";
 }
 
 std::string File(const std::string& questions) {
@@ -86,6 +88,76 @@ TEST(QuizBankTest, AnswersAreCountedInCharactersNotBytes) {
     EXPECT_EQ(bank.questions.size(), 1u);
 }
 
+TEST(QuizBankTest, AQuestionKeepsItsDifficultyAndTopic) {
+    const LoadedQuizBank bank =
+        ReadQuizText(File(Question("Soal?", "A", R"("B", "C", "D")", "sulit", "kewarganegaraan")),
+                     "quiz/test.json");
+    ASSERT_EQ(bank.questions.size(), 1u);
+    EXPECT_EQ(bank.questions[0].Difficulty, "sulit");
+    EXPECT_EQ(bank.questions[0].Topic, "kewarganegaraan");
+}
+
+// Each faulty question sits between two good ones; it alone is left out, with one line that
+// names every fault it has, and the file's other questions are asked.
+TEST(QuizBankTest, AQuestionOfTheWrongShapeCostsOnlyItself) {
+    const std::string nineWrong = R"("1", "2", "3", "4", "5", "6", "7", "8", "9")";
+    const std::string hugeText(1025, 'x');
+    const LeftOutCase cases[] = {
+        {"no object", "3", "quiz/test.json: questions[1]: must be an object"},
+        {"a missing right answer",
+         R"({"question": "Soal?", "wrongAnswers": ["B", "C", "D"], "difficulty": "mudah",
+             "topic": "sains"})",
+         "quiz/test.json: questions[1]: correctAnswer: is missing"},
+        {"a number for a text", Question("Soal?", "A", R"("B", 7, "D")"),
+         "quiz/test.json: questions[1]: wrongAnswers[1]: must be a text of 0 to 1024 characters"},
+        {"wrong answers that are no list",
+         R"({"question": "Soal?", "correctAnswer": "A", "wrongAnswers": "B",
+             "difficulty": "mudah", "topic": "sains"})",
+         "quiz/test.json: questions[1]: wrongAnswers: must be a list"},
+        {"more wrong answers than the list holds", Question("Soal?", "A", nineWrong),
+         "quiz/test.json: questions[1]: wrongAnswers: has 9 entries, at most 8 are allowed"},
+        {"a text over a kilobyte", Question(hugeText, "A", R"("B", "C", "D")"),
+         "quiz/test.json: questions[1]: question: must be a text of 0 to 1024 characters"},
+        {"an unknown difficulty", Question("Soal?", "A", R"("B", "C", "D")", "gampang"),
+         "quiz/test.json: questions[1]: difficulty: must be one of mudah, sedang, sulit"},
+        {"an unknown topic", Question("Soal?", "A", R"("B", "C", "D")", "mudah", "Sains"),
+         "quiz/test.json: questions[1]: topic: must be one of sejarah, geografi, budaya, sains, "
+         "kewarganegaraan"},
+        {"no difficulty and no topic",
+         R"({"question": "Soal?", "correctAnswer": "A", "wrongAnswers": ["B", "C", "D"]})",
+         "quiz/test.json: questions[1]: difficulty: is missing; topic: is missing"},
+        {"several rule faults", Question("", "A", R"("B", "", "b")"),
+         "quiz/test.json: questions[1]: the question is empty; wrong answer 2 is empty; wrong "
+         "answer 3 repeats another wrong answer"},
+    };
+    const std::string after = Question("Soal sesudahnya?", "E", R"("F", "G", "H")");
+    for (const LeftOutCase& c : cases) {
+        const LoadedQuizBank bank =
+            ReadQuizText(File(kGood + "," + c.question + "," + after), "quiz/test.json");
+        EXPECT_TRUE(bank.refused.empty()) << c.what;
+        ASSERT_EQ(bank.questions.size(), 2u) << c.what;
+        EXPECT_EQ(bank.questions[0].CorrectAnswer, "Bandung") << c.what;
+        EXPECT_EQ(bank.questions[1].CorrectAnswer, "E") << c.what;
+        EXPECT_EQ(bank.leftOut, std::vector<std::string>{c.problem}) << c.what;
+    }
+}
+
+// A question that cannot be read is no question: the same text later in the bank is asked.
+TEST(QuizBankTest, AnUnreadableQuestionDoesNotCountAsAsked) {
+    const std::string unreadable = Question("Ibu kota Jawa Barat?", "Bandung", R"("Bogor")", "x");
+    const LoadedQuizBank bank = ReadQuizText(File(unreadable + "," + kGood), "quiz/test.json");
+    ASSERT_EQ(bank.questions.size(), 1u);
+    EXPECT_EQ(bank.leftOut.size(), 1u);
+}
+
+TEST(QuizBankTest, WrongAnswersPastTheThirdAreKeptButOnlyTheFirstThreeAreChecked) {
+    const LoadedQuizBank bank = ReadQuizText(
+        File(Question("Soal?", "A", R"("B", "C", "D", "A", "", "F", "G", "H")")), "quiz/test.json");
+    EXPECT_TRUE(bank.leftOut.empty());
+    ASSERT_EQ(bank.questions.size(), 1u);
+    EXPECT_EQ(bank.questions[0].WrongAnswers.size(), 8u);
+}
+
 struct RefusedCase {
     const char* what;
     std::string text;
@@ -93,23 +165,23 @@ struct RefusedCase {
 };
 
 TEST(QuizBankTest, AFileThatIsNoQuestionListIsRefusedWhole) {
+    std::string tooMany = kGood;
+    for (int i = 0; i < 2000; ++i) tooMany += "," + kGood;
     const RefusedCase cases[] = {
         {"not JSON", "{\"questions\": [", "quiz/test.json: is not valid JSON"},
+        {"no object", "[]", "quiz/test.json: must be an object"},
         {"no questions member", "{}", "quiz/test.json: questions: is missing"},
-        {"a question that is no object", File("3"),
-         "quiz/test.json: questions[0]: must be an object"},
-        {"a missing right answer",
-         File(R"({"question": "Soal?", "wrongAnswers": ["B", "C", "D"]})"),
-         "quiz/test.json: questions[0].correctAnswer: is missing"},
-        {"wrong answers that are no list",
-         File(R"({"question": "Soal?", "correctAnswer": "A", "wrongAnswers": "B"})"),
-         "quiz/test.json: questions[0].wrongAnswers: must be a list"},
+        {"questions that are no list", R"({"questions": {}})",
+         "quiz/test.json: questions: must be a list"},
+        {"more questions than a file holds", File(tooMany),
+         "quiz/test.json: questions: has 2001 entries, at most 2000 are allowed"},
     };
     for (const RefusedCase& c : cases) {
         const LoadedQuizBank bank = ReadQuizText(c.text, "quiz/test.json");
         EXPECT_TRUE(bank.questions.empty()) << c.what;
         ASSERT_EQ(bank.refused.size(), 1u) << c.what;
         EXPECT_EQ(bank.refused[0].problems.front(), c.problem) << c.what;
+        EXPECT_TRUE(bank.leftOut.empty()) << c.what;
         EXPECT_EQ(bank.Problems().back(), "quiz: there are no questions to ask");
     }
 }

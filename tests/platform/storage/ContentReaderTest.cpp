@@ -138,6 +138,53 @@ TEST(ContentReaderTest, ANamedFileMustStayInItsFolder) {
     }
 }
 
+// Each point read alone: a broken one is named after its place and the others are kept.
+TEST(ContentReaderTest, AnEntryReadAloneRefusesOnlyItself) {
+    const auto read = ReadContentText<std::vector<ContentResult<Point>>>(
+        R"({"points": [{"x": 1, "count": 1, "label": "a", "shown": true}, {"x": "far", "count": 1},
+                       7]})",
+        "points.json", [](const ContentNode& root) {
+            return root["points"].List<ContentResult<Point>>(
+                3, [](const ContentNode& entry) { return entry.ReadAlone<Point>(ReadPoint); });
+        });
+    ASSERT_TRUE(read.value);
+    ASSERT_EQ(read.value->size(), 3u);
+    ASSERT_TRUE((*read.value)[0].value);
+    EXPECT_EQ((*read.value)[0].value->label, "a");
+    EXPECT_FALSE((*read.value)[1].value);
+    EXPECT_EQ(
+        (*read.value)[1].problems,
+        (std::vector<std::string>{"points.json: points[1]: x: must be a number from -10 to 10",
+                                  "points.json: points[1]: label: is missing",
+                                  "points.json: points[1]: shown: is missing"}));
+    EXPECT_EQ((*read.value)[2].problems,
+              std::vector<std::string>{"points.json: points[2]: must be an object"});
+}
+
+TEST(ContentReaderTest, AChoiceIsOneOfItsTexts) {
+    constexpr std::string_view kSizes[] = {"kecil", "besar"};
+    struct Case {
+        std::string text;
+        std::string value;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases = {
+        {R"({"size": "besar"})", "besar", {}},
+        {R"({"size": "Besar"})", "", {"size.json: size: must be one of kecil, besar"}},
+        {R"({"size": 2})", "", {"size.json: size: must be one of kecil, besar"}},
+        {R"({})", "", {"size.json: size: is missing"}},
+    };
+    for (const Case& c : cases) {
+        std::string value;
+        const auto read = ReadContentText<int>(c.text, "size.json", [&](const ContentNode& root) {
+            value = root["size"].OneOf(kSizes);
+            return 0;
+        });
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(read.problems, c.problems) << c.text;
+    }
+}
+
 TEST(ContentReaderTest, ARefusedFileIsOneLogLine) {
     LogCapture log;
     LogRefusedContent("points.json",
