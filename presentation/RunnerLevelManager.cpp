@@ -9,6 +9,7 @@
 #include "core/Wallet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -32,7 +33,7 @@ void RunnerLevelManager::SetUp(SettingsController* settings) {
 }
 
 void RunnerLevelManager::Update() {
-    StepItemCollects(ItemCollects, MainCamera.Get(), [this] { LandCoin(); });
+    StepItemCollects(ItemCollects, MainCamera.Get(), Time::deltaTime(), [this] { LandCoin(); });
     EaseTimeScale(Paused, Resuming);
 }
 

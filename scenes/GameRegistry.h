@@ -9,6 +9,20 @@
 // this list: the scene list, the hub's cards, --autoplay and the content test all read it.
 const std::vector<GameEntry>& RegisteredGames();
 
+// Another list of games in place of the built-in one for as long as it lives (a test's hub with
+// a fifth game); the list it replaced comes back when it ends. One at a time, on the main thread.
+class ScopedGameRegistry {
+public:
+    explicit ScopedGameRegistry(std::vector<GameEntry> games);
+    ~ScopedGameRegistry();
+    ScopedGameRegistry(const ScopedGameRegistry&) = delete;
+    ScopedGameRegistry& operator=(const ScopedGameRegistry&) = delete;
+
+private:
+    std::vector<GameEntry> games_;
+    const std::vector<GameEntry>* replaced_;
+};
+
 // The registered game whose scene has this index, or nullptr.
 const GameEntry* GameAtScene(int sceneIndex);
 
