@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -114,18 +115,18 @@ void ExpectNothingWentBack(const Found& found, const std::vector<BakiakLevelEnd>
 
 TEST(StopTest, ASignalEndsTheGameSavedWithExitCodeZero) {
     struct Case {
-        const char* what;
+        const char* name;
         int signal;
         bool headless;
         const char* waitFor;  // headless, a level's end, so there is progress the stop could lose
     };
     const std::vector<Case> cases = {
-        {"SIGTERM, headless", SIGTERM, true, ": won"},
-        {"SIGINT, headless", SIGINT, true, ": won"},
-        {"SIGTERM, in the window", SIGTERM, false, "window: "},
+        {"SIGTERM", SIGTERM, true, ": won"},     {"SIGINT", SIGINT, true, ": won"},
+        {"SIGHUP", SIGHUP, true, ": won"},       {"SIGQUIT", SIGQUIT, true, ": won"},
+        {"SIGTERM", SIGTERM, false, "window: "}, {"SIGHUP", SIGHUP, false, "window: "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.name) + (c.headless ? ", headless" : ", in the window"));
         TempFolder folder;
         const fs::path data = folder.path() / "data";
         StoreProgress(data);
@@ -139,12 +140,31 @@ TEST(StopTest, ASignalEndsTheGameSavedWithExitCodeZero) {
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(60.0), 0) << game.Output();
         const std::string output = game.Output();
-        EXPECT_NE(
-            output.find(std::string("stopped by ") + (c.signal == SIGTERM ? "SIGTERM" : "SIGINT") +
-                        "; the game was saved"),
-            std::string::npos)
+        EXPECT_NE(output.find(std::string("stopped by ") + c.name + "; the game was saved"),
+                  std::string::npos)
             << output;
         ExpectNothingWentBack(Inspect(data), BakiakReportsIn(output));
+    }
+}
+
+// A stop sent while the program is still starting, held back until it can be heard, ends the
+// run before its first frame, with the stored progress as it was.
+TEST(StopTest, ASignalSentAtTheStartIsHeard) {
+    const std::vector<int> stops = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+    for (const int signal : stops) {
+        SCOPED_TRACE(strsignal(signal));
+        TempFolder folder;
+        const fs::path data = folder.path() / "data";
+        StoreProgress(data);
+        std::vector<std::string> args = BotArgs(data, true, 1);
+        args.back() = "600";
+        ChildProcess game(TavoroProgram(), args, folder.path() / "out", stops);
+        ASSERT_TRUE(game.started());
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(60.0), 0) << game.Output();
+        EXPECT_NE(game.Output().find("headless run ended after 0 frames"), std::string::npos)
+            << game.Output();
+        ExpectNothingWentBack(Inspect(data), {});
     }
 }
 
@@ -154,8 +174,8 @@ std::vector<std::string> Listing(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const auto changed = fs::last_write_time(entry.path()).time_since_epoch().count();
         const auto size = entry.is_regular_file() ? entry.file_size() : 0;
-        entries.push_back(fs::relative(entry.path(), folder).string() + " " +
-                          std::to_string(size) + " " + std::to_string(changed));
+        entries.push_back(fs::relative(entry.path(), folder).string() + " " + std::to_string(size) +
+                          " " + std::to_string(changed));
     }
     std::sort(entries.begin(), entries.end());
     return entries;
