@@ -6,10 +6,16 @@ FUZZ_BUILD ?= build-fuzz
 # The window tests draw on a virtual display with Mesa's software renderer.
 DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean
+.PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean \
+	web web-serve test-web
 
 deps:
 	@bash tools/install-deps.sh
+
+# What the web build and its browser test need besides the desktop's packages.
+.PHONY: deps-web
+deps-web:
+	@bash tools/install-deps.sh web
 
 # The test targets build with warnings as errors; `make play` keeps what the folder was set up with.
 WERROR ?=
@@ -42,6 +48,20 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(DISPLAY_RUN) ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
 
+# The web build's folder over HTTP for a browser: on 127.0.0.1 and a free port it prints, or
+# HOST=0.0.0.0 for a phone on the same network, PORT=N for a port of your choice.
+WEB_BUILD ?= build-web
+HOST ?= 127.0.0.1
+PORT ?= 0
+
+web-serve:
+	@python3 tools/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
+
+# The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs).
+test-web:
+	@bash tools/install-deps.sh web
+	@bash tools/web/test/run.sh $(WEB_BUILD)
+
 # Every parser of outside text under libFuzzer, clang, AddressSanitizer and UndefinedBehavior-
 # Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.
 FUZZ_SECONDS ?= 300
@@ -70,6 +90,17 @@ soak: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The game as a page in $(WEB_BUILD)/site (index.html, tavoro.js, .wasm, .data), built with
+# emscripten against the libraries tools/web/build-deps.sh builds for it once per build folder.
+WEB_DEPS ?= $(WEB_BUILD)/deps/prefix
+
+web:
+	@set -e; if [ -f tools/web/emscripten-env.sh ]; then . tools/web/emscripten-env.sh; fi; \
+	  if [ -f tools/web/build-deps.sh ]; then bash tools/web/build-deps.sh $(WEB_BUILD); fi; \
+	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DTAVORO_WEB_DEPS=$(WEB_DEPS) >/dev/null; \
+	  cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # Every tracked C++ file as the project's .clang-format lays it out.
 format-check: deps

@@ -17,6 +17,7 @@ namespace {
 
 using Tavoro::TebakIlmu::GameManager;
 using Tavoro::TebakIlmu::LoadedQuizBank;
+using Tavoro::TebakIlmu::QuizRules;
 
 void BM_QuizBankLoadAndCheck(benchmark::State& state) {
     Log::SetSink([](LogLevel, std::string_view) {});
@@ -50,10 +51,10 @@ public:
     // Waits out any feedback, then presses the right answer: its coin starts to fly.
     void SendACoin() {
         while (manager().Answering()) RunFrame();
-        if (manager().ShowedQuizCount() > GameManager::kQuestionsPerQuiz) manager().Restart();
-        for (const Ref<Button>& button : manager().AnswerButtons) {
+        if (manager().Rules().ShowedQuizCount() > QuizRules::kQuestionsPerQuiz) manager().Restart();
+        for (const Ref<Button>& button : manager().View.AnswerButtons) {
             if (button->GetComponentInChildren<Text>(true)->text() !=
-                manager().CurrentQuiz().CorrectAnswer) {
+                manager().Rules().CurrentQuiz().CorrectAnswer) {
                 continue;
             }
             const Vector2 at = button->GetComponent<RectTransform>()->ScreenRect().center();

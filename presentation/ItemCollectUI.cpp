@@ -35,8 +35,8 @@ void Fade(const ItemCollectUI& e, float c) {
 }
 
 // Moves one effect; true when its second is up.
-bool Advance(ItemCollectUI& e, Camera* camera) {
-    e.Tick += Time::deltaTime();
+bool Advance(ItemCollectUI& e, Camera* camera, float deltaTime) {
+    e.Tick += deltaTime;
     const float c = e.AnimType == ItemCollectAnimType::EaseInOut ? ParametricBlend(e.Tick) : e.Tick;
     Transform* item = e.Item->transform();
     item->SetPosition(Vector3::Lerp(e.StartPosition, Destination(e, camera), c));
@@ -51,7 +51,7 @@ float ParametricBlend(float t) {
     return t * t / (2.0f * (t * t - t) + 1.0f);
 }
 
-void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
+void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera, float deltaTime,
                       const std::function<void()>& onCoinLanded) {
     for (std::size_t i = 0; i < effects.size();) {
         ItemCollectUI& e = effects[i];
@@ -59,7 +59,7 @@ void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
             effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!Advance(e, mainCamera)) {
+        if (!Advance(e, mainCamera, deltaTime)) {
             ++i;
             continue;
         }
@@ -70,15 +70,12 @@ void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
     }
 }
 
-bool AddCoinFlight(std::vector<ItemCollectUI>& effects, const Template& picture, Transform* parent,
-                   Camera* camera, const Image* coinIcon, const Vector3& worldPosition) {
-    GameObject* clone = Instantiate(picture, parent);
-    if (!clone || !camera) {
-        if (clone) Destroy(clone);
-        return false;
-    }
+ItemCollectUI* AddCoinPicture(std::vector<ItemCollectUI>& effects, const Template& picture,
+                              Transform* parent, const Vector3& screenPosition) {
+    GameObject* clone = picture ? Instantiate(picture, parent) : nullptr;
+    if (!clone) return nullptr;
     Transform* item = clone->transform();
-    item->SetPosition(camera->WorldToScreenPoint(worldPosition));
+    item->SetPosition(screenPosition);
     ItemCollectUI effect;
     effect.Item = clone->GetComponent<RectTransform>();
     effect.ContentType = ItemCollectContentType::Image;
@@ -87,10 +84,19 @@ bool AddCoinFlight(std::vector<ItemCollectUI>& effects, const Template& picture,
     effect.ColorAnim = true;
     effect.ScaleAnim = false;
     effect.StartPosition = item->position();
-    if (coinIcon) effect.TargetFollowPosition = coinIcon->transform()->position();
     if (auto* image = clone->GetComponent<Image>()) effect.StartColor = image->color();
     effect.StartScale = item->localScale();
     effect.Tick = 0.0f;
     effects.push_back(effect);
+    return &effects.back();
+}
+
+bool AddCoinFlight(std::vector<ItemCollectUI>& effects, const Template& picture, Transform* parent,
+                   Camera* camera, const Image* coinIcon, const Vector3& worldPosition) {
+    if (!camera) return false;
+    ItemCollectUI* effect =
+        AddCoinPicture(effects, picture, parent, camera->WorldToScreenPoint(worldPosition));
+    if (!effect) return false;
+    if (coinIcon) effect->TargetFollowPosition = coinIcon->transform()->position();
     return true;
 }

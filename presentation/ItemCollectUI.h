@@ -38,16 +38,21 @@ struct ItemCollectUI {
 // The ease-in-out curve of the effects: t^2 / (t^2 + (1 - t)^2), slow at both ends.
 float ParametricBlend(float t);
 
-// Advances every effect by this frame's game time, front to back, each exactly once. An effect
-// whose second is up removes its element and leaves the list; a coin picture (an Image effect)
-// then calls onCoinLanded. An effect whose element something else removed leaves the list
-// without landing.
-void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera,
+// Advances every effect by deltaTime seconds (the runners' frame time, the quiz's smoothed
+// one), front to back, each exactly once. An effect whose second is up removes its element and
+// leaves the list; a coin picture (an Image effect) then calls onCoinLanded. An effect whose
+// element something else removed leaves the list without landing.
+void StepItemCollects(std::vector<ItemCollectUI>& effects, Camera* mainCamera, float deltaTime,
                       const std::function<void()>& onCoinLanded);
 
-// A coin picked up at worldPosition: a clone of picture under parent, placed at the point's
-// screen projection, glides to the coin icon over one second of game time with the ease-in-out
-// curve, fading and keeping its size. False, with nothing left behind, when there is no picture
-// or camera to show it with.
+// A coin picture: a clone of picture under parent, placed at screenPosition, set to glide from
+// there over one second with the ease-in-out curve, fading and keeping its size. The caller
+// gives it its destination. Null, with nothing added, when there is no picture.
+ItemCollectUI* AddCoinPicture(std::vector<ItemCollectUI>& effects, const Template& picture,
+                              Transform* parent, const Vector3& screenPosition);
+
+// A coin picked up at worldPosition: a coin picture at the point's screen projection that
+// glides to where the coin icon stands. False, with nothing left behind, when there is no
+// picture or camera to show it with.
 bool AddCoinFlight(std::vector<ItemCollectUI>& effects, const Template& picture, Transform* parent,
                    Camera* camera, const Image* coinIcon, const Vector3& worldPosition);

@@ -4,11 +4,12 @@
 
 #include "core/GameData.h"
 #include "core/LevelChoice.h"
-#include "core/SaturatingAdd.h"
 #include "core/SettingsController.h"
 #include "core/TimeEasing.h"
+#include "core/Wallet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -32,7 +33,7 @@ void RunnerLevelManager::SetUp(SettingsController* settings) {
 }
 
 void RunnerLevelManager::Update() {
-    StepItemCollects(ItemCollects, MainCamera.Get(), [this] { LandCoin(); });
+    StepItemCollects(ItemCollects, MainCamera.Get(), Time::deltaTime(), [this] { LandCoin(); });
     EaseTimeScale(Paused, Resuming);
 }
 
@@ -79,12 +80,12 @@ void RunnerLevelManager::ShowOpeningPanel() {
 
 void RunnerLevelManager::ShowLevelAndCoins() {
     ShowOnLabels(LevelText, std::to_string(GameRecord().LevelIdx));
-    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
+    ShowOnLabels(CoinText, std::to_string(Wallet(*GameData::Main).Balance()));
 }
 
 void RunnerLevelManager::LandCoin() {
-    GameData::Main->CoinCount = SaturatingAdd(GameData::Main->CoinCount, 1);
-    ShowOnLabels(CoinText, std::to_string(GameData::Main->CoinCount));
+    const int balance = Wallet(*GameData::Main).Earn(1, CoinReason::RunnerPickup());
+    ShowOnLabels(CoinText, std::to_string(balance));
 }
 
 void RunnerLevelManager::CheckTutorial() {

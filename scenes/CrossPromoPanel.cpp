@@ -18,7 +18,7 @@ const Color kName = Color::FromHex(0x3D2B1FFFu);
 const Color kTag = Color::FromHex(0xC8102EFFu);
 
 constexpr float kWidth = 212.0f;
-constexpr float kHeight = 150.0f;
+constexpr float kHeight = kCrossPromoPanelHeight;
 constexpr float kVideoWidth = 200.0f;
 constexpr float kVideoHeight = 112.0f;  // the clips are 16:9
 

@@ -1,11 +1,15 @@
 #include "scenes/GameRegistry.h"
 
+#include <utility>
+
 #include "games/bakiak/scene/BakiakGame.h"
 #include "games/balapkarung/scene/BalapKarungGame.h"
 #include "games/jarumbotol/scene/JarumBotolGame.h"
 #include "games/tebakilmu/scene/TebakIlmuGame.h"
 
-const std::vector<GameEntry>& RegisteredGames() {
+namespace {
+
+const std::vector<GameEntry>& BuiltInGames() {
     static const std::vector<GameEntry> games = {
         BakiakGame(),
         BalapKarungGame(),
@@ -13,6 +17,23 @@ const std::vector<GameEntry>& RegisteredGames() {
         TebakIlmuGame(),
     };
     return games;
+}
+
+const std::vector<GameEntry>* current = nullptr;
+
+}  // namespace
+
+const std::vector<GameEntry>& RegisteredGames() {
+    return current ? *current : BuiltInGames();
+}
+
+ScopedGameRegistry::ScopedGameRegistry(std::vector<GameEntry> games)
+    : games_(std::move(games)), replaced_(current) {
+    current = &games_;
+}
+
+ScopedGameRegistry::~ScopedGameRegistry() {
+    current = replaced_;
 }
 
 const GameEntry* GameAtScene(int sceneIndex) {
@@ -24,4 +45,8 @@ const GameEntry* GameAtScene(int sceneIndex) {
 
 std::string HubButtonName(const GameEntry& game) {
     return game.sceneName + "Button";
+}
+
+std::string CardPictureName(const GameEntry& game) {
+    return "game/" + game.id;
 }

@@ -14,53 +14,27 @@
 #include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/Text.h"
+#include "presentation/BannerSafeArea.h"
 #include "presentation/InterfaceBuilder.h"
 #include "presentation/MusicObject.h"
 #include "scenes/CrossPromoPanel.h"
 #include "scenes/GameRegistry.h"
+#include "scenes/HubLayout.h"
 #include "scenes/SceneIndex.h"
 
 namespace {
 
 const Vector2 kCentre(0.5f, 0.5f);
 constexpr float kBarHeight = 52.0f;
-constexpr float kMargin = 8.0f;
 
-// The cards' colours, in the hub's order of the games.
-const Color kCardColors[] = {Color::FromHex(0x8D5524FFu), Color::FromHex(0xE76F51FFu),
-                             Color::FromHex(0x2A9D8FFFu), Color::FromHex(0x6A4C93FFu)};
-
-// Where the parts of the hub go on an upright or a wide screen, in canvas units from the top
-// of the safe area. Upright, the cards stand in rows of two across the whole width, centred; wide,
-// in one row of four in a region along the left edge, the cross-promotion room to their right.
-struct HubLayout {
-    bool wide;
-    int columns;
-    Vector2 cardSize;
-    float cardsTop;
-    float cardsWidth;  // wide: the width of the cards' region at the left
-    int captionSize;
-
-    // Where the middle of the cards' region lies: the anchor's x, and the offset from it.
-    float anchorX() const { return wide ? 0.0f : 0.5f; }
-    float middle() const { return wide ? cardsWidth * 0.5f : 0.0f; }
-};
-
-HubLayout LayoutFor(bool wide) {
-    if (wide) return {true, 4, {112.0f, 130.0f}, 112.0f, 488.0f, 15};
-    return {false, 2, {164.0f, 128.0f}, 150.0f, 0.0f, 20};
-}
-
-constexpr float kCardGap = 10.0f;
-constexpr float kShopHeight = 46.0f;
-
-float RowsHeight(const HubLayout& layout, int cards) {
-    const int rows = (std::max(cards, 1) + layout.columns - 1) / layout.columns;
-    return static_cast<float>(rows) * layout.cardSize.y + static_cast<float>(rows - 1) * kCardGap;
-}
+constexpr float kMargin = HubLayout::kMargin;
+constexpr float kCardGap = HubLayout::kCardGap;
+constexpr float kShopHeight = HubLayout::kShopHeight;
 
 // The red bar: the coins on the left, the switches on the right; on a wide screen the title
 // stands in its middle.
@@ -90,8 +64,9 @@ void BuildTopBar(Transform* safeArea, const HubLayout& layout, HubSettings& sett
 // The festival's bunting under the bar, then, on an upright screen, the title; the line that
 // asks the player to choose stands over the cards.
 void BuildHeading(Transform* safeArea, const HubLayout& layout) {
-    RectTransform* bunting = MakeRegion("Bunting", safeArea, {0, 1}, {layout.wide ? 0.0f : 1.0f, 1},
-                                        {0, -kBarHeight - 28}, {-layout.cardsWidth, kBarHeight});
+    RectTransform* bunting =
+        MakeRegion("Bunting", safeArea, {0, 1}, {layout.wide ? 0.0f : 1.0f, 1},
+                   {0, -kBarHeight - 28}, {layout.wide ? -layout.cardsWidth : 0.0f, kBarHeight});
     MakePicture("Pennants", bunting->transform(), {kCentre, kCentre, {0, 0}, {0, 0}}, "bunting",
                 {256, 24})
         ->rectTransform()
@@ -106,17 +81,19 @@ void BuildHeading(Transform* safeArea, const HubLayout& layout) {
               "Pilih lomba, kumpulkan koin!", KitStyles::kBody);
 }
 
-// A card: the game's picture on a light frame and its name under it.
+// A card in the game's colour: its picture on a light frame and its name under it.
 Button* BuildCard(Transform* parent, const GameEntry& game, const Placement& place,
-                  const Color& color, const HubLayout& layout) {
-    Button* card = MakeButton(HubButtonName(game), parent, place, color);
+                  const HubLayout& layout) {
+    Button* card = MakeButton(HubButtonName(game), parent, place, game.cardColor);
     Transform* t = card->transform();
-    const float picture = place.size.y - 2.0f * kMargin - layout.captionSize - 14.0f;
+    const float picture = std::min(place.size.y - 2.0f * kMargin - layout.captionSize - 14.0f,
+                                   place.size.x - 2.0f * kMargin);
     Image* frame = MakeImage("Frame", t, Pinned({0.5f, 1.0f}, {0, -kMargin}, {picture, picture}),
                              KitColours::kPaper);
     frame->SetRaycastTarget(false);
+    SpriteRegistry::Register(CardPictureName(game), game.paintCard);
     MakePicture("Picture", frame->transform(), {kCentre, kCentre, {0, 0}, {picture, picture}},
-                "game/" + game.id);
+                CardPictureName(game));
     MakeLabel("Caption", t,
               Pinned({0.5f, 0.0f}, {0, kMargin}, {place.size.x - 8, layout.captionSize + 8.0f}),
               game.caption, {layout.captionSize, KitColours::kWhite});
@@ -128,20 +105,13 @@ void BuildCards(Transform* safeArea, const HubLayout& layout, const Ref<MainGame
     const std::vector<GameEntry>& games = RegisteredGames();
     const int count = static_cast<int>(games.size());
     for (int i = 0; i < count; ++i) {
-        const int row = i / layout.columns;
-        const int inRow = std::min(layout.columns, count - row * layout.columns);
-        const int column = i % layout.columns;
-        const float rowWidth = static_cast<float>(inRow) * layout.cardSize.x +
-                               static_cast<float>(inRow - 1) * kCardGap;
-        const float x =
-            -rowWidth * 0.5f + static_cast<float>(column) * (layout.cardSize.x + kCardGap);
-        const float y = -layout.cardsTop - static_cast<float>(row) * (layout.cardSize.y + kCardGap);
-        const Placement place{
-            {layout.anchorX(), 1.0f}, {0.0f, 1.0f}, {layout.middle() + x, y}, layout.cardSize};
-        const Color color = kCardColors[static_cast<std::size_t>(i) % std::size(kCardColors)];
-        Button* card =
-            BuildCard(safeArea, games[static_cast<std::size_t>(i)], place, color, layout);
-        const int scene = games[static_cast<std::size_t>(i)].sceneIndex;
+        const GameEntry& game = games[static_cast<std::size_t>(i)];
+        const Placement place{{layout.anchorX(), 1.0f},
+                              {0.0f, 1.0f},
+                              Vector2(layout.middle(), 0.0f) + layout.CardCorner(i, count),
+                              layout.cardSize};
+        Button* card = BuildCard(safeArea, game, place, layout);
+        const int scene = game.sceneIndex;
         card->onClick.AddPersistentListener([hub, scene] {
             if (hub) hub->LoadScene(scene);
         });
@@ -152,8 +122,7 @@ void BuildCards(Transform* safeArea, const HubLayout& layout, const Ref<MainGame
 // an upright screen, at the right on a wide one.
 void BuildShopAndPromotion(Transform* safeArea, const HubLayout& layout,
                            const Ref<MainGameManager>& hub) {
-    const float shopTop =
-        layout.cardsTop + RowsHeight(layout, static_cast<int>(RegisteredGames().size())) + kCardGap;
+    const float shopTop = layout.shopTop();
     Button* shop = MakeStyledButton(
         "ShopButton", safeArea,
         {{layout.anchorX(), 1.0f}, {0.5f, 1.0f}, {layout.middle(), -shopTop}, {220, kShopHeight}},
@@ -171,6 +140,14 @@ void BuildShopAndPromotion(Transform* safeArea, const HubLayout& layout,
     BuildCrossPromoPanel(room->transform());
 }
 
+// The safe area's height in canvas units, before it is first laid out.
+float SafeAreaHeight(const Transform& safeArea) {
+    const Canvas* canvas = safeArea.gameObject()->GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const float screen = static_cast<float>(Screen::height()) / (scale > 0.0f ? scale : 1.0f);
+    return screen - safeArea.gameObject()->GetComponent<BannerSafeArea>()->StripHeight();
+}
+
 }  // namespace
 
 void BuildHubScene() {
@@ -185,7 +162,9 @@ void BuildHubScene() {
     Transform* canvas = BuildCanvas();
     canvas->gameObject()->AddComponent<Resize>();
     Transform* safeArea = BuildSafeArea(canvas)->transform();
-    const HubLayout layout = LayoutFor(Resize::IsLandscape(Screen::width(), Screen::height()));
+    const HubLayout layout =
+        HubLayout::For(Resize::IsLandscape(Screen::width(), Screen::height()),
+                       SafeAreaHeight(*safeArea), static_cast<int>(RegisteredGames().size()));
     BuildTopBar(safeArea, layout, *settings);
     BuildHeading(safeArea, layout);
     BuildCards(safeArea, layout, hub);

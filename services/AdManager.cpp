@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/services/Service.h"
 
 namespace QelManager {
@@ -51,14 +52,21 @@ void AdManager::NoteInterstitialShown() {
     lastInterstitialAt = Time::unscaledTimeAsDouble();
 }
 
-void AdManager::showRewardsAds(int num) {
-    numReward = num;
+void AdManager::showRewardsAds(int num, Reward onWatched) {
     AdsService* ads = Service<AdsService>::Get();
-    if (ads && ads->IsRewardedVideoReady()) {
-        ads->ShowRewardedVideo();
-        return;
+    if (!ads || !ads->IsRewardedVideoReady()) return;
+    // Bound before the video shows: a facade may end it before ShowRewardedVideo returns.
+    if (AdManager* listening = ListeningManager()) {
+        listening->pendingReward_ = num == kCoinReward ? std::move(onWatched) : Reward{};
     }
-    numReward = 0;
+    ads->ShowRewardedVideo();
+}
+
+AdManager* AdManager::ListeningManager() {
+    for (AdManager* manager : FindObjectsOfType<AdManager>()) {
+        if (manager->isActiveAndEnabled()) return manager;
+    }
+    return nullptr;
 }
 
 void AdManager::OnEnable() {
@@ -89,17 +97,19 @@ void AdManager::OnDisable() {
     }
     completedListener_ = 0;
     skippedListener_ = 0;
+    // A video that ends while no manager listens pays nothing, also once one listens again.
+    pendingReward_ = Reward{};
 }
 
+// Taken out before it is called, so a reward that asks for another video cannot pay twice.
 void AdManager::RewardedAdCompletedHandler(std::string_view, std::string_view) {
-    if (numReward != 1) return;
-    if (!coinReward || !coinReward()) {
-        Log::Info("rewarded video completed with no shop open; no coins given");
-    }
+    Reward reward = std::exchange(pendingReward_, Reward{});
+    if (reward) reward();
 }
 
-// A skipped video earns nothing; the manager still listens, so both ends of every video it
-// asked for reach it.
-void AdManager::RewardedAdSkippedHandler(std::string_view, std::string_view) {}
+// A skipped video earns nothing, and its request is over: a later video does not pay for it.
+void AdManager::RewardedAdSkippedHandler(std::string_view, std::string_view) {
+    pendingReward_ = Reward{};
+}
 
 }  // namespace QelManager

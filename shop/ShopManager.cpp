@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SaturatingAdd.h"
+#include "core/Wallet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -12,17 +12,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
-#include "services/QelAnalytics.h"
 #include "shop/ShopSlot.h"
 
-namespace {
-// The analytics' name for the game's one currency.
-constexpr const char* kCoinName = "coin";
-}  // namespace
-
 void ShopManager::Awake() {
-    init = this;
-    QelManager::AdManager::SetCoinReward(&ShopManager::PayVideoReward);
     SManager = FindObjectOfType<SkinManager>();
     if (!SManager) Log::Info("shop: the scene has no skin catalogue; the list stays empty");
     Data = GameData::Create(true);
@@ -75,15 +67,12 @@ void ShopManager::BuySlot(int, int Idx) {
         // Owned already: wearing it must not cost the price a second time.
         Data->CurrentSkinIdx = Idx;
         Generate();
-    } else if (Data->CoinCount < skin->Price) {
-        if (NotEnoughCoinMenu) NotEnoughCoinMenu->SetActive(true);
-    } else {
-        Data->CoinCount -= skin->Price;
+    } else if (Wallet(*Data).Spend(skin->Price, CoinReason::Skin(Idx))) {
         Data->CurrentSkinIdx = Idx;
         Data->UnlockedSkins.push_back(Idx);
         Generate();
-        QelManager::QelAnalytics::spenVirtualCurrency("skin " + std::to_string(Idx),
-                                                      std::to_string(skin->Price), kCoinName);
+    } else if (NotEnoughCoinMenu) {
+        NotEnoughCoinMenu->SetActive(true);
     }
     SelectSlot(Idx);
     ShowCoinCount();
@@ -101,21 +90,21 @@ void ShopManager::UseSlot(int, int Idx) {
 
 void ShopManager::WatchAdToGetCoin() {
     Log::Info("Show Rewarded Video Ads");
-    QelManager::AdManager::showRewardsAds(1);
-}
-
-bool ShopManager::PayVideoReward() {
-    if (!init) return false;
-    init->OnWatchAdGetCoinCompleted();
-    return true;
+    // The video can end after the shop has gone (its scene swapped while it played); then
+    // there is nothing to pay.
+    const Ref<ShopManager> self(this);
+    QelManager::AdManager::showRewardsAds(QelManager::AdManager::kCoinReward, [self] {
+        if (self) {
+            self->OnWatchAdGetCoinCompleted();
+        } else {
+            Log::Info("rewarded video completed with no shop open; no coins given");
+        }
+    });
 }
 
 void ShopManager::OnWatchAdGetCoinCompleted() {
-    Data->CoinCount = SaturatingAdd(Data->CoinCount, kCoinsPerRewardedVideo);
-    SaveRecord();
+    Wallet(*Data).Earn(kCoinsPerRewardedVideo, CoinReason::RewardedVideo());
     ShowCoinCount();
-    QelManager::QelAnalytics::earnVirtualCurrency(
-        "rewarded video", std::to_string(kCoinsPerRewardedVideo), kCoinName);
 }
 
 void ShopManager::BackHome() {
@@ -192,7 +181,7 @@ void ShopManager::ClearPreview() {
 }
 
 void ShopManager::ShowCoinCount() {
-    if (CoinCounter) CoinCounter->SetText(std::to_string(Data->CoinCount));
+    if (CoinCounter) CoinCounter->SetText(std::to_string(Wallet(*Data).Balance()));
 }
 
 void ShopManager::SaveRecord() {

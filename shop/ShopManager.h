@@ -23,10 +23,6 @@ public:
     // shop shows it owned and lets them wear it again after trying others.
     static constexpr int kStartingSkin = 0;
 
-    // The live shop, through which the ads pay the video reward; it tests false once that
-    // shop's scene is gone.
-    static inline Ref<ShopManager> init;
-
     // One slot, laid out as ShopSlot reads it.
     Template SlotTemplate;
     // Shown when a purchase lacks coins; the panel closes itself.
@@ -42,8 +38,8 @@ public:
     // The save record this screen created.
     std::shared_ptr<GameData> Data;
 
-    // On creation: becomes the live shop, finds the catalogue, creates and loads the save
-    // record, builds the list and selects slot 0.
+    // On creation: finds the catalogue, creates and loads the save record, builds the list and
+    // selects slot 0.
     void Awake() override;
 
     void Generate();
@@ -59,9 +55,6 @@ public:
     int SelectedSlotIndex() const { return SelectedSlot; }
 
 private:
-    // The ads' coin reward: pays the live shop, or tells that no shop is open.
-    static bool PayVideoReward();
-
     int SkinCount() const;
     const SkinManager::Item* SkinAt(int index) const;
     // Unlocked, or the starting skin.

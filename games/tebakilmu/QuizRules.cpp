@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
+
+#include "core/RandomPick.h"
+#include "platform/engine/Log.h"
 
 namespace Tavoro::TebakIlmu {
 
@@ -83,6 +87,73 @@ std::vector<QuizFault> BankFaults(const std::vector<Quiz>& bank) {
         CheckAnswers(quiz, i, faults);
     }
     return faults;
+}
+
+int QuizRules::PointsFor(float countdownTime) {
+    const int points = static_cast<int>(std::trunc(countdownTime * static_cast<float>(kMaxPoints)));
+    return std::clamp(points, kMinPoints, kMaxPoints);
+}
+
+void QuizRules::SetBank(std::vector<Quiz> bank) {
+    bank_.clear();
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+        if (HasEnoughAnswers(bank[i])) {
+            bank_.push_back(std::move(bank[i]));
+            continue;
+        }
+        Log::Info("Tebak Kata: question " + std::to_string(i) + " (\"" + bank[i].Question +
+                  "\") is left out: it has fewer than three wrong answers");
+    }
+}
+
+void QuizRules::StartRound() {
+    ShowdQuestionIdx_.clear();
+    ShowedQuizCount_ = 0;
+    CollectedCoinCount_ = 0;
+    CorrectAnswerCount_ = 0;
+}
+
+void QuizRules::DrawNextQuestion() {
+    const int index = DrawQuestionIndex();
+    CurrentQuiz_ = bank_[static_cast<std::size_t>(index)];
+    ShowdQuestionIdx_.push_back(index);
+    ++ShowedQuizCount_;
+}
+
+// A question not drawn yet in this round, as far as kMaxDraws draws reach; the last draw is
+// taken even when it repeats.
+int QuizRules::DrawQuestionIndex() const {
+    const int count = static_cast<int>(bank_.size());
+    int index = RandomPickIndex(count);
+    for (int draw = 1; draw < kMaxDraws; ++draw) {
+        const bool shown = std::find(ShowdQuestionIdx_.begin(), ShowdQuestionIdx_.end(), index) !=
+                           ShowdQuestionIdx_.end();
+        if (!shown) break;
+        index = RandomPickIndex(count);
+    }
+    return index;
+}
+
+void QuizRules::StartTimer() {
+    CountDown_ = true;
+    CountdownTime_ = 1.0f;
+}
+
+bool QuizRules::RunTimer(float seconds) {
+    if (!(CountdownTime_ > 0.0f) || !CountDown_) return false;
+    CountdownTime_ = std::max(CountdownTime_ - seconds / kQuestionSeconds, 0.0f);
+    return true;
+}
+
+Verdict QuizRules::Judge(const std::string& answer) {
+    Verdict verdict;
+    verdict.right = answer == CurrentQuiz_.CorrectAnswer;
+    if (verdict.right) {
+        verdict.points = PointsFor(CountdownTime_);
+        ++CorrectAnswerCount_;
+    }
+    StopTimer();
+    return verdict;
 }
 
 }  // namespace Tavoro::TebakIlmu

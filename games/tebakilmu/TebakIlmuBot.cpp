@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "core/GameData.h"
 #include "games/tebakilmu/GameManager.h"
+#include "games/tebakilmu/TebakIlmuRecord.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -48,21 +48,21 @@ void TebakIlmuBot::BeforeFrame() {
         TapButton("ResumeButton");
         return;
     }
-    if (Shown(manager->EndMenu)) {
+    if (Shown(manager->View.EndMenu)) {
         OnEndScreen(*manager);
         return;
     }
     endReported_ = false;
-    if (manager->Answering() || manager->ShowedQuizCount() < 1) return;
+    if (manager->Answering() || manager->Rules().ShowedQuizCount() < 1) return;
     OnQuestion(*manager);
 }
 
 // A new question gets its thinking time and the choice of answer; when the time is up the
 // answer is pressed, once.
 void TebakIlmuBot::OnQuestion(const GameManager& manager) {
-    if (manager.ShowedQuizCount() != question_) {
-        question_ = manager.ShowedQuizCount();
-        if (question_ == 1) scoreAtStart_ = GameData::Main->TebakKataMainScore;
+    if (manager.Rules().ShowedQuizCount() != question_) {
+        question_ = manager.Rules().ShowedQuizCount();
+        if (question_ == 1) scoreAtStart_ = TebakIlmuRecord::Shared().MainScore();
         const float thought = kShortestThought + (kLongestThought - kShortestThought) *
                                                      static_cast<float>(Draw(1001)) / 1000.0f;
         answerAt_ = Time::unscaledTimeAsDouble() + thought;
@@ -76,10 +76,10 @@ void TebakIlmuBot::OnQuestion(const GameManager& manager) {
 }
 
 void TebakIlmuBot::PressChosenAnswer(const GameManager& manager) {
-    const std::string& right = manager.CurrentQuiz().CorrectAnswer;
+    const std::string& right = manager.Rules().CurrentQuiz().CorrectAnswer;
     std::vector<const Button*> wrong;
     const Button* target = nullptr;
-    for (const Ref<Button>& button : manager.AnswerButtons) {
+    for (const Ref<Button>& button : manager.View.AnswerButtons) {
         const std::string label = LabelOf(button);
         if (label.empty()) continue;
         if (label == right) {
@@ -109,14 +109,15 @@ void TebakIlmuBot::OnEndScreen(const GameManager& manager) {
 
 void TebakIlmuBot::ReportQuizEnd(const GameManager& manager) {
     ++quizzes_;
-    const GameData& data = *GameData::Main;
-    const int right = manager.CorrectAnswerCount();
+    const TebakIlmuRecord record = TebakIlmuRecord::Shared();
+    const int right = manager.Rules().CorrectAnswerCount();
     Report("tebakilmu quiz " + std::to_string(quizzes_) + ": " + std::to_string(right) + " of " +
-           std::to_string(GameManager::kQuestionsPerQuiz) + " right, " +
-           std::to_string(data.TebakKataMainScore - scoreAtStart_) + " points, score " +
-           std::to_string(data.TebakKataMainScore) + ", best " +
-           std::to_string(data.TebakKataBestScore) + ", " +
-           std::to_string(manager.CollectedCoinCount() * GameManager::kCoinsPerFlight) + " coins");
+           std::to_string(QuizRules::kQuestionsPerQuiz) + " right, " +
+           std::to_string(record.MainScore() - scoreAtStart_) + " points, score " +
+           std::to_string(record.MainScore()) + ", best " + std::to_string(record.BestScore()) +
+           ", " +
+           std::to_string(manager.Rules().CollectedCoinCount() * GameManager::kCoinsPerFlight) +
+           " coins");
 }
 
 }  // namespace Tavoro::TebakIlmu

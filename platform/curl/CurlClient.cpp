@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/net/HttpRules.h"
+
 namespace {
 
 constexpr const char* kWebSchemes = "http,https";
@@ -30,7 +32,7 @@ namespace {
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<CurlClient::Transfer*>(user);
     const std::size_t bytes = size * count;
-    if (bytes > transfer->maxBody - transfer->body.size()) {
+    if (HttpRules::PassesBodyCap(transfer->body.size(), bytes, transfer->maxBody)) {
         transfer->tooLarge = true;
         return 0;  // anything short of `bytes` makes curl abort the transfer
     }
@@ -125,16 +127,16 @@ void CurlClient::CollectFinished() {
 
 void CurlClient::Finish(Transfer& transfer, int code) {
     HttpResponse& response = transfer.response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) {
-        response.body = std::move(transfer.body);
-        if (response.status >= 400) response.error = "HTTP " + std::to_string(response.status);
+        response = HttpRules::Answer(status, std::move(transfer.body));
     } else {
         // Whatever part of a body arrived must never pass for the whole of it.
+        response.status = status;
         response.networkError = true;
         if (transfer.tooLarge) {
-            response.error =
-                "the answer is larger than " + std::to_string(transfer.maxBody) + " bytes";
+            response.error = HttpRules::BodyTooLarge(transfer.maxBody);
         } else if (transfer.errorText[0] != '\0') {
             response.error = transfer.errorText;
         } else {

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ModuleLoader.h"
+#include "platform/net/HttpRules.h"
 #include "platform/net/NetModule.h"
 
 HttpTransfers::HttpTransfers() = default;
@@ -32,7 +33,9 @@ HttpClient* HttpTransfers::Client() {
 
 HttpTransfers::Id HttpTransfers::Start(const std::string& url, const HttpOptions& options) {
     const Id id = nextId_++;
-    if (HttpClient* client = Client()) {
+    if (!HttpRules::IsHttpUrl(url)) {
+        refused_.emplace(id, HttpResponse::NetworkFailure(HttpRules::kSchemeRefusal));
+    } else if (HttpClient* client = Client()) {
         client->Start(id, url, options);
     } else {
         refused_.emplace(id, HttpResponse::NetworkFailure(refusal_));

@@ -23,5 +23,6 @@ struct NetModule {
     // The loader of the running game's network module.
     static ModuleLoader& Loader();
     // The module, opened on first use; nullptr (said once in the log) when it is not available.
+    // A page has the browser's fetch built in instead.
     static const NetModule* Open();
 };

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/storage/WriteBack.h"
 
 namespace {
 
@@ -25,10 +26,19 @@ constexpr int kFileSpaceStep = 64 * 1024;
 // that size afterwards, so a store on a nearly full disk never needs megabytes of log. The
 // page cache stays at 128 KiB: the stores are small, and a cache that grows with its file
 // would grow the heap over a long run.
+//
+// The browser's file system has no shared memory for the log's index, so there the file keeps
+// a rollback journal instead, cut to nothing at each commit, under a lock held for the whole
+// run (one copy of the game writes a data folder): a write-back, which copies the folder
+// between two frames, then always finds whole commits and an empty journal.
 constexpr const char* kPragmas[] = {
-    "PRAGMA journal_mode = WAL",      "PRAGMA synchronous = NORMAL",
-    "PRAGMA wal_autocheckpoint = 32", "PRAGMA journal_size_limit = 131072",
-    "PRAGMA cache_size = -128",
+#ifdef __EMSCRIPTEN__
+    "PRAGMA locking_mode = EXCLUSIVE",    "PRAGMA journal_mode = TRUNCATE",
+#else
+    "PRAGMA journal_mode = WAL",
+#endif
+    "PRAGMA synchronous = NORMAL",        "PRAGMA wal_autocheckpoint = 32",
+    "PRAGMA journal_size_limit = 131072", "PRAGMA cache_size = -128",
 };
 
 bool IsUriSafe(unsigned char c) {
@@ -134,13 +144,18 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
 }
 
 SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
-    const SqliteStatement::Result result = statement.Step();
-    if (result != SqliteStatement::Result::Failed || !statement.FailedForSpace()) return result;
-    // The failed statement holds its snapshot until it is rewound, and a checkpoint cannot cut
-    // the log short under a reader.
-    statement.Rewind();
-    if (!TruncateLog()) return result;
-    return statement.Step();
+    SqliteStatement::Result result = statement.Step();
+    if (result == SqliteStatement::Result::Failed && statement.FailedForSpace()) {
+        // The failed statement holds its snapshot until it is rewound, and a checkpoint cannot
+        // cut the log short under a reader.
+        statement.Rewind();
+        if (TruncateLog()) result = statement.Step();
+    }
+    // Outside a transaction of the caller's, a statement that ran is a commit.
+    if (result == SqliteStatement::Result::Done && sqlite3_get_autocommit(db_) != 0) {
+        WriteBack::AfterCommit();
+    }
+    return result;
 }
 
 // Best effort: on a disk already full the file simply keeps the size it has.

@@ -11,10 +11,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// One SQLite database file in WAL mode. A file that is not a database is moved aside (never
-// deleted) and a fresh one takes its place; a file that cannot be opened for writing (no
-// permission, a full disk) is opened read-only, so what it holds, its write-ahead log
-// included, can still be read while every write fails. Main thread only.
+// One SQLite database file in WAL mode (a rollback journal in the browser). A file that is not a
+// database is moved aside (never deleted) and a fresh one takes its place; a file that cannot be
+// opened for writing (no permission, a full disk) is opened read-only, so what it holds, its
+// write-ahead log included, can still be read while every write fails. Main thread only.
 class SqliteDatabase {
 public:
     SqliteDatabase() = default;
@@ -39,7 +39,8 @@ public:
 
     // Runs a statement that changes the file. When it fails for lack of space, the write-ahead
     // log gives its space back (a checkpoint that truncates it) and the statement runs once
-    // more: a log that is never checkpointed would otherwise keep the space for good.
+    // more: a log that is never checkpointed would otherwise keep the space for good. Each
+    // commit is reported to the data folder's write-back (WriteBack.h).
     SqliteStatement::Result Write(SqliteStatement& statement);
 
 private:

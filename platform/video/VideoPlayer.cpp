@@ -4,8 +4,21 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/video/VideoModule.h"
 
 VideoPlayer::VideoPlayer() : picture_(std::make_shared<Texture2D>()) {}
+
+bool VideoPlayer::CanPlay() {
+    return VideoModule::Open() != nullptr;
+}
+
+bool VideoPlayer::ClipsInThisBuild() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
 
 bool VideoPlayer::SetUrl(const std::filesystem::path& file) {
     url_ = file;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/Input.h"
+#include "platform/ui/SpritePainter.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
@@ -25,6 +26,24 @@ TEST(RegistryTest, EveryGameHasItsOwnPlaceNameAndCard) {
         EXPECT_FALSE(game.leaderboard.empty()) << game.id;
         EXPECT_TRUE(game.buildScene && game.checkContent && game.makeBot) << game.id;
         EXPECT_EQ(GameAtScene(game.sceneIndex), &game);
+    }
+}
+
+// Each game brings its own card: a picture that paints something, unlike every other game's.
+TEST(RegistryTest, EveryGamePaintsACardPictureOfItsOwn) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (const GameEntry& game : RegisteredGames()) {
+        ASSERT_TRUE(game.paintCard) << game.id;
+        SpritePainter painter(48, 48);
+        game.paintCard(painter);
+        const RgbaImage picture = painter.Take();
+        int covered = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) covered += picture.At(x, y)[3] > 0;
+        }
+        EXPECT_GT(covered, 48 * 48 / 10) << game.id;
+        EXPECT_TRUE(seen.insert(picture.pixels).second) << game.id << " looks like another card";
+        EXPECT_EQ(game.cardColor.a, 1.0f) << game.id << ": a card is opaque";
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/GameData.h"
 #include "core/MainGameManager.h"
 #include "core/Menu.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
 #include "scenes/GameRegistry.h"
@@ -65,6 +68,35 @@ protected:
     Harness harness;
 };
 
+// The built-in games, and a fifth: a copy of the quiz's entry at a place of its own, whose id
+// holds "coin" (no shared picture may answer to it).
+std::vector<GameEntry> WithAFifthGame() {
+    std::vector<GameEntry> games = RegisteredGames();
+    GameEntry fifth = *GameAtScene(6);
+    fifth.id = "coinquiz";
+    fifth.caption = "Kuis Koin";
+    fifth.sceneIndex = 7;
+    fifth.sceneName = "CoinQuiz";
+    games.push_back(fifth);
+    return games;
+}
+
+// The hub's own tests, with the built-in four games and with five.
+class HubCardsTest : public ::testing::TestWithParam<int> {
+protected:
+    HubCardsTest() {
+        if (GetParam() == 5) fiveGames_.emplace(WithAFifthGame());
+        harness.engine.scenes().SetSceneList(FrameScenes());
+    }
+    std::optional<ScopedGameRegistry> fiveGames_;
+    Harness harness;
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, HubCardsTest, ::testing::Values(4, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Games";
+                         });
+
 TEST_F(HubTest, SplashAsksForTheBottomBannerThenContinuesToTheHub) {
     harness.engine.LoadScene(SceneIndex::kStartup);
     harness.backend.RunSeconds(0.5f);
@@ -87,7 +119,7 @@ TEST_F(HubTest, ComingBackFromTheShopTheSplashIsShortAndStillAsksForTheBanner) {
 
 // One card per registered game, each with the game's name and its picture, each loading its
 // game's scene; and nothing else on the hub looks like a game's card.
-TEST_F(HubTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
+TEST_P(HubCardsTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
     harness.engine.LoadScene(SceneIndex::kHub);
     harness.backend.RunFrame();
     int pictures = 0;
@@ -95,7 +127,8 @@ TEST_F(HubTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
         const auto& sprite = image->sprite();
         pictures += sprite && sprite->name.rfind("game/", 0) == 0;
     }
-    EXPECT_EQ(pictures, static_cast<int>(RegisteredGames().size()));
+    EXPECT_EQ(pictures, GetParam());
+    ASSERT_EQ(static_cast<int>(RegisteredGames().size()), GetParam());
     for (const GameEntry& game : RegisteredGames()) {
         SCOPED_TRACE(game.id);
         GameObject* card = World::Current().Find(HubButtonName(game));
@@ -105,7 +138,9 @@ TEST_F(HubTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
                   game.caption);
         const Image* picture =
             card->transform()->Find("Frame")->Find("Picture")->gameObject()->GetComponent<Image>();
-        EXPECT_EQ(picture->sprite()->name, "game/" + game.id);
+        EXPECT_EQ(picture->sprite()->name, CardPictureName(game));
+        EXPECT_NE(SpriteRegistry::Find(CardPictureName(game)), nullptr) << "painted by the game";
+        EXPECT_EQ(card->GetComponent<Image>()->color(), game.cardColor);
     }
     std::vector<std::pair<std::string, int>> cards;
     for (const GameEntry& game : RegisteredGames()) {
@@ -120,7 +155,7 @@ TEST_F(HubTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene) {
     }
 }
 
-TEST_F(HubTest, EnteringTheHubBringsBackNormalSpeedAndPortrait) {
+TEST_P(HubCardsTest, EnteringTheHubBringsBackNormalSpeedAndPortrait) {
     Time::SetTimeScale(0.0f);
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     harness.engine.LoadScene(SceneIndex::kHub);
@@ -131,7 +166,7 @@ TEST_F(HubTest, EnteringTheHubBringsBackNormalSpeedAndPortrait) {
 
 // The switches and the balance come from the stored record, and the music starts already
 // muted when the sound is off: not a moment of it plays.
-TEST_F(HubTest, TheSwitchesTheBalanceAndTheMusicFollowTheStoredRecord) {
+TEST_P(HubCardsTest, TheSwitchesTheBalanceAndTheMusicFollowTheStoredRecord) {
     for (const bool sound : {false, true}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         auto stored = GameData::Create(false);
@@ -156,7 +191,7 @@ TEST_F(HubTest, TheSwitchesTheBalanceAndTheMusicFollowTheStoredRecord) {
     }
 }
 
-TEST_F(HubTest, TheSwitchesWriteTheStoredRecordAndTheMusicFollowsAtOnce) {
+TEST_P(HubCardsTest, TheSwitchesWriteTheStoredRecordAndTheMusicFollowsAtOnce) {
     harness.engine.LoadScene(SceneIndex::kHub);
     harness.backend.RunFrame();
     auto* music = World::Current().Find("Music")->GetComponent<AudioSource>();
@@ -174,20 +209,19 @@ TEST_F(HubTest, TheSwitchesWriteTheStoredRecordAndTheMusicFollowsAtOnce) {
     EXPECT_FALSE(StoredRecord().UseVibrate);
 }
 
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-// The narrow phone, the desktop window and a wide landscape window.
-const ScreenSize kScreens[] = {{300, 900}, {405, 810}, {800, 500}};
+Rect ScreenRectOf(const std::string& name) {
+    GameObject* object = World::Current().Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object ? object->GetComponent<RectTransform>()->ScreenRect() : Rect();
+}
 
 // Every control and label on screen clear of each other and of the banner's strip, with the
 // cross-promotion panel showing, and the panel standing in the room kept for it, which holds
-// nothing else.
-TEST_F(HubTest, TheHubHoldsOnEveryScreenWithRoomForTheCrossPromotion) {
-    for (const ScreenSize& size : kScreens) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+// nothing else; the shop under every card, the room under the shop (at the right of the cards
+// on a wide screen), and every card loading its game when pressed there.
+TEST_P(HubCardsTest, TheHubHoldsOnEveryScreenWithRoomForTheCrossPromotion) {
+    for (const InterfaceLayout::ScreenSize& size : InterfaceLayout::kScreens) {
+        SCOPED_TRACE(InterfaceLayout::Name(size));
         Screen::SetSize(size.width, size.height);
         harness.engine.LoadScene(SceneIndex::kHub);
         harness.backend.RunFrame();
@@ -208,6 +242,22 @@ TEST_F(HubTest, TheHubHoldsOnEveryScreenWithRoomForTheCrossPromotion) {
         for (const InterfaceLayout::Element& element : InterfaceLayout::VisibleElements()) {
             if (element.transform->IsChildOf(area->transform())) continue;
             EXPECT_FALSE(room.Overlaps(element.rect)) << element.path;
+        }
+        const Rect shop = ScreenRectOf("ShopButton");
+        const bool wide = size.width > size.height;
+        EXPECT_GE(wide ? room.xMin() : shop.yMin(), wide ? shop.xMax() : room.yMax());
+        for (const GameEntry& game : RegisteredGames()) {
+            const Rect card = ScreenRectOf(HubButtonName(game));
+            EXPECT_LE(shop.yMax(), card.yMin()) << game.id << ": the shop stands under the cards";
+            if (wide) {
+                EXPECT_LE(card.xMax(), room.xMin()) << game.id;
+            }
+        }
+        for (const GameEntry& game : RegisteredGames()) {
+            harness.engine.LoadScene(SceneIndex::kHub);
+            harness.backend.RunFrame();
+            harness.backend.Tap(CentreOf(HubButtonName(game).c_str()));
+            EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, game.sceneIndex) << game.id;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -33,7 +34,7 @@ protected:
         return e;
     }
     void Step() {
-        StepItemCollects(effects, nullptr, [this] { ++coinsLanded; });
+        StepItemCollects(effects, nullptr, Time::deltaTime(), [this] { ++coinsLanded; });
     }
     void RunFrameAndStep(float frameTime) {
         harness.backend.SetFrameTime(frameTime);
@@ -118,7 +119,7 @@ TEST_F(ItemCollectUITest, OffsetsApplyToMovingAndProjectedTargetsButNotToAFixedS
     std::vector<Ref<RectTransform>> items = {fixed.Item, moving.Item, world.Item};
     harness.backend.SetFrameTime(0.005f);
     harness.backend.RunFrame();
-    StepItemCollects(effects, camera, {});
+    StepItemCollects(effects, camera, Time::deltaTime(), {});
     const Vector3 projected = camera->WorldToScreenPoint({0, 0, 10});
     // Halfway from x = 100 to each destination.
     auto halfwayTo = [](float destination) { return (100.0f + destination) / 2.0f; };

@@ -19,17 +19,19 @@ using bannerPos = AdManager::bannerPos;
 
 class AdManagerTest : public ::testing::Test {
 protected:
-    AdManagerTest() {
-        Service<AdsService>::Install(&ads);
-        // The reward kind is public, process-wide state; each test starts with none asked for.
-        AdManager::numReward = 0;
-    }
+    AdManagerTest() { Service<AdsService>::Install(&ads); }
     ~AdManagerTest() override { Service<AdsService>::Install(nullptr); }
 
     AdManager* AddManager() { return GameObject::Create("AdManager")->AddComponent<AdManager>(); }
     // A bare shop: no catalogue and no screen, only the record the reward goes to.
     ShopManager* AddShop() { return GameObject::Create("Shop")->AddComponent<ShopManager>(); }
     int Coins() const { return GameData::Main->CoinCount; }
+    // Asks for a coin video whose reward adds to the named count.
+    static void AskForCoins(int& paid) {
+        AdManager::showRewardsAds(AdManager::kCoinReward, [&paid] { ++paid; });
+    }
+    // The shop's coin button.
+    static void WatchInShop() { FindObjectOfType<ShopManager>()->WatchAdToGetCoin(); }
 
     Harness h;
     FakeAds ads;
@@ -60,14 +62,51 @@ TEST_F(AdManagerTest, OnlyABottomBannerWritesItsLogLine) {
 }
 
 TEST_F(AdManagerTest, ARewardedVideoThatIsNotReadyLeavesNoRewardAskedFor) {
-    AdManager::showRewardsAds(1);
-    EXPECT_EQ(AdManager::numReward, 0);
+    AdManager* manager = AddManager();
+    int paid = 0;
+    AskForCoins(paid);
+    EXPECT_FALSE(manager->RewardPending());
     EXPECT_EQ(ads.RewardedVideoShows(), 0);
+    ads.CompleteRewardedVideo();  // a stray event from elsewhere
+    EXPECT_EQ(paid, 0);
 
     ads.SetRewardedVideoReady(true);
-    AdManager::showRewardsAds(1);
-    EXPECT_EQ(AdManager::numReward, 1);
+    AskForCoins(paid);
+    EXPECT_TRUE(manager->RewardPending());
     EXPECT_EQ(ads.RewardedVideoShows(), 1);
+}
+
+TEST_F(AdManagerTest, EachRewardIsPaidOnceToTheRequestThatAskedForIt) {
+    AddManager();
+    ads.SetRewardedVideoReady(true);
+    int first = 0;
+    int second = 0;
+    AskForCoins(first);
+    ads.CompleteRewardedVideo();
+    ads.CompleteRewardedVideo();  // the same video cannot pay twice
+    EXPECT_EQ(first, 1);
+
+    AskForCoins(second);
+    ads.CompleteRewardedVideo();
+    EXPECT_EQ(first, 1) << "a second request does not pay the first one's reward";
+    EXPECT_EQ(second, 1);
+
+    AskForCoins(first);
+    ads.SkipRewardedVideo();
+    ads.CompleteRewardedVideo();  // a later video does not pay for the skipped one
+    EXPECT_EQ(first, 1);
+}
+
+TEST_F(AdManagerTest, ANewRequestReplacesTheRewardOfOneStillUnpaid) {
+    AddManager();
+    ads.SetRewardedVideoReady(true);
+    int first = 0;
+    int second = 0;
+    AskForCoins(first);
+    AskForCoins(second);
+    ads.CompleteRewardedVideo();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
 
 // Brings the process-wide counter to the call that has the turn.
@@ -146,8 +185,8 @@ TEST_F(AdManagerTest, WithoutAdsNothingIsShownAndNothingBreaks) {
     Service<AdsService>::Install(nullptr);
     AdManager::ShowBannerAds(bannerPos::Bottom);
     AdManager::showInterstitials();
-    AdManager::showRewardsAds(1);
-    EXPECT_EQ(AdManager::numReward, 0);
+    int paid = 0;
+    AskForCoins(paid);
     EXPECT_EQ(h.log.Count("Show Banner Bottom"), 1);
     AddManager()->SetEnabled(false);
     EXPECT_TRUE(ads.BannerRequests().empty());
@@ -158,11 +197,12 @@ TEST_F(AdManagerTest, RewardsArriveOnlyWhileAManagerIsEnabled) {
     AddShop();
     AdManager* manager = AddManager();
     ads.SetRewardedVideoReady(true);
-    AdManager::showRewardsAds(1);
+    WatchInShop();
 
     ads.CompleteRewardedVideo();
     EXPECT_EQ(Coins(), 100);
 
+    WatchInShop();
     manager->SetEnabled(false);
     EXPECT_EQ(ads.RewardedVideoCompletedListenerCount(), 0);
     EXPECT_EQ(ads.RewardedVideoSkippedListenerCount(), 0);
@@ -170,9 +210,13 @@ TEST_F(AdManagerTest, RewardsArriveOnlyWhileAManagerIsEnabled) {
     EXPECT_EQ(Coins(), 100);
 
     manager->SetEnabled(true);
-    ads.CompleteRewardedVideo();  // the reward kind stays after a payment
+    ads.CompleteRewardedVideo();  // the video asked for while it listened went with the pause
+    EXPECT_EQ(Coins(), 100);
+    WatchInShop();
+    ads.CompleteRewardedVideo();
     EXPECT_EQ(Coins(), 200);
 
+    WatchInShop();
     Destroy(manager->gameObject());
     EXPECT_EQ(ads.RewardedVideoCompletedListenerCount(), 0);
     ads.CompleteRewardedVideo();
@@ -183,20 +227,21 @@ TEST_F(AdManagerTest, OnlyRewardKindOneAndOnlyCompletedVideosPay) {
     AddShop();
     AddManager();
     ads.SetRewardedVideoReady(true);
-    AdManager::showRewardsAds(1);
+    WatchInShop();
     ads.SkipRewardedVideo();
     EXPECT_EQ(Coins(), 0);
 
-    AdManager::showRewardsAds(2);
+    int paid = 0;
+    AdManager::showRewardsAds(2, [&paid] { ++paid; });
     ads.CompleteRewardedVideo();
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(paid, 0);
 }
 
 TEST_F(AdManagerTest, AManagerDisabledBehindAReplacedFacadePaysNothing) {
     AddShop();
     AdManager* manager = AddManager();
     ads.SetRewardedVideoReady(true);
-    AdManager::showRewardsAds(1);
+    WatchInShop();
     FakeAds replacement;
     Service<AdsService>::Install(&replacement);
     manager->SetEnabled(false);  // cannot reach the old facade any more
@@ -208,8 +253,8 @@ TEST_F(AdManagerTest, AManagerDisabledBehindAReplacedFacadePaysNothing) {
 TEST_F(AdManagerTest, ACompletedVideoWithNoShopOpenPaysNothingAndSays) {
     AddManager();
     ads.SetRewardedVideoReady(true);
-    AdManager::showRewardsAds(1);
     ShopManager* shop = AddShop();
+    shop->WatchAdToGetCoin();
     Destroy(shop->gameObject());
     ads.CompleteRewardedVideo();
     EXPECT_TRUE(h.log.Contains("rewarded video completed with no shop open"));

@@ -9,7 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ShopScene.h"
-#include "services/AdManager.h"
 
 namespace {
 
@@ -27,9 +26,6 @@ bool Shown(Transform* at) {
 
 ShopFixture::ShopFixture() {
     Service<AdsService>::Install(&ads);
-    // The reward kind is the ad service's public, process-wide state; each test starts with
-    // no reward asked for.
-    QelManager::AdManager::numReward = 0;
     h.engine.scenes().SetSceneList({{"Startup", [] {}}, {"Shop", BuildShopScene}});
 }
 
@@ -48,11 +44,11 @@ void ShopFixture::SeedRecord(int coins, std::vector<int> unlocked, int current) 
 void ShopFixture::OpenShop() {
     ASSERT_TRUE(h.engine.LoadScene(1));
     h.backend.RunFrame();
-    ASSERT_TRUE(ShopManager::init);
+    ASSERT_TRUE(FindObjectOfType<ShopManager>());
 }
 
 ShopManager& ShopFixture::Shop() const {
-    return *ShopManager::init;
+    return *FindObjectOfType<ShopManager>();
 }
 
 SkinManager& ShopFixture::Catalogue() const {

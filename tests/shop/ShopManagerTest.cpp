@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "services/AdManager.h"
@@ -221,7 +222,7 @@ TEST_F(ShopManagerTest, ACompletedRewardedVideoPaysOneHundredOnceAndASkippedOneN
     Tap("CoinButton");
     EXPECT_EQ(h.log.Count("Show Rewarded Video Ads"), 1);
     EXPECT_EQ(ads.RewardedVideoShows(), 1);
-    EXPECT_EQ(AdManager::numReward, 1);
+    EXPECT_TRUE(FindObjectOfType<AdManager>()->RewardPending());
 
     ads.CompleteRewardedVideo();
     EXPECT_EQ(Stored().CoinCount, 130);
@@ -238,7 +239,7 @@ TEST_F(ShopManagerTest, NoVideoReadyMeansNoVideoAndNoReward) {
     OpenShop();
     Tap("CoinButton");
     EXPECT_EQ(ads.RewardedVideoShows(), 0);
-    EXPECT_EQ(AdManager::numReward, 0);
+    EXPECT_FALSE(FindObjectOfType<AdManager>()->RewardPending());
     ads.CompleteRewardedVideo();  // a stray event from elsewhere
     EXPECT_EQ(Stored().CoinCount, 30);
 }
@@ -254,17 +255,18 @@ TEST_F(ShopManagerTest, TheBackButtonLoadsTheStartUpScene) {
     OpenShop();
     Tap("BackButton");
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
-    EXPECT_FALSE(ShopManager::init);
+    EXPECT_FALSE(FindObjectOfType<ShopManager>());
 }
 
 TEST_F(ShopManagerTest, AShopWithoutCatalogueOrContainerStaysEmptyAndSays) {
     GameObject::Create("Shop")->AddComponent<ShopManager>();
     EXPECT_TRUE(h.log.Contains("shop: the scene has no skin catalogue"));
     EXPECT_TRUE(h.log.Contains("shop: no list container"));
-    ASSERT_TRUE(ShopManager::init);
-    EXPECT_EQ(ShopManager::init->Data, GameData::Main);
-    ShopManager::init->SelectSlot(0);
-    ShopManager::init->BuySlot(0, 0);
+    auto* shop = FindObjectOfType<ShopManager>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->Data, GameData::Main);
+    shop->SelectSlot(0);
+    shop->BuySlot(0, 0);
     EXPECT_TRUE(h.log.Contains("shop: there is no skin 0 to buy"));
 }
 

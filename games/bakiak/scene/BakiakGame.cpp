@@ -2,6 +2,7 @@
 
 #include "core/LevelIndex.h"
 #include "games/bakiak/BakiakBot.h"
+#include "games/bakiak/BakiakCard.h"
 #include "games/bakiak/scene/BakiakLevelData.h"
 #include "games/bakiak/scene/BakiakScene.h"
 
@@ -18,6 +19,8 @@ GameEntry BakiakGame() {
     return GameEntry{
         .id = "bakiak",
         .caption = "Bakiak",
+        .cardColor = Tavoro::Bakiak::BakiakCard::kColor,
+        .paintCard = Tavoro::Bakiak::BakiakCard::Paint,
         .sceneIndex = 2,
         .sceneName = "Bakiak",
         .buildScene = [] { BuildBakiakScene(); },

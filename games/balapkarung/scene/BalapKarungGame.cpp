@@ -1,6 +1,7 @@
 #include "games/balapkarung/scene/BalapKarungGame.h"
 
 #include "games/balapkarung/BalapKarungBot.h"
+#include "games/balapkarung/BalapKarungCard.h"
 #include "games/balapkarung/scene/BalapKarungLevelData.h"
 #include "games/balapkarung/scene/BalapKarungScene.h"
 
@@ -8,6 +9,8 @@ GameEntry BalapKarungGame() {
     return GameEntry{
         .id = "balapkarung",
         .caption = "Balap Karung",
+        .cardColor = Tavoro::BalapKarung::BalapKarungCard::kColor,
+        .paintCard = Tavoro::BalapKarung::BalapKarungCard::Paint,
         .sceneIndex = 4,
         .sceneName = "BalapKarung",
         .buildScene = [] { BuildBalapKarungScene(); },

@@ -1,12 +1,15 @@
 #include "games/jarumbotol/scene/JarumBotolGame.h"
 
 #include "games/jarumbotol/JarumBotolBot.h"
+#include "games/jarumbotol/JarumBotolCard.h"
 #include "games/jarumbotol/scene/JarumBotolScene.h"
 
 GameEntry JarumBotolGame() {
     return GameEntry{
         .id = "jarumbotol",
         .caption = "Paku Botol",
+        .cardColor = Tavoro::JarumBotol::JarumBotolCard::kColor,
+        .paintCard = Tavoro::JarumBotol::JarumBotolCard::Paint,
         .sceneIndex = 5,
         .sceneName = "JarumBotol",
         .buildScene = [] { BuildJarumBotolScene(); },

@@ -2,6 +2,7 @@
 
 #include "games/tebakilmu/GameManager.h"
 #include "games/tebakilmu/TebakIlmuBot.h"
+#include "games/tebakilmu/TebakIlmuCard.h"
 #include "games/tebakilmu/scene/QuizBankFile.h"
 #include "games/tebakilmu/scene/TebakIlmuScene.h"
 
@@ -10,6 +11,8 @@ GameEntry TebakIlmuGame() {
     return GameEntry{
         .id = "tebakilmu",
         .caption = "Tebak Kata",
+        .cardColor = Tavoro::TebakIlmu::TebakIlmuCard::kColor,
+        .paintCard = Tavoro::TebakIlmu::TebakIlmuCard::Paint,
         .sceneIndex = 6,
         .sceneName = "TebakIlmu",
         .buildScene = [] { BuildTebakIlmuScene(); },

@@ -13,25 +13,24 @@ using namespace Tavoro::TebakIlmu;
 
 namespace {
 
-void SetInterface(GameManager* manager, const TebakIlmuInterface& ui) {
-    manager->QuestionText = ui.questionText;
-    manager->QuestionCountText = ui.questionCountText;
-    manager->End_AnswerText = ui.endAnswerText;
-    manager->End_CorrectAnswerText = ui.endCorrectAnswerText;
-    manager->End_WrongAnswerText = ui.endWrongAnswerText;
-    manager->End_ScoreText = ui.endScoreText;
-    manager->End_BestScoreText = ui.endBestScoreText;
-    manager->End_CoinText = ui.endCoinText;
-    manager->EndLevelBar = ui.endLevelBar;
-    manager->TimeBar = ui.timeBar;
-    manager->CoinIcon = ui.coinIcon;
-    manager->InGameMenu = ui.inGameMenu;
-    manager->EndMenu = ui.endMenu;
-    manager->AnswerStatusPanel = ui.answerStatusPanel;
-    manager->CoinCollectParent = ui.coinCollectParent;
-    manager->AnswerButtons = ui.answerButtons;
-    manager->SoundToggle = ui.soundToggle;
-    manager->VibrateToggle = ui.vibrateToggle;
+void SetInterface(QuizView& view, const TebakIlmuInterface& ui) {
+    view.QuestionText = ui.questionText;
+    view.QuestionCountText = ui.questionCountText;
+    view.End_AnswerText = ui.endAnswerText;
+    view.End_CorrectAnswerText = ui.endCorrectAnswerText;
+    view.End_WrongAnswerText = ui.endWrongAnswerText;
+    view.End_ScoreText = ui.endScoreText;
+    view.End_BestScoreText = ui.endBestScoreText;
+    view.End_CoinText = ui.endCoinText;
+    view.EndLevelBar = ui.endLevelBar;
+    view.TimeBar = ui.timeBar;
+    view.CoinIcon = ui.coinIcon;
+    view.InGameMenu = ui.inGameMenu;
+    view.EndMenu = ui.endMenu;
+    view.AnswerStatusPanel = ui.answerStatusPanel;
+    view.AnswerButtons = ui.answerButtons;
+    view.SoundToggle = ui.soundToggle;
+    view.VibrateToggle = ui.vibrateToggle;
 }
 
 }  // namespace
@@ -51,10 +50,11 @@ void BuildTebakIlmuScene(const std::vector<Quiz>& bank) {
     const TebakIlmuInterface ui = BuildTebakIlmuInterface();
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->QuizList = bank;
-    manager->AnswerColors.assign(4, QuizColors::kAnswer);
-    manager->CorrectAnswerColor = QuizColors::kRight;
-    manager->WrongAnswerColor = QuizColors::kWrong;
+    manager->View.AnswerColors.assign(4, QuizColors::kAnswer);
+    manager->View.CorrectAnswerColor = QuizColors::kRight;
+    manager->View.WrongAnswerColor = QuizColors::kWrong;
     manager->CoinCollectPref = MakeCoinPicture();
-    SetInterface(manager, ui);
+    manager->CoinCollectParent = ui.coinCollectParent;
+    SetInterface(manager->View, ui);
     WireTebakIlmuInterface(ui, manager);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend/gl/RgbaImage.h"
+#include "platform/ui/RgbaImage.h"
 
 // A frame to be read back is drawn into a buffer of our own and then copied to the window, so
 // reading it for a screenshot is defined whether or not the window is on screen. Other frames

@@ -6,9 +6,9 @@
 #include "platform/backend/gl/GlInterfacePass.h"
 #include "platform/backend/gl/GlSkyPass.h"
 #include "platform/backend/gl/GlWorldPass.h"
-#include "platform/backend/gl/RgbaImage.h"
 #include "platform/backend/gl/UiDraw.h"
 #include "platform/backend/gl/WorldDrawList.h"
+#include "platform/ui/RgbaImage.h"
 
 class Camera;
 class SdlOverlays;

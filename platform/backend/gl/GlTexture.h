@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend/gl/RgbaImage.h"
+#include "platform/ui/RgbaImage.h"
 
 // One picture on the GPU, kept with premultiplied alpha so its soft edges blend without dark
 // or light fringes. Rows are uploaded top row first.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/gl/RgbaImage.h"
+#include "platform/ui/RgbaImage.h"
 
 // Pictures as PNG files, through libpng: screenshots are written with it, and read back by
 // whatever checks what was written.

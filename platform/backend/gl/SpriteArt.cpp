@@ -1,133 +1,23 @@
 #include "platform/backend/gl/SpriteArt.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
+#include "platform/ui/SpriteFigure.h"
+#include "platform/ui/SpritePainter.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/SpriteShapes.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-std::string Normalized(std::string_view name) {
-    std::string key;
-    for (char c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-        }
-    }
-    return key;
-}
-
-bool Has(const std::string& key, std::string_view part) {
-    return key.find(part) != std::string::npos;
-}
-
-// 1, 2 or 3 from the name's last digit; 1 when it has none.
-int Variant(const std::string& key) {
-    if (key.empty() || !std::isdigit(static_cast<unsigned char>(key.back()))) return 1;
-    return (key.back() - '1' + 30) % 3 + 1;
-}
-
-// Paints shapes given as signed distances in picture units (the picture spans 0..1 both ways,
-// y down), each antialiased over one pixel and laid over what is there.
-class Painter {
-public:
-    Painter(int width, int height)
-        : image_(width, height), scale_(static_cast<float>(std::min(width, height))) {}
-
-    template <class Distance>
-    void Fill(const Color& color, Distance distance) {
-        for (int y = 0; y < image_.height; ++y) {
-            for (int x = 0; x < image_.width; ++x) {
-                const Vector2 p((static_cast<float>(x) + 0.5f) / static_cast<float>(image_.width),
-                                (static_cast<float>(y) + 0.5f) / static_cast<float>(image_.height));
-                const float coverage = std::clamp(0.5f - distance(p) * scale_, 0.0f, 1.0f);
-                if (coverage > 0.0f) Blend(image_.At(x, y), color, coverage * color.a);
-            }
-        }
-    }
-
-    RgbaImage Take() { return std::move(image_); }
-
-private:
-    static void Blend(std::uint8_t* pixel, const Color& color, float alpha) {
-        const float under = static_cast<float>(pixel[3]) / 255.0f;
-        const float out = alpha + under * (1.0f - alpha);
-        const float source[3] = {color.r, color.g, color.b};
-        for (int c = 0; c < 3; ++c) {
-            const float below = static_cast<float>(pixel[c]) / 255.0f;
-            const float mixed =
-                out > 0.0f ? (source[c] * alpha + below * under * (1.0f - alpha)) / out : 0.0f;
-            pixel[c] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
-        }
-        pixel[3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
-    }
-
-    RgbaImage image_;
-    float scale_;
-};
-
-float Circle(Vector2 p, Vector2 centre, float radius) {
-    return (p - centre).magnitude() - radius;
-}
-
-float Ring(Vector2 p, Vector2 centre, float radius, float thickness) {
-    return std::fabs(Circle(p, centre, radius)) - thickness * 0.5f;
-}
-
-float Box(Vector2 p, Vector2 centre, Vector2 half, float corner = 0.0f) {
-    const Vector2 d(std::fabs(p.x - centre.x) - half.x + corner,
-                    std::fabs(p.y - centre.y) - half.y + corner);
-    const Vector2 outside(std::max(d.x, 0.0f), std::max(d.y, 0.0f));
-    return outside.magnitude() + std::min(std::max(d.x, d.y), 0.0f) - corner;
-}
-
-float Segment(Vector2 p, Vector2 a, Vector2 b, float thickness) {
-    const Vector2 ab = b - a;
-    const float t = std::clamp(Vector2::Dot(p - a, ab) / Vector2::Dot(ab, ab), 0.0f, 1.0f);
-    return (p - (a + ab * t)).magnitude() - thickness * 0.5f;
-}
-
-// A stroke along the circle's arc between two angles (radians, 0 to the right, growing
-// clockwise on screen since y points down).
-float Arc(Vector2 p, Vector2 centre, float radius, float from, float to, float thickness) {
-    const Vector2 d = p - centre;
-    float angle = std::atan2(d.y, d.x);
-    if (angle < from) angle += 2.0f * kPi;
-    if (angle >= from && angle <= to) return Ring(p, centre, radius, thickness);
-    const Vector2 a = centre + Vector2(std::cos(from), std::sin(from)) * radius;
-    const Vector2 b = centre + Vector2(std::cos(to), std::sin(to)) * radius;
-    return std::min((p - a).magnitude(), (p - b).magnitude()) - thickness * 0.5f;
-}
-
-// A convex polygon, its corners in either turning order.
-float Convex(Vector2 p, const std::vector<Vector2>& corners) {
-    float inside = -1e9f;
-    float turn = 0.0f;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()],
-                      c = corners[(i + 2) % corners.size()];
-        turn += (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-    }
-    const float sign = turn > 0.0f ? 1.0f : -1.0f;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
-        const Vector2 edge = (b - a).normalized();
-        const float across = sign * (edge.x * (p.y - a.y) - edge.y * (p.x - a.x));
-        inside = std::max(inside, -across);
-    }
-    return inside;
-}
+using namespace SpriteShapes;
 
 const Color kInk = Color::FromHex(0x3A2A1AFF);
 
-void PaintCoin(Painter& painter) {
+void PaintCoin(SpritePainter& painter) {
     const Vector2 c(0.5f, 0.5f);
     painter.Fill(Color::FromHex(0xC98E12FF), [&](Vector2 p) { return Circle(p, c, 0.47f); });
     painter.Fill(Color::FromHex(0xF7C843FF), [&](Vector2 p) { return Circle(p, c, 0.40f); });
@@ -138,13 +28,13 @@ void PaintCoin(Painter& painter) {
                  [&](Vector2 p) { return Box(p, c, Vector2(0.05f, 0.17f), 0.03f); });
 }
 
-void PaintFaceBase(Painter& painter, const Color& skin) {
+void PaintFaceBase(SpritePainter& painter, const Color& skin) {
     const Vector2 c(0.5f, 0.5f);
     painter.Fill(Color::FromHex(0xD9951AFF), [&](Vector2 p) { return Circle(p, c, 0.47f); });
     painter.Fill(skin, [&](Vector2 p) { return Circle(p, c, 0.43f); });
 }
 
-void PaintDotEyes(Painter& painter) {
+void PaintDotEyes(SpritePainter& painter) {
     for (float x : {0.36f, 0.64f}) {
         painter.Fill(kInk, [&](Vector2 p) {
             return Box(p, Vector2(x, 0.38f), Vector2(0.04f, 0.065f), 0.04f);
@@ -152,7 +42,7 @@ void PaintDotEyes(Painter& painter) {
     }
 }
 
-void PaintHappyFace(Painter& painter, int variant) {
+void PaintHappyFace(SpritePainter& painter, int variant) {
     PaintFaceBase(painter, Color::FromHex(0xFFD23FFF));
     if (variant == 3) {
         for (float x : {0.36f, 0.64f}) {
@@ -176,7 +66,7 @@ void PaintHappyFace(Painter& painter, int variant) {
     }
 }
 
-void PaintSadFace(Painter& painter, int variant) {
+void PaintSadFace(SpritePainter& painter, int variant) {
     PaintFaceBase(painter, Color::FromHex(0xF5C542FF));
     PaintDotEyes(painter);
     if (variant == 3) {
@@ -198,7 +88,7 @@ void PaintSadFace(Painter& painter, int variant) {
     }
 }
 
-void PaintSpeaker(Painter& painter) {
+void PaintSpeaker(SpritePainter& painter) {
     painter.Fill(Color::white(), [&](Vector2 p) {
         return Box(p, Vector2(0.25f, 0.5f), Vector2(0.09f, 0.11f), 0.02f);
     });
@@ -207,7 +97,7 @@ void PaintSpeaker(Painter& painter) {
     });
 }
 
-void PaintSound(Painter& painter, bool on) {
+void PaintSound(SpritePainter& painter, bool on) {
     PaintSpeaker(painter);
     if (on) {
         for (float r : {0.14f, 0.26f}) {
@@ -225,7 +115,7 @@ void PaintSound(Painter& painter, bool on) {
     });
 }
 
-void PaintVibrate(Painter& painter, bool on) {
+void PaintVibrate(SpritePainter& painter, bool on) {
     const Vector2 c(0.5f, 0.5f);
     painter.Fill(Color::white(), [&](Vector2 p) {
         return std::fabs(Box(p, c, Vector2(0.15f, 0.3f), 0.05f)) - 0.03f;
@@ -252,7 +142,7 @@ void PaintVibrate(Painter& painter, bool on) {
 }
 
 // A colour of its own for each name, so every skin's picture differs from its neighbours'.
-Color HashedColor(const std::string& key, std::uint32_t salt) {
+Color HashedColor(std::string_view key, std::uint32_t salt) {
     std::uint32_t h = 2166136261u ^ salt;
     for (char c : key) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
     const float hue = static_cast<float>(h % 360u) / 60.0f;
@@ -269,33 +159,8 @@ Color Given(const Color& asked, const Color& otherwise) {
 }
 
 const Color kFlagRed = Color::FromHex(0xD62828FF);
-const Color kWood = Color::FromHex(0x8B5A2BFF);
-const Color kSkinTone = Color::FromHex(0xE0AC69FF);
 
-// A standing figure seen from the front: legs, trunk with arms, head. At scale 1 it stands
-// with its feet at 0.92 and its head's centre at 0.24; scaled, it keeps its feet at feet.
-void PaintFigure(Painter& painter, float x, float feet, float scale, const Color& shirt,
-                 const Color& trousers, const Color& skin) {
-    auto at = [&](float dx, float y) {
-        return Vector2(x + dx * scale, feet - (0.92f - y) * scale);
-    };
-    for (float side : {-1.0f, 1.0f}) {
-        painter.Fill(trousers, [&](Vector2 p) {
-            return Box(p, at(side * 0.075f, 0.78f), Vector2(0.06f, 0.14f) * scale, 0.02f * scale);
-        });
-        painter.Fill(shirt, [&](Vector2 p) {
-            return Box(p, at(side * 0.21f, 0.5f), Vector2(0.05f, 0.14f) * scale, 0.04f * scale);
-        });
-        painter.Fill(skin,
-                     [&](Vector2 p) { return Circle(p, at(side * 0.21f, 0.66f), 0.045f * scale); });
-    }
-    painter.Fill(shirt, [&](Vector2 p) {
-        return Box(p, at(0.0f, 0.5f), Vector2(0.17f, 0.17f) * scale, 0.05f * scale);
-    });
-    painter.Fill(skin, [&](Vector2 p) { return Circle(p, at(0.0f, 0.24f), 0.12f * scale); });
-}
-
-void PaintHeadwear(Painter& painter, Headwear kind, const Color& colour, const Color& skin) {
+void PaintHeadwear(SpritePainter& painter, Headwear kind, const Color& colour, const Color& skin) {
     const Vector2 head(0.5f, 0.24f);
     switch (kind) {
         case Headwear::None:
@@ -345,103 +210,20 @@ void PaintHeadwear(Painter& painter, Headwear kind, const Color& colour, const C
     }
 }
 
-void PaintSkinThumbnail(Painter& painter, const std::string& key, const SpritePalette& palette) {
+void PaintSkinThumbnail(SpritePainter& painter, std::string_view key,
+                        const SpritePalette& palette) {
     const Color shirt = Given(palette.primary, HashedColor(key, 0x5bd1e995u));
-    const Color skin = Given(palette.secondary, kSkinTone);
+    const Color skin = Given(palette.secondary, SpriteFigure::kSkinTone);
     const Color trousers = Given(palette.tertiary, shirt);
     const Color headwear = Given(palette.accent, Color::FromHex(0x222222FF));
     painter.Fill(Color::FromHex(0xFFFFFF30),
                  [&](Vector2 p) { return Circle(p, Vector2(0.5f, 0.52f), 0.47f); });
-    PaintFigure(painter, 0.5f, 0.92f, 1.0f, shirt, trousers, skin);
+    SpriteFigure{shirt, trousers, skin}.Paint(painter, 0.5f, 0.92f, 1.0f);
     PaintHeadwear(painter, static_cast<Headwear>(palette.variant), headwear, skin);
 }
 
-// Three people in a row on one long pair of wooden clogs.
-void PaintBakiakGame(Painter& painter) {
-    painter.Fill(kWood, [&](Vector2 p) {
-        return Box(p, Vector2(0.5f, 0.95f), Vector2(0.46f, 0.035f), 0.02f);
-    });
-    const Color shirts[] = {kFlagRed, Color::white(), kFlagRed};
-    for (int i = 0; i < 3; ++i) {
-        const float x = 0.2f + 0.3f * static_cast<float>(i);
-        PaintFigure(painter, x, 0.9f, 0.55f, shirts[i], Color::FromHex(0x3D3D3DFF), kSkinTone);
-        painter.Fill(Color::FromHex(0x5A3A1AFF), [&](Vector2 p) {
-            return Box(p, Vector2(x, 0.91f), Vector2(0.09f, 0.015f), 0.01f);
-        });
-    }
-}
-
-// A racer hopping in a sack, with the marks of the jump behind.
-void PaintBalapKarungGame(Painter& painter) {
-    painter.Fill(Color::FromHex(0x00000030), [&](Vector2 p) {
-        return Box(p, Vector2(0.55f, 0.95f), Vector2(0.22f, 0.025f), 0.025f);
-    });
-    painter.Fill(kSkinTone, [&](Vector2 p) { return Circle(p, Vector2(0.55f, 0.22f), 0.11f); });
-    painter.Fill(Color::FromHex(0xC8A165FF), [&](Vector2 p) {
-        return Box(p, Vector2(0.55f, 0.6f), Vector2(0.2f, 0.26f), 0.1f);
-    });
-    painter.Fill(Color::FromHex(0x8C6A3AFF), [&](Vector2 p) {
-        return Box(p, Vector2(0.55f, 0.38f), Vector2(0.2f, 0.03f), 0.02f);
-    });
-    for (float side : {-1.0f, 1.0f}) {
-        painter.Fill(kSkinTone, [&](Vector2 p) {
-            return Circle(p, Vector2(0.55f + side * 0.18f, 0.4f), 0.045f);
-        });
-    }
-    for (float r : {0.12f, 0.2f}) {
-        painter.Fill(Color::FromHex(0x8C6A3AB0), [&](Vector2 p) {
-            return Arc(p, Vector2(0.3f, 0.75f), r, kPi * 0.55f, kPi * 0.95f, 0.035f);
-        });
-    }
-}
-
-// A bottle with a nail swinging on its rope above the neck.
-void PaintJarumBotolGame(Painter& painter) {
-    const Color glass = Color::FromHex(0x2E9E5BFF);
-    painter.Fill(glass, [&](Vector2 p) {
-        return Box(p, Vector2(0.5f, 0.75f), Vector2(0.15f, 0.21f), 0.07f);
-    });
-    painter.Fill(glass, [&](Vector2 p) {
-        return Box(p, Vector2(0.5f, 0.49f), Vector2(0.055f, 0.09f), 0.02f);
-    });
-    painter.Fill(Color::FromHex(0xFFFFFF60), [&](Vector2 p) {
-        return Box(p, Vector2(0.42f, 0.75f), Vector2(0.025f, 0.14f), 0.02f);
-    });
-    painter.Fill(Color::FromHex(0x3A2A1AFF), [&](Vector2 p) {
-        return Segment(p, Vector2(0.36f, 0.0f), Vector2(0.47f, 0.2f), 0.02f);
-    });
-    const Color steel = Color::FromHex(0x9AA5B1FF);
-    painter.Fill(steel, [&](Vector2 p) {
-        return std::min({Segment(p, Vector2(0.47f, 0.2f), Vector2(0.49f, 0.33f), 0.035f),
-                         Box(p, Vector2(0.47f, 0.2f), Vector2(0.05f, 0.015f), 0.01f),
-                         Convex(p, {{0.473f, 0.33f}, {0.507f, 0.33f}, {0.493f, 0.38f}})});
-    });
-}
-
-// A question in a speech bubble over four answer buttons.
-void PaintTebakIlmuGame(Painter& painter) {
-    painter.Fill(Color::white(), [&](Vector2 p) {
-        return std::min(Box(p, Vector2(0.5f, 0.38f), Vector2(0.36f, 0.3f), 0.1f),
-                        Convex(p, {{0.26f, 0.6f}, {0.4f, 0.6f}, {0.22f, 0.74f}}));
-    });
-    const Color ink = Color::FromHex(0x6A4C93FF);
-    painter.Fill(ink, [&](Vector2 p) {
-        return std::min({Arc(p, Vector2(0.5f, 0.28f), 0.1f, kPi, kPi * 2.45f, 0.06f),
-                         Segment(p, Vector2(0.5f, 0.38f), Vector2(0.5f, 0.45f), 0.06f),
-                         Circle(p, Vector2(0.5f, 0.56f), 0.04f)});
-    });
-    const Color answers[] = {Color::FromHex(0x4C956CFF), Color::FromHex(0xF4A300FF),
-                             Color::FromHex(0x1D70A2FF), kFlagRed};
-    for (int i = 0; i < 4; ++i) {
-        const float x = 0.2f + 0.2f * static_cast<float>(i);
-        painter.Fill(answers[i], [&](Vector2 p) {
-            return Box(p, Vector2(x, 0.88f), Vector2(0.08f, 0.07f), 0.03f);
-        });
-    }
-}
-
 // Pennants hanging from a sagging string, red and white in turn.
-void PaintBunting(Painter& painter) {
+void PaintBunting(SpritePainter& painter) {
     constexpr int kPennants = 8;
     auto stringAt = [](float x) { return 0.08f + 0.12f * std::sin(kPi * x); };
     for (int i = 0; i < kPennants; ++i) {
@@ -460,49 +242,76 @@ void PaintBunting(Painter& painter) {
 }
 
 // A pointer whose tip marks a spot below it: white inside, so the image's colour shows.
-void PaintArrowDown(Painter& painter) {
+void PaintArrowDown(SpritePainter& painter) {
     const std::vector<Vector2> outline = {{0.04f, 0.08f}, {0.96f, 0.08f}, {0.5f, 0.96f}};
     const std::vector<Vector2> inside = {{0.17f, 0.16f}, {0.83f, 0.16f}, {0.5f, 0.8f}};
     painter.Fill(kInk, [&](Vector2 p) { return Convex(p, outline); });
     painter.Fill(Color::white(), [&](Vector2 p) { return Convex(p, inside); });
 }
 
+struct NamedPicture {
+    std::string_view name;
+    SpriteArt::Picture picture;
+    int variant;
+};
+
+constexpr NamedPicture kNamedPictures[] = {
+    {"coin", SpriteArt::Picture::Coin, 1},
+    {"emoji/happy-1", SpriteArt::Picture::HappyFace, 1},
+    {"emoji/happy-2", SpriteArt::Picture::HappyFace, 2},
+    {"emoji/happy-3", SpriteArt::Picture::HappyFace, 3},
+    {"emoji/sad-1", SpriteArt::Picture::SadFace, 1},
+    {"emoji/sad-2", SpriteArt::Picture::SadFace, 2},
+    {"emoji/sad-3", SpriteArt::Picture::SadFace, 3},
+    {"SoundOn", SpriteArt::Picture::SoundOn, 1},
+    {"SoundOff", SpriteArt::Picture::SoundOff, 1},
+    {"VibrateOn", SpriteArt::Picture::VibrateOn, 1},
+    {"VibrateOff", SpriteArt::Picture::VibrateOff, 1},
+    {"bunting", SpriteArt::Picture::Bunting, 1},
+    {"arrow", SpriteArt::Picture::ArrowDown, 1},
+};
+
+// Every skin's thumbnail is named in this folder ("skins/batik"), painted in the skin's palette.
+constexpr std::string_view kSkinFolder = "skins/";
+
+const NamedPicture* Named(std::string_view name) {
+    for (const NamedPicture& named : kNamedPictures) {
+        if (named.name == name) return &named;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<SpriteArt::Picture> SpriteArt::PictureFor(std::string_view name) {
-    const std::string key = Normalized(name);
-    if (Has(key, "soundoff") || Has(key, "mute")) return Picture::SoundOff;
-    if (Has(key, "sound") || Has(key, "music")) return Picture::SoundOn;
-    if (Has(key, "vibrateoff") || Has(key, "vibrationoff")) return Picture::VibrateOff;
-    if (Has(key, "vibrat")) return Picture::VibrateOn;
-    if (Has(key, "happy")) return Picture::HappyFace;
-    if (Has(key, "sad")) return Picture::SadFace;
-    if (Has(key, "coin")) return Picture::Coin;
-    if (Has(key, "skin")) return Picture::SkinThumbnail;
-    if (Has(key, "bakiak")) return Picture::BakiakGame;
-    if (Has(key, "karung")) return Picture::BalapKarungGame;
-    if (Has(key, "botol")) return Picture::JarumBotolGame;
-    if (Has(key, "tebak") || Has(key, "ilmu")) return Picture::TebakIlmuGame;
-    if (Has(key, "bunting")) return Picture::Bunting;
-    if (Has(key, "arrow")) return Picture::ArrowDown;
+    if (const NamedPicture* named = Named(name)) return named->picture;
+    if (name.starts_with(kSkinFolder) && name.size() > kSkinFolder.size())
+        return Picture::SkinThumbnail;
     return std::nullopt;
 }
 
 std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int height,
                                           const SpritePalette& palette) {
+    if (width <= 0 || height <= 0) return std::nullopt;
     const std::optional<Picture> picture = PictureFor(name);
-    if (!picture || width <= 0 || height <= 0) return std::nullopt;
-    const std::string key = Normalized(name);
-    Painter painter(width, height);
+    const SpriteRegistry::Painting* registered = picture ? nullptr : SpriteRegistry::Find(name);
+    if (!picture && !registered) return std::nullopt;
+    SpritePainter painter(width, height);
+    if (registered) {
+        (*registered)(painter);
+        return painter.Take();
+    }
+    const NamedPicture* named = Named(name);
+    const int variant = named ? named->variant : 1;
     switch (*picture) {
         case Picture::Coin:
             PaintCoin(painter);
             break;
         case Picture::HappyFace:
-            PaintHappyFace(painter, Variant(key));
+            PaintHappyFace(painter, variant);
             break;
         case Picture::SadFace:
-            PaintSadFace(painter, Variant(key));
+            PaintSadFace(painter, variant);
             break;
         case Picture::SoundOn:
             PaintSound(painter, true);
@@ -517,19 +326,7 @@ std::optional<RgbaImage> SpriteArt::Paint(std::string_view name, int width, int 
             PaintVibrate(painter, false);
             break;
         case Picture::SkinThumbnail:
-            PaintSkinThumbnail(painter, key, palette);
-            break;
-        case Picture::BakiakGame:
-            PaintBakiakGame(painter);
-            break;
-        case Picture::BalapKarungGame:
-            PaintBalapKarungGame(painter);
-            break;
-        case Picture::JarumBotolGame:
-            PaintJarumBotolGame(painter);
-            break;
-        case Picture::TebakIlmuGame:
-            PaintTebakIlmuGame(painter);
+            PaintSkinThumbnail(painter, name, palette);
             break;
         case Picture::Bunting:
             PaintBunting(painter);

@@ -224,8 +224,8 @@ TEST_F(QuizFolderTest, TheSceneLeavesOutBadQuestionsWithOneLineEachAndAsksTheRes
     ASSERT_TRUE(h.engine.LoadScene(0));
     unsetenv("TAVORO_CONTENT_DIR");
     h.backend.RunFrame();
-    EXPECT_EQ(Manager().QuizList.size(), 1u);
-    EXPECT_EQ(Manager().CurrentQuiz().Question, "Ibu kota Jawa Barat?");
+    EXPECT_EQ(Manager().Rules().Bank().size(), 1u);
+    EXPECT_EQ(Manager().Rules().CurrentQuiz().Question, "Ibu kota Jawa Barat?");
     EXPECT_EQ(h.log.Count("Tebak Kata: left out quiz/bank.json: questions[1]: wrong answer 1 "
                           "repeats the right answer"),
               1);
@@ -238,7 +238,7 @@ TEST_F(QuizFolderTest, TheSceneWithoutAQuestionFolderSaysSoOnScreen) {
     ASSERT_TRUE(h.engine.LoadScene(0));
     unsetenv("TAVORO_CONTENT_DIR");
     h.backend.RunFrame();
-    EXPECT_EQ(TextUnder("InGameMenu", "QuestionText"), GameManager::kNoQuestionsText);
+    EXPECT_EQ(TextUnder("InGameMenu", "QuestionText"), QuizView::kNoQuestionsText);
     EXPECT_EQ(h.log.Count("the question bank is empty"), 1);
 }
 

@@ -91,10 +91,11 @@ class QuizSceneColorsTest : public QuizSceneTest {};
 // The right answer always rides on button 0, so a colour of its own would give it away.
 TEST_F(QuizSceneColorsTest, AnAnswerButtonsColourSaysNothingOfWhetherItIsRight) {
     Load(NumberedBank(4));
-    ASSERT_EQ(Manager().AnswerColors.size(), 4u);
-    for (const Color& color : Manager().AnswerColors) EXPECT_EQ(color, Manager().AnswerColors[0]);
-    EXPECT_EQ(Manager().CorrectAnswerColor, QuizColors::kRight);
-    EXPECT_EQ(Manager().WrongAnswerColor, QuizColors::kWrong);
+    ASSERT_EQ(Manager().View.AnswerColors.size(), 4u);
+    for (const Color& color : Manager().View.AnswerColors)
+        EXPECT_EQ(color, Manager().View.AnswerColors[0]);
+    EXPECT_EQ(Manager().View.CorrectAnswerColor, QuizColors::kRight);
+    EXPECT_EQ(Manager().View.WrongAnswerColor, QuizColors::kWrong);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ protected:
     // The questions of a whole quiz, in the order shown.
     std::vector<std::string> PlayQuestions() {
         std::vector<std::string> shown;
-        while (Manager().ShowedQuizCount() <= GameManager::kQuestionsPerQuiz) {
-            shown.push_back(Manager().CurrentQuiz().Question);
+        while (Manager().Rules().ShowedQuizCount() <= QuizRules::kQuestionsPerQuiz) {
+            shown.push_back(Manager().Rules().CurrentQuiz().Question);
             AnswerAndWait(false);
         }
         return shown;
@@ -27,7 +27,7 @@ TEST_F(QuizDrawTest, ABankOfOneQuestionShowsItTwentyTimes) {
     const std::vector<std::string> shown = PlayQuestions();
     EXPECT_EQ(shown, std::vector<std::string>(20, "Soal 0"));
     // The draw made in place of a 21st question, which shows the end screen, counts too.
-    EXPECT_EQ(Manager().ShowdQuestionIdx(), std::vector<int>(21, 0));
+    EXPECT_EQ(Manager().Rules().ShowdQuestionIdx(), std::vector<int>(21, 0));
     EXPECT_TRUE(Shown("EndMenu"));
 }
 
@@ -38,7 +38,7 @@ TEST_F(QuizDrawTest, ALargeBankRepeatsNoQuestionEarlyInAQuiz) {
         const std::vector<std::string> shown = PlayQuestions();
         const std::set<std::string> firstTen(shown.begin(), shown.begin() + 10);
         EXPECT_EQ(firstTen.size(), 10u) << "seed " << seed;
-        EXPECT_EQ(Manager().ShowdQuestionIdx().size(), 21u);
+        EXPECT_EQ(Manager().Rules().ShowdQuestionIdx().size(), 21u);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(QuizDrawTest, TheRightAnswerIsAlwaysOnButtonZeroWhosePlaceOnScreenChanges
     Load(NumberedBank(30));
     std::set<int> places;
     for (int question = 0; question < 20; ++question) {
-        EXPECT_EQ(LabelOf(0), Manager().CurrentQuiz().CorrectAnswer);
+        EXPECT_EQ(LabelOf(0), Manager().Rules().CurrentQuiz().CorrectAnswer);
         places.insert(AnswerButton(0).transform()->GetSiblingIndex());
         AnswerAndWait(false);
     }
@@ -94,15 +94,15 @@ TEST_F(QuizDrawTest, TheButtonsStandInTheirParentsChildOrderTopToBottom) {
 
 TEST_F(QuizDrawTest, AQuestionWithoutThreeWrongAnswersIsLeftOutWithOneLogLine) {
     Load({Quiz{"Pendek", "Benar", {"Salah"}}, Quiz{"Lengkap", "Benar", {"A", "B", "C"}}});
-    EXPECT_EQ(Manager().QuizList.size(), 1u);
-    EXPECT_EQ(Manager().CurrentQuiz().Question, "Lengkap");
+    EXPECT_EQ(Manager().Rules().Bank().size(), 1u);
+    EXPECT_EQ(Manager().Rules().CurrentQuiz().Question, "Lengkap");
     EXPECT_EQ(h.log.Count("is left out"), 1);
     EXPECT_TRUE(h.log.Contains("Pendek"));
 }
 
 TEST_F(QuizDrawTest, AnEmptyBankShowsAMessageAndNoAnswers) {
     Load({});
-    EXPECT_EQ(TextUnder("InGameMenu", "QuestionText"), GameManager::kNoQuestionsText);
+    EXPECT_EQ(TextUnder("InGameMenu", "QuestionText"), QuizView::kNoQuestionsText);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(AnswerButton(i).gameObject()->activeSelf());
     EXPECT_EQ(h.log.Count("the question bank is empty"), 1);
     RunSeconds(12.0f);

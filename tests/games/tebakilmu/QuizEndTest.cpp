@@ -32,11 +32,11 @@ TEST_F(QuizEndTest, TwentyRightAnswersFillTheBarInThreeSecondsAndGainFortyCoins)
     Load(NumberedBank(40));
     FinishQuiz([](int) { return true; });
     ASSERT_TRUE(Shown("EndMenu"));
-    EXPECT_EQ(Manager().EndLevelBar->fillAmount(), 0.0f);
+    EXPECT_EQ(Manager().View.EndLevelBar->fillAmount(), 0.0f);
     RunSeconds(1.5f);
-    EXPECT_NEAR(Manager().EndLevelBar->fillAmount(), 0.5f, 0.03f);
+    EXPECT_NEAR(Manager().View.EndLevelBar->fillAmount(), 0.5f, 0.03f);
     RunSeconds(1.6f);
-    EXPECT_EQ(Manager().EndLevelBar->fillAmount(), 1.0f);
+    EXPECT_EQ(Manager().View.EndLevelBar->fillAmount(), 1.0f);
     EXPECT_EQ(Data().CoinCount, 43);
     EXPECT_EQ(StoredRecord().CoinCount, 43);
     EXPECT_EQ(TextUnder("CoinIcon", "CoinLabel"), "43");
@@ -47,7 +47,7 @@ TEST_F(QuizEndTest, NoRightAnswerLeavesTheBarEmptyAndGainsNoCoins) {
     Load(NumberedBank(40));
     FinishQuiz([](int) { return false; });
     RunSeconds(3.5f);
-    EXPECT_EQ(Manager().EndLevelBar->fillAmount(), 0.0f);
+    EXPECT_EQ(Manager().View.EndLevelBar->fillAmount(), 0.0f);
     EXPECT_EQ(Data().CoinCount, 0);
     EXPECT_EQ(TextUnder("EndMenu", "EndScoreText"), "0");
 }
@@ -56,7 +56,7 @@ TEST_F(QuizEndTest, TheLastRightAnswersCoinLandsBeforeTheEndScreenAndIsCounted) 
     Load(NumberedBank(40));
     FinishQuiz([](int n) { return n == 20; });
     EXPECT_TRUE(Manager().CoinCollects().empty());
-    EXPECT_EQ(Manager().CollectedCoinCount(), 1);
+    EXPECT_EQ(Manager().Rules().CollectedCoinCount(), 1);
     EXPECT_EQ(TextUnder("EndMenu", "EndCoinText"), "1");
     EXPECT_EQ(StoredRecord().CoinCount, 2);
 }
@@ -66,10 +66,10 @@ TEST_F(QuizEndTest, ThePausedEndBarWaitsWhileCoinsStillLand) {
     FinishQuiz([](int) { return true; });
     Manager().Pause();
     RunSeconds(3.5f);
-    EXPECT_EQ(Manager().EndLevelBar->fillAmount(), 0.0f);
+    EXPECT_EQ(Manager().View.EndLevelBar->fillAmount(), 0.0f);
     Manager().Resume();
     RunSeconds(3.1f);
-    EXPECT_EQ(Manager().EndLevelBar->fillAmount(), 1.0f);
+    EXPECT_EQ(Manager().View.EndLevelBar->fillAmount(), 1.0f);
 }
 
 TEST_F(QuizEndTest, TheLeaderboardGetsTheBestScoreWhichIsTheRunningTotalOfAllQuizzes) {

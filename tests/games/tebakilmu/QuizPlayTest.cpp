@@ -22,7 +22,7 @@ TEST(QuizPointsTest, ARightAnswerIsWorthFiftyTimesTheTimeLeftBetweenEightAndFift
     const PointsCase cases[] = {{1.0f, 50}, {0.99f, 49}, {0.6f, 30}, {0.5f, 25},
                                 {0.17f, 8}, {0.16f, 8},  {0.0f, 8}};
     for (const PointsCase& c : cases) {
-        EXPECT_EQ(GameManager::PointsFor(c.countdownTime), c.points) << c.countdownTime;
+        EXPECT_EQ(QuizRules::PointsFor(c.countdownTime), c.points) << c.countdownTime;
     }
 }
 
@@ -30,7 +30,7 @@ class QuizPlayTest : public QuizSceneTest {};
 
 TEST_F(QuizPlayTest, TheFirstQuestionShowsItsCounterTextAndFourAnswers) {
     Load(NumberedBank(30));
-    const Quiz& quiz = Manager().CurrentQuiz();
+    const Quiz& quiz = Manager().Rules().CurrentQuiz();
     EXPECT_EQ(TextUnder("InGameMenu", "QuestionCount"), " 1 / 20");
     EXPECT_EQ(TextUnder("InGameMenu", "QuestionText"), quiz.Question);
     EXPECT_EQ(LabelOf(0), quiz.CorrectAnswer);
@@ -41,13 +41,13 @@ TEST_F(QuizPlayTest, TheFirstQuestionShowsItsCounterTextAndFourAnswers) {
     }
     EXPECT_FALSE(Shown("EndMenu"));
     // The first frame's tick has already taken its share of the ten seconds.
-    EXPECT_NEAR(Manager().CountdownTime(), 1.0f - kFrameTime / 10.0f, 1e-5f);
+    EXPECT_NEAR(Manager().Rules().CountdownTime(), 1.0f - kFrameTime / 10.0f, 1e-5f);
 }
 
 TEST_F(QuizPlayTest, TheCounterGivesOneDigitNumbersALeadingBlank) {
     Load(NumberedBank(30));
     std::vector<std::string> counters;
-    while (Manager().ShowedQuizCount() <= GameManager::kQuestionsPerQuiz) {
+    while (Manager().Rules().ShowedQuizCount() <= QuizRules::kQuestionsPerQuiz) {
         counters.push_back(TextUnder("InGameMenu", "QuestionCount"));
         AnswerAndWait(false);
     }
@@ -61,12 +61,12 @@ TEST_F(QuizPlayTest, TheCounterGivesOneDigitNumbersALeadingBlank) {
 TEST_F(QuizPlayTest, TheTimeBarRunsDownOverTenSecondsAndThenStays) {
     Load(NumberedBank(30));
     RunSeconds(5.0f);
-    EXPECT_NEAR(Manager().CountdownTime(), 0.5f, 0.01f);
-    EXPECT_NEAR(Manager().TimeBar->fillAmount(), Manager().CountdownTime(), 1e-6f);
+    EXPECT_NEAR(Manager().Rules().CountdownTime(), 0.5f, 0.01f);
+    EXPECT_NEAR(Manager().View.TimeBar->fillAmount(), Manager().Rules().CountdownTime(), 1e-6f);
     RunSeconds(6.0f);
-    EXPECT_EQ(Manager().CountdownTime(), 0.0f);
-    EXPECT_EQ(Manager().TimeBar->fillAmount(), 0.0f);
-    EXPECT_EQ(Manager().ShowedQuizCount(), 1);
+    EXPECT_EQ(Manager().Rules().CountdownTime(), 0.0f);
+    EXPECT_EQ(Manager().View.TimeBar->fillAmount(), 0.0f);
+    EXPECT_EQ(Manager().Rules().ShowedQuizCount(), 1);
     EXPECT_FALSE(Manager().Answering());
 }
 
@@ -79,7 +79,7 @@ TEST_F(QuizPlayTest, AnAnswerAtOnceScoresFortyNineAndOneAfterTheBarRanOutScoresE
     RunSeconds(10.5f);
     AnswerAndWait(true);
     EXPECT_EQ(Data().TebakKataMainScore, 157);
-    EXPECT_EQ(Manager().CorrectAnswerCount(), 2);
+    EXPECT_EQ(Manager().Rules().CorrectAnswerCount(), 2);
     EXPECT_EQ(StoredRecord().TebakKataMainScore, 157);
     EXPECT_EQ(StoredRecord().TebakKataBestScore, 157);
 }
@@ -93,14 +93,14 @@ TEST_F(QuizPlayTest, AWrongAnswerScoresNothingStartsNoCoinAndStillMovesOn) {
     EXPECT_EQ(TextUnder("AnswerStatusPanel", "StatusText"), "SALAH");
     RunSeconds(1.6f);
     EXPECT_EQ(Data().TebakKataMainScore, 0);
-    EXPECT_EQ(Manager().CorrectAnswerCount(), 0);
+    EXPECT_EQ(Manager().Rules().CorrectAnswerCount(), 0);
     EXPECT_EQ(TextUnder("InGameMenu", "QuestionCount"), " 2 / 20");
     EXPECT_EQ(Data().CoinCount, 0);
 }
 
 TEST_F(QuizPlayTest, TheFeedbackLastsOneAndAHalfSecondsAndIgnoresFurtherPresses) {
     Load(NumberedBank(30));
-    const std::string first = Manager().CurrentQuiz().Question;
+    const std::string first = Manager().Rules().CurrentQuiz().Question;
     AnswerRight();
     const int score = Data().TebakKataMainScore;
     for (int i = 0; i < 4; ++i) TapButton(i);
@@ -108,9 +108,9 @@ TEST_F(QuizPlayTest, TheFeedbackLastsOneAndAHalfSecondsAndIgnoresFurtherPresses)
     EXPECT_EQ(SoundsPlayed("CorrectAnswer") + SoundsPlayed("WrongAnswer"), 1);
     // 0.18 s have passed since the click: the release frame and the taps' eight frames.
     RunSeconds(1.2f);
-    EXPECT_EQ(Manager().CurrentQuiz().Question, first);
+    EXPECT_EQ(Manager().Rules().CurrentQuiz().Question, first);
     RunSeconds(0.2f);
-    EXPECT_NE(Manager().CurrentQuiz().Question, first);
+    EXPECT_NE(Manager().Rules().CurrentQuiz().Question, first);
     EXPECT_FALSE(Manager().Answering());
 }
 
@@ -122,8 +122,9 @@ struct VisibilityCase {
 TEST_F(QuizPlayTest, OnlyThePressedAndTheRightButtonStayVisibleInTheirColours) {
     for (const VisibilityCase c : {VisibilityCase{true, "BENAR"}, VisibilityCase{false, "SALAH"}}) {
         Load(NumberedBank(30));
-        const int pressed = ButtonShowing(c.right ? Manager().CurrentQuiz().CorrectAnswer
-                                                  : Manager().CurrentQuiz().WrongAnswers[1]);
+        const int pressed =
+            ButtonShowing(c.right ? Manager().Rules().CurrentQuiz().CorrectAnswer
+                                  : Manager().Rules().CurrentQuiz().WrongAnswers[1]);
         TapButton(pressed);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(FaceShown(i), i == 0 || i == pressed) << i;
@@ -155,7 +156,7 @@ TEST_F(QuizPlayTest, TheStatusPanelPopsUpOnlyWhileTheAnswerIsJudged) {
 TEST_F(QuizPlayTest, AnswersAreJudgedByTheirTextsSoAWrongOneEqualToTheRightOneCountsAsRight) {
     Load({Quiz{"Soal", "Sama", {"Sama", "Lain b", "Lain c"}}});
     TapButton(1);
-    EXPECT_EQ(Manager().CorrectAnswerCount(), 1);
+    EXPECT_EQ(Manager().Rules().CorrectAnswerCount(), 1);
     EXPECT_EQ(TextUnder("AnswerStatusPanel", "StatusText"), "BENAR");
     EXPECT_EQ(Data().TebakKataMainScore, 49);
 }
@@ -175,9 +176,9 @@ TEST_F(QuizPlayTest, TheScoreKeepsGrowingAcrossRestarts) {
     EXPECT_EQ(Data().TebakKataMainScore, 508);
     EXPECT_EQ(StoredRecord().TebakKataBestScore, 520);
     Manager().Restart();
-    EXPECT_EQ(Manager().ShowedQuizCount(), 1);
-    EXPECT_EQ(Manager().CorrectAnswerCount(), 0);
-    EXPECT_EQ(Manager().ShowdQuestionIdx().size(), 1u);
+    EXPECT_EQ(Manager().Rules().ShowedQuizCount(), 1);
+    EXPECT_EQ(Manager().Rules().CorrectAnswerCount(), 0);
+    EXPECT_EQ(Manager().Rules().ShowdQuestionIdx().size(), 1u);
     for (int i = 0; i < 4; ++i) answerLate();
     EXPECT_EQ(Data().TebakKataMainScore, 540);
     EXPECT_EQ(StoredRecord().TebakKataBestScore, 540);
@@ -189,45 +190,45 @@ TEST_F(QuizPlayTest, APauseStopsTheTimerButNeitherTheFeedbackNorTheCoins) {
     Load(NumberedBank(30));
     RunSeconds(1.0f);
     AnswerRight();
-    const std::string first = Manager().CurrentQuiz().Question;
+    const std::string first = Manager().Rules().CurrentQuiz().Question;
     Tap("PauseButton");
     EXPECT_TRUE(Manager().Paused());
     EXPECT_TRUE(Shown("PauseMenu"));
     RunSeconds(1.5f);
-    EXPECT_NE(Manager().CurrentQuiz().Question, first);
+    EXPECT_NE(Manager().Rules().CurrentQuiz().Question, first);
     EXPECT_EQ(Data().CoinCount, 12);
     EXPECT_EQ(TextUnder("CoinIcon", "CoinLabel"), "12");
-    const float frozen = Manager().CountdownTime();
+    const float frozen = Manager().Rules().CountdownTime();
     RunSeconds(2.0f);
-    EXPECT_EQ(Manager().CountdownTime(), frozen);
+    EXPECT_EQ(Manager().Rules().CountdownTime(), frozen);
     Tap("ResumeButton");
     EXPECT_FALSE(Manager().Paused());
     EXPECT_FALSE(Shown("PauseMenu"));
     RunSeconds(1.0f);
-    EXPECT_LT(Manager().CountdownTime(), frozen);
+    EXPECT_LT(Manager().Rules().CountdownTime(), frozen);
 }
 
 TEST_F(QuizPlayTest, ARightAnswerSendsACoinFromTheButtonThatLandsAsTwoCoinsOneSecondLater) {
     StoreRecord([](GameData& d) { d.CoinCount = 5; });
     Load(NumberedBank(30));
-    const int right = ButtonShowing(Manager().CurrentQuiz().CorrectAnswer);
+    const int right = ButtonShowing(Manager().Rules().CurrentQuiz().CorrectAnswer);
     const Vector3 from = AnswerButton(right).transform()->GetChild(0)->position();
     AnswerRight();
     ASSERT_EQ(Manager().CoinCollects().size(), 1u);
-    const CoinCollect& flight = Manager().CoinCollects()[0];
-    EXPECT_EQ(flight.StartPos, from);
-    EXPECT_EQ(flight.CoinCount, 2);
+    const ItemCollectUI& flight = Manager().CoinCollects()[0];
+    EXPECT_EQ(flight.StartPosition, from);
+    EXPECT_EQ(flight.TargetFollowTransform.Get(), Manager().View.CoinIcon->transform());
     EXPECT_EQ(TextUnder("CoinIcon", "CoinLabel"), "5");
     RunSeconds(0.5f);
     ASSERT_EQ(Manager().CoinCollects().size(), 1u);
-    EXPECT_NEAR(Manager().CoinCollects()[0].Coin->GetComponent<Image>()->color().a, 0.5f, 0.1f);
+    EXPECT_NEAR(Manager().CoinCollects()[0].Item->GetComponent<Image>()->color().a, 0.5f, 0.1f);
     RunSeconds(0.55f);
     EXPECT_TRUE(Manager().CoinCollects().empty());
     EXPECT_EQ(FindAnywhere("CoinCollect"), nullptr);
     EXPECT_EQ(Data().CoinCount, 7);
     EXPECT_EQ(StoredRecord().CoinCount, 7);
     EXPECT_EQ(TextUnder("CoinIcon", "CoinLabel"), "7");
-    EXPECT_EQ(Manager().CollectedCoinCount(), 1);
+    EXPECT_EQ(Manager().Rules().CollectedCoinCount(), 1);
 }
 
 TEST_F(QuizPlayTest, ASoundAndAVibrationMarkEachAnswerUnlessSwitchedOff) {

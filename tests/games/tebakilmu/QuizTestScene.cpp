@@ -52,7 +52,7 @@ GameManager& QuizSceneTest::Manager() const {
 }
 
 Button& QuizSceneTest::AnswerButton(int index) const {
-    return *Manager().AnswerButtons[static_cast<std::size_t>(index)];
+    return *Manager().View.AnswerButtons[static_cast<std::size_t>(index)];
 }
 
 std::string QuizSceneTest::LabelOf(int index) const {
@@ -70,7 +70,7 @@ Color QuizSceneTest::FaceColor(int index) const {
 }
 
 int QuizSceneTest::ButtonShowing(const std::string& answer) const {
-    for (int i = 0; i < static_cast<int>(Manager().AnswerButtons.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(Manager().View.AnswerButtons.size()); ++i) {
         if (LabelOf(i) == answer) return i;
     }
     return -1;
@@ -89,11 +89,11 @@ void QuizSceneTest::TapButton(int index) {
 }
 
 void QuizSceneTest::AnswerRight() {
-    TapButton(ButtonShowing(Manager().CurrentQuiz().CorrectAnswer));
+    TapButton(ButtonShowing(Manager().Rules().CurrentQuiz().CorrectAnswer));
 }
 
 void QuizSceneTest::AnswerWrong() {
-    TapButton(ButtonShowing(Manager().CurrentQuiz().WrongAnswers[0]));
+    TapButton(ButtonShowing(Manager().Rules().CurrentQuiz().WrongAnswers[0]));
 }
 
 void QuizSceneTest::AnswerAndWait(bool right) {
@@ -102,8 +102,8 @@ void QuizSceneTest::AnswerAndWait(bool right) {
 }
 
 void QuizSceneTest::FinishQuiz(const std::function<bool(int)>& right) {
-    while (Manager().ShowedQuizCount() <= GameManager::kQuestionsPerQuiz) {
-        AnswerAndWait(right(Manager().ShowedQuizCount()));
+    while (Manager().Rules().ShowedQuizCount() <= QuizRules::kQuestionsPerQuiz) {
+        AnswerAndWait(right(Manager().Rules().ShowedQuizCount()));
     }
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "platform/backend/gl/SpriteArt.h"
+#include "platform/ui/SpritePainter.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/SpriteShapes.h"
 
 namespace {
 
@@ -14,30 +17,52 @@ struct NameCase {
     std::optional<Picture> picture;
 };
 
-TEST(SpriteArtTest, NamesAreMatchedLooselyAndUnknownOnesHaveNoPicture) {
+// Shared pictures answer to their exact names only: a name that merely contains one
+// ("game/coinrush" holds "coin") is no coin.
+TEST(SpriteArtTest, SharedPicturesAreNamedExactlyAndOtherNamesHaveNone) {
     const NameCase cases[] = {
         {"coin", Picture::Coin},
-        {"Coin", Picture::Coin},
         {"emoji/happy-2", Picture::HappyFace},
-        {"Happy3", Picture::HappyFace},
         {"emoji/sad-1", Picture::SadFace},
         {"SoundOn", Picture::SoundOn},
-        {"sound_off", Picture::SoundOff},
+        {"SoundOff", Picture::SoundOff},
         {"VibrateOn", Picture::VibrateOn},
         {"VibrateOff", Picture::VibrateOff},
         {"skins/merah-putih", Picture::SkinThumbnail},
-        {"game/bakiak", Picture::BakiakGame},
-        {"game/balapkarung", Picture::BalapKarungGame},
-        {"game/jarumbotol", Picture::JarumBotolGame},
-        {"game/tebakilmu", Picture::TebakIlmuGame},
         {"bunting", Picture::Bunting},
         {"arrow", Picture::ArrowDown},
-        {"pointer-arrow", Picture::ArrowDown},
+        {"Coin", std::nullopt},
+        {"game/coinrush", std::nullopt},
+        {"game/soundboard", std::nullopt},
+        {"game/skinswap", std::nullopt},
+        {"myskins/a", std::nullopt},
+        {"skins/", std::nullopt},
+        {"pointer-arrow", std::nullopt},
+        {"emoji/happy-4", std::nullopt},
         {"panel", std::nullopt},
         {"", std::nullopt},
     };
     for (const NameCase& c : cases) EXPECT_EQ(SpriteArt::PictureFor(c.name), c.picture) << c.name;
     EXPECT_FALSE(SpriteArt::Paint("panel", 32, 32));
+    EXPECT_FALSE(SpriteArt::Paint("game/coinrush", 32, 32));
+}
+
+// A name registered by the game above the engine is painted by its own painting, exactly at that
+// name, until it is taken away.
+TEST(SpriteArtTest, ARegisteredNameIsPaintedByItsPainting) {
+    const Color green = Color::FromHex(0x2E9E5BFFu);
+    SpriteRegistry::Register("game/coinrush", [green](SpritePainter& painter) {
+        painter.Fill(green, [](Vector2 p) {
+            return SpriteShapes::Box(p, {0.5f, 0.5f}, {0.5f, 0.5f});
+        });
+    });
+    const auto painted = SpriteArt::Paint("game/coinrush", 16, 16);
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->At(8, 8)[1], 0x9E) << "green, not a coin's gold";
+    EXPECT_EQ(painted->At(8, 8)[3], 255);
+    EXPECT_FALSE(SpriteArt::Paint("game/coinrus", 16, 16));
+    SpriteRegistry::Register("game/coinrush", nullptr);
+    EXPECT_FALSE(SpriteArt::Paint("game/coinrush", 16, 16));
 }
 
 std::string Pixels(const char* name) {
@@ -57,25 +82,10 @@ TEST(SpriteArtTest, ACoinIsARoundGoldPictureWithClearCorners) {
 }
 
 TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
-    const char* names[] = {"coin",
-                           "happy1",
-                           "happy2",
-                           "happy3",
-                           "sad1",
-                           "sad2",
-                           "sad3",
-                           "SoundOn",
-                           "SoundOff",
-                           "VibrateOn",
-                           "VibrateOff",
-                           "skins/a",
-                           "skins/batik",
-                           "game/bakiak",
-                           "game/balapkarung",
-                           "game/jarumbotol",
-                           "game/tebakilmu",
-                           "bunting",
-                           "arrow"};
+    const char* names[] = {"coin",        "emoji/happy-1", "emoji/happy-2", "emoji/happy-3",
+                           "emoji/sad-1", "emoji/sad-2",   "emoji/sad-3",   "SoundOn",
+                           "SoundOff",    "VibrateOn",     "VibrateOff",    "skins/a",
+                           "skins/batik", "bunting",       "arrow"};
 
     std::set<std::string> seen;
     for (const char* name : names) {
@@ -83,7 +93,6 @@ TEST(SpriteArtTest, EveryPictureAndVariantLooksDifferent) {
         ASSERT_FALSE(pixels.empty()) << name;
         EXPECT_TRUE(seen.insert(pixels).second) << name << " looks like another picture";
     }
-    EXPECT_EQ(Pixels("emoji/happy-2"), Pixels("Happy2"));
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "platform/storage/PersistentFolder.h"
+
+void PersistentFolder::Load(std::function<void()> ready) {
+    ready();
+}
