@@ -20,6 +20,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/Service.h"
 #include "platform/ui/Text.h"
+#include "presentation/ShowOnScreen.h"
 #include "services/AdManager.h"
 #include "services/QelAnalytics.h"
 
@@ -28,16 +29,6 @@ namespace Tavoro::JarumBotol {
 namespace {
 
 constexpr float kEndSequenceDelay = 1.0f;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void ShowNumber(const std::vector<Ref<Text>>& labels, int value) {
-    for (const Ref<Text>& label : labels) {
-        if (label) label->SetText(std::to_string(value));
-    }
-}
 
 }  // namespace
 
@@ -214,8 +205,8 @@ void LevelManager::TakeBestScore() {
 
 void LevelManager::ShowEndScores() {
     GameData& data = *GameData::Main;
-    ShowNumber(MainScoreText, data.JarumBotolMainScore);
-    ShowNumber(BestScoreText, data.JarumBotolBestScore);
+    ShowOnLabels(MainScoreText, std::to_string(data.JarumBotolMainScore));
+    ShowOnLabels(BestScoreText, std::to_string(data.JarumBotolBestScore));
 }
 
 void LevelManager::ShowOnly(const Ref<GameObject>& menu) {
