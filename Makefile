@@ -12,6 +12,11 @@ DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=
 deps:
 	@bash tools/install-deps.sh
 
+# What the web build and its browser test need besides the desktop's packages.
+.PHONY: deps-web
+deps-web:
+	@bash tools/install-deps.sh web
+
 # The test targets build with warnings as errors; `make play` keeps what the folder was set up with.
 WERROR ?=
 WERROR_FLAG = $(if $(WERROR),-DTAVORO_WERROR=$(WERROR))

@@ -9,6 +9,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
 #include "presentation/ItemCollectUI.h"
+#include "presentation/RunnerRecord.h"
 
 class Camera;
 class GameObject;
@@ -77,15 +78,8 @@ public:
     void SaveBeforeLeaving();
 
 protected:
-    // The save record's fields of one runner, in the shared record.
-    struct Record {
-        int& LevelIdx;
-        int& LastLevelIdx;
-        std::vector<int>& PlayedLevelIdx;
-        bool& Tutorial;
-        int& MainScore;
-        int& BestScore;
-    };
+    // The save record's fields of this runner, in the shared record.
+    using Record = RunnerRecord;
     virtual Record GameRecord() const = 0;
     // How the log lines name the game ("Balap Karung"), and how the analytics do ("balapkarung").
     virtual std::string_view GameName() const = 0;

@@ -20,6 +20,8 @@ AdsVideoData ReadEntry(const ContentNode& node) {
     entry.tracking_link = TextOr(node["tracking_link"], "");
     entry.name = TextOr(node["name"], "");
     entry.bundle_id = TextOr(node["bundle_id"], "");
+    entry.colors = node["colors"].OptionalList<Color>(
+        AdsVideoData::kMaxColors, [](const ContentNode& color) { return color.HexColor(); });
     return entry;
 }
 

@@ -16,7 +16,9 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/ContainedPath.h"
 #include "platform/storage/ContentReader.h"
+#include "platform/ui/Texture2D.h"
 #include "services/NetworkSettings.h"
+#include "services/PromoStill.h"
 
 namespace {
 
@@ -67,7 +69,11 @@ std::optional<std::filesystem::path> CPManager::CachePath(const AdsVideoData& Da
 
 void CPManager::Start() {
     AtomicFile::RemovePartialFiles(CacheFolder());
-    CopyBuiltInVideos();
+    if (VideoPlayer::ClipsInThisBuild()) {
+        CopyBuiltInVideos();
+    } else {
+        Log::Info("cross-promotion: this build plays no clips; each game shows on a still");
+    }
     // The fetch sends its request and waits, so the steps below run before any answer.
     DownloadJson();
     StartCoroutine(ILoadVideos());
@@ -145,7 +151,8 @@ void CPManager::DownloadVideo(AdsVideoData Data) {
 }
 
 Routine CPManager::IDownloadVideo(AdsVideoData Data) {
-    if (DownloadedVideo > MaximumDownloadPerSession) co_return;
+    // A clip nothing can play is not worth the player's storage.
+    if (DownloadedVideo > MaximumDownloadPerSession || !VideoPlayer::ClipsInThisBuild()) co_return;
     const std::optional<std::filesystem::path> path = CachePath(Data);
     if (!path) {
         Log::Info("Refused Video Path, Id:" + Id(Data) + " (" + Data.file_path + ")");
@@ -212,6 +219,10 @@ void CPManager::ShowAds(AdsVideoData Data) {
 Routine CPManager::IShowAds(AdsVideoData Data) {
     if (NativeAdsPanel) NativeAdsPanel->SetActive(false);
     co_await WaitUntil([this] { return !LoadingVideos; });
+    if (!VideoPlayer::CanPlay()) {
+        ShowStill(Data);
+        co_return;
+    }
     const std::optional<std::filesystem::path> path = CachePath(Data);
     if (!path || !IsFile(*path)) {
         OnAdNotShowed.Invoke(&Data);
@@ -223,10 +234,29 @@ Routine CPManager::IShowAds(AdsVideoData Data) {
         Log::Info("Failed To Show Video, Id:" + Id(Data) + " Error:" + AdsVideoPlayer->error());
         co_return;
     }
+    Showed(Data, "Video");
+}
+
+// Without a clip player the game is shown all the same, on a still of its own.
+void CPManager::ShowStill(const AdsVideoData& Data) {
+    if (AdsVideoPlayer && AdsVideoPlayer->targetImage) {
+        if (!Still) Still = std::make_shared<Texture2D>();
+        PromoStill::Paint(Data, *Still);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "still";
+        sprite->width = Still->width();
+        sprite->height = Still->height();
+        sprite->texture = Still;
+        AdsVideoPlayer->targetImage->SetSprite(std::move(sprite));
+    }
+    Showed(Data, "Still");
+}
+
+void CPManager::Showed(const AdsVideoData& Data, const char* shownAs) {
     if (AdsVideoGameName) AdsVideoGameName->SetText(Data.name);
     CurrentActiveAds = Data;
     OnAdShowed.Invoke(&Data);
-    Log::Info(Data.name + "'s Video Showed Succesfully, Id:" + Id(Data));
+    Log::Info(Data.name + "'s " + shownAs + " Showed Succesfully, Id:" + Id(Data));
     if (NativeAdsPanel) NativeAdsPanel->SetActive(true);
     ReportCustomEvent("Cross Promotion Show", Data);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture2D.h"
 #include "platform/video/VideoPlayer.h"
 #include "services/AdsEvent.h"
 #include "services/AdsJsonData.h"
@@ -15,7 +17,9 @@
 // Runs the cross-promotion panel: fetches the catalogue of promoted games when it starts
 // (falling back to the built-in copy), keeps each game's video in the cache folder, shows a
 // game picked at random every 15 seconds of game time with its video under its name, and opens
-// its tracking link or store page when the panel is clicked.
+// its tracking link or store page when the panel is clicked. Where no clip plays (in a page, or
+// without the video module) each game shows on a still painted from its colours, and no clip is
+// copied or downloaded in a build that never plays one.
 //
 // The cache folder is "promo-videos" in the data folder. A file there is only ever complete:
 // downloads land under a temporary name and are renamed once whole, and leftovers of an
@@ -77,10 +81,15 @@ private:
     // The catalogue of a fetched text, else of the built-in one, else an empty one.
     AdsJsonData ParseCatalogue(const std::string& text, bool fetched) const;
     void CopyBuiltInVideos() const;
+    void ShowStill(const AdsVideoData& Data);
+    // The panel shows the game now: its name, the event, the log line, the analytics event.
+    void Showed(const AdsVideoData& Data, const char* shownAs);
     void OpenClickedGame(const AdsVideoData& Data) const;
 
     float AdsShowTime = 0.0f;
     bool LoadingVideos = false;
     std::optional<AdsVideoData> CurrentActiveAds;
     int DownloadedVideo = 0;
+    // The picture of the game shown without a clip player.
+    std::shared_ptr<Texture2D> Still;
 };

@@ -1,7 +1,6 @@
 #include "shop/SkinCatalogue.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <system_error>
@@ -143,33 +142,12 @@ Template MeshTemplate(std::string name, std::vector<SkinnedMeshRenderer::Part> p
     });
 }
 
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text.front() != '#') return std::nullopt;
-    const std::string_view digits = text.substr(1);
-    std::uint32_t value = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (digits.size() == 6) value = (value << 8) | 0xffu;
-    return Color::FromHex(value);
-}
-
 // More skins than a shop could ever show is no catalogue of ours.
 constexpr std::size_t kMaxSkins = 200;
 constexpr int kHighestPrice = 1000000;
 
-Color ReadColor(const ContentNode& node) {
-    if (node.Present() && node.json().is_string()) {
-        if (auto color = ParseHexColor(node.json().get_ref<const std::string&>())) return *color;
-    }
-    node.Problem("must be a colour like \"#RRGGBB\"");
-    return {};
-}
-
 Color ReadOptionalColor(const ContentNode& node, const Color& absent) {
-    return node.Present() ? ReadColor(node) : absent;
+    return node.Present() ? node.HexColor() : absent;
 }
 
 struct HeadwearName {
@@ -204,8 +182,8 @@ SkinDefinition ReadSkin(const ContentNode& node) {
     SkinDefinition skin;
     skin.name = node["name"].Text(1, 32);
     skin.price = node["price"].Integer(0, kHighestPrice);
-    skin.outfitColor = ReadColor(node["outfitColor"]);
-    skin.bodyColor = ReadColor(node["bodyColor"]);
+    skin.outfitColor = node["outfitColor"].HexColor();
+    skin.bodyColor = node["bodyColor"].HexColor();
     skin.thumbnail = node["thumbnail"].Text(1, 128);
     skin.trousersColor = ReadOptionalColor(node["trousersColor"], Color::clear());
     skin.headwear = ReadHeadwear(node["headwear"]);

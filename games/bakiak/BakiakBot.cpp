@@ -1,6 +1,6 @@
 #include "games/bakiak/BakiakBot.h"
 
-#include "core/GameData.h"
+#include "games/bakiak/BakiakRecord.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/MainObstacle.h"
 #include "games/bakiak/Player.h"
@@ -51,12 +51,12 @@ void BakiakBot::Play() {
 
 std::string BakiakBot::LevelEndLine(bool won) const {
     const LevelManager* level = FindObjectOfType<LevelManager>();
-    const GameData& data = *GameData::Main;
+    const BakiakRecord record = BakiakRecord::Shared();
     const std::size_t people = level->MainPlayer ? level->MainPlayer->GetBodies().size() : 0;
-    return "bakiak level " + std::to_string(data.BakiakLevelIdx) + ": " + (won ? "won" : "lost") +
+    return "bakiak level " + std::to_string(record.LevelIdx()) + ": " + (won ? "won" : "lost") +
            ", " + std::to_string(people) + " people, " + std::to_string(level->CollectedCoin) +
-           " coins, score " + std::to_string(data.BakiakMainScore) + ", best " +
-           std::to_string(data.BakiakBestScore);
+           " coins, score " + std::to_string(record.MainScore()) + ", best " +
+           std::to_string(record.BestScore());
 }
 
 void BakiakBot::Steer(const Player& player) {

@@ -6,6 +6,7 @@
 #include "core/RandomPick.h"
 #include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
+#include "games/bakiak/BakiakRecord.h"
 #include "games/bakiak/GameManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/engine/GameObject.h"
@@ -56,16 +57,15 @@ void LevelManager::Generate(bool NewLevel) {
 
 void LevelManager::Restart(bool NewGame) {
     if (NewGame) {
-        GameData::Main->BakiakLevelIdx = SaturatingAdd(GameData::Main->BakiakLevelIdx, 1);
+        int& level = BakiakRecord::Shared().LevelIdx();
+        level = SaturatingAdd(level, 1);
     }
     Generate(NewGame);
     GameData::Save();
 }
 
 LevelManager::Record LevelManager::GameRecord() const {
-    GameData& data = *GameData::Main;
-    return {data.BakiakLevelIdx, data.BakiakLastLevelIdx, data.BakiakPlayedLevelIdx,
-            data.BakiakTutorial, data.BakiakMainScore,    data.BakiakBestScore};
+    return BakiakRecord::Shared().Runner();
 }
 
 void LevelManager::ReplacePlaceholders() {
@@ -94,7 +94,8 @@ void LevelManager::FollowEmojiHead() {
 
 void LevelManager::CollectScore(int Score, const Vector3& Position) {
     FloatText("+" + std::to_string(Score), std::nullopt, Position);
-    GameData::Main->BakiakMainScore = SaturatingAdd(GameData::Main->BakiakMainScore, Score);
+    int& score = BakiakRecord::Shared().MainScore();
+    score = SaturatingAdd(score, Score);
     GameData::Save();
 }
 
@@ -155,7 +156,7 @@ std::string LevelManager::CoinsText() const {
 
 void LevelManager::ReportBest() const {
     if (auto* services = Service<GameServices>::Get()) {
-        services->ReportScore(GameData::Main->BakiakBestScore, kLeaderboard);
+        services->ReportScore(BakiakRecord::Shared().BestScore(), kLeaderboard);
     }
 }
 
@@ -177,7 +178,7 @@ Routine LevelManager::iSetWin() {
 Routine LevelManager::iSetGameOver() {
     co_await WaitForSeconds{kEndSequenceDelay};
     SettleScores(CoinsText());
-    GameData::Main->BakiakMainScore = 0;
+    BakiakRecord::Shared().MainScore() = 0;
     ShowBestScore();
     QelManager::AdManager::showInterstitials();
     // The panel may show a new best; the board shows the same.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "games/balapkarung/BalapKarungRecord.h"
 #include "games/balapkarung/LevelManager.h"
 #include "games/balapkarung/Player.h"
 #include "platform/engine/GameObject.h"
@@ -52,13 +52,13 @@ void BalapKarungBot::Play() {
 
 std::string BalapKarungBot::LevelEndLine(bool won) const {
     const LevelManager* level = FindObjectOfType<LevelManager>();
-    const GameData& data = *GameData::Main;
+    const BalapKarungRecord record = BalapKarungRecord::Shared();
     const Player* racer = level->MainPlayer.Get();
     const std::string order = won && racer ? FinishOrder(*racer) : "gave up";
-    return "balapkarung level " + std::to_string(data.BalapKarungLevelIdx) + ": " +
+    return "balapkarung level " + std::to_string(record.LevelIdx()) + ": " +
            (won ? "won" : "lost") + ", " + order + ", " + std::to_string(level->CollectedCoin) +
-           " coins, score " + std::to_string(data.BalapKarungMainScore) + ", best " +
-           std::to_string(data.BalapKarungBestScore);
+           " coins, score " + std::to_string(record.MainScore()) + ", best " +
+           std::to_string(record.BestScore());
 }
 
 void BalapKarungBot::StartRace(const Player& racer) {

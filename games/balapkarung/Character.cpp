@@ -6,6 +6,7 @@
 #include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "core/Vibration.h"
+#include "games/balapkarung/BalapKarungRecord.h"
 #include "games/balapkarung/BricksMaker.h"
 #include "games/balapkarung/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -132,9 +133,8 @@ void Character::CrossFinishLine() {
     if (auto* rig = FindObjectOfType<CameraController>()) rig->TargetOffset = rig->WinOffset;
     if (LManager) LManager->SetWin();
     if (GameData::Main) {
-        GameData::Main->BalapKarungMainScore =
-            SaturatingAdd(GameData::Main->BalapKarungMainScore,
-                          static_cast<int>(std::trunc(transform()->position().z)));
+        int& score = BalapKarungRecord::Shared().MainScore();
+        score = SaturatingAdd(score, static_cast<int>(std::trunc(transform()->position().z)));
     }
     Vibration::Vibrate();
 }

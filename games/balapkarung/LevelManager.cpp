@@ -4,6 +4,7 @@
 #include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "games/balapkarung/AI.h"
+#include "games/balapkarung/BalapKarungRecord.h"
 #include "games/balapkarung/GameManager.h"
 #include "games/balapkarung/Player.h"
 #include "platform/engine/GameObject.h"
@@ -36,16 +37,15 @@ void LevelManager::Generate(bool NewLevel) {
 
 void LevelManager::Restart(bool NewGame) {
     if (NewGame) {
-        GameData::Main->BalapKarungLevelIdx = SaturatingAdd(GameData::Main->BalapKarungLevelIdx, 1);
+        int& level = BalapKarungRecord::Shared().LevelIdx();
+        level = SaturatingAdd(level, 1);
     }
     Generate(NewGame);
     GameData::Save();
 }
 
 LevelManager::Record LevelManager::GameRecord() const {
-    GameData& data = *GameData::Main;
-    return {data.BalapKarungLevelIdx, data.BalapKarungLastLevelIdx, data.BalapKarungPlayedLevelIdx,
-            data.BalapKarungTutorial, data.BalapKarungMainScore,    data.BalapKarungBestScore};
+    return BalapKarungRecord::Shared().Runner();
 }
 
 // The player first, so the camera follows it; each racer sets itself up as it is made.
@@ -72,7 +72,7 @@ Routine LevelManager::iSetWin() {
     ShowBestScore();
     QelManager::AdManager::showInterstitials();
     if (auto* services = Service<GameServices>::Get()) {
-        services->ReportScore(GameData::Main->BalapKarungBestScore, kLeaderboard);
+        services->ReportScore(BalapKarungRecord::Shared().BestScore(), kLeaderboard);
     }
     ShowOnly(WinMenu);
     GameData::Save();
@@ -84,7 +84,7 @@ Routine LevelManager::iSetWin() {
 Routine LevelManager::iSetGameOver() {
     co_await WaitForSeconds{kEndSequenceDelay};
     SettleScores(CoinLabel(CollectedCoin));
-    GameData::Main->BalapKarungMainScore = 0;
+    BalapKarungRecord::Shared().MainScore() = 0;
     ShowBestScore();
     QelManager::AdManager::showInterstitials();
     ShowOnly(GameOverMenu);

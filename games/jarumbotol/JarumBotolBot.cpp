@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameData.h"
 #include "games/jarumbotol/AI.h"
+#include "games/jarumbotol/JarumBotolRecord.h"
 #include "games/jarumbotol/LevelManager.h"
 #include "games/jarumbotol/Player.h"
 #include "platform/engine/GameObject.h"
@@ -70,11 +70,11 @@ void JarumBotolBot::ReportMatchEnd(bool won) {
     for (const AI* opponent : FindObjectsOfType<AI>()) {
         bestOpponent = std::max(bestOpponent, opponent->Score);
     }
-    const GameData& data = *GameData::Main;
+    const JarumBotolRecord record = JarumBotolRecord::Shared();
     Report("jarumbotol match " + std::to_string(matches_) + ": " + (won ? "won" : "lost") + ", " +
            std::to_string(ownHits) + " hits, best opponent " + std::to_string(bestOpponent) +
-           " hits, next match " + std::to_string(static_cast<int>(data.JarumBotolDuration)) +
-           " s, best " + std::to_string(data.JarumBotolBestScore));
+           " hits, next match " + std::to_string(static_cast<int>(record.Duration())) +
+           " s, best " + std::to_string(record.BestScore()));
 }
 
 void JarumBotolBot::StartMatch(const LevelManager& level) {

@@ -1,5 +1,6 @@
 #include "games/jarumbotol/LevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "core/SoundPlayer.h"
 #include "games/jarumbotol/Character.h"
 #include "games/jarumbotol/GameManager.h"
+#include "games/jarumbotol/JarumBotolRecord.h"
 #include "games/jarumbotol/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -109,7 +111,7 @@ void LevelManager::Restart() {
 }
 
 float LevelManager::MatchDuration() {
-    float& duration = GameData::Main->JarumBotolDuration;
+    float& duration = JarumBotolRecord::Shared().Duration();
     if (std::isfinite(duration) && duration >= kShortestMatch && duration <= kLongestMatch) {
         return duration;
     }
@@ -130,13 +132,12 @@ void LevelManager::SetWin() {
     StopAllLanes();
     ReportMatchEnd(true);
     QelManager::AdManager::showInterstitials();
-    GameData& data = *GameData::Main;
-    data.JarumBotolDuration =
-        Mathf::Clamp(data.JarumBotolDuration + kWinLengthens, kShortestMatch, kLongestMatch);
+    float& duration = JarumBotolRecord::Shared().Duration();
+    duration = Mathf::Clamp(duration + kWinLengthens, kShortestMatch, kLongestMatch);
     GameData::Save();
     // The leaderboard keeps the length of the next match, in whole seconds.
     if (auto* services = Service<GameServices>::Get()) {
-        services->ReportScore(static_cast<std::int64_t>(data.JarumBotolDuration), kLeaderboard);
+        services->ReportScore(static_cast<std::int64_t>(duration), kLeaderboard);
     }
 }
 
@@ -150,7 +151,7 @@ void LevelManager::SetGameOver() {
 }
 
 std::string LevelManager::AnalyticsLevel() const {
-    return "jarumbotol " + std::to_string(static_cast<int>(GameData::Main->JarumBotolDuration)) +
+    return "jarumbotol " + std::to_string(static_cast<int>(JarumBotolRecord::Shared().Duration())) +
            "s";
 }
 
@@ -188,7 +189,7 @@ Routine LevelManager::iSetGameOver() {
     co_await WaitForSeconds{kEndSequenceDelay};
     TakeBestScore();
     // The hits of a lost match count toward the best score, but the panel shows 0.
-    GameData::Main->JarumBotolMainScore = 0;
+    JarumBotolRecord::Shared().MainScore() = 0;
     ShowEndScores();
     ShowOnly(GameOverMenu);
     GameData::Save();
@@ -197,16 +198,14 @@ Routine LevelManager::iSetGameOver() {
 }
 
 void LevelManager::TakeBestScore() {
-    GameData& data = *GameData::Main;
-    if (data.JarumBotolBestScore < data.JarumBotolMainScore) {
-        data.JarumBotolBestScore = data.JarumBotolMainScore;
-    }
+    const JarumBotolRecord record = JarumBotolRecord::Shared();
+    record.BestScore() = std::max(record.BestScore(), record.MainScore());
 }
 
 void LevelManager::ShowEndScores() {
-    GameData& data = *GameData::Main;
-    ShowOnLabels(MainScoreText, std::to_string(data.JarumBotolMainScore));
-    ShowOnLabels(BestScoreText, std::to_string(data.JarumBotolBestScore));
+    const JarumBotolRecord record = JarumBotolRecord::Shared();
+    ShowOnLabels(MainScoreText, std::to_string(record.MainScore()));
+    ShowOnLabels(BestScoreText, std::to_string(record.BestScore()));
 }
 
 void LevelManager::ShowOnly(const Ref<GameObject>& menu) {

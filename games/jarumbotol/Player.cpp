@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "games/jarumbotol/AI.h"
+#include "games/jarumbotol/JarumBotolRecord.h"
 #include "games/jarumbotol/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -21,7 +22,7 @@ void Player::Update() {
     const bool tapped = Input::PointerDown() && !IsPointerOverUIElement();
     if (Moving && IsPlaying && tapped) {
         Drop();
-        if (GameData::Main) GameData::Main->JarumBotolMainScore = Score;
+        if (GameData::Main) JarumBotolRecord::Shared().MainScore() = Score;
     }
     // The tap that starts a match never drops as well: the drop above needed IsPlaying.
     if (!IsPlaying && tapped) BeginPlay();

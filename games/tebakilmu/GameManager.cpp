@@ -1,10 +1,13 @@
 #include "games/tebakilmu/GameManager.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "core/Vibration.h"
 #include "core/Wallet.h"
+#include "games/tebakilmu/TebakIlmuRecord.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -103,8 +106,8 @@ void GameManager::Answer(const std::string& answer, GameObject* Btn) {
 Routine GameManager::IAnswer(std::string answer, Ref<GameObject> Btn) {
     const Verdict verdict = rules_.Judge(answer);
     if (verdict.right) {
-        GameData::Main->TebakKataMainScore =
-            SaturatingAdd(GameData::Main->TebakKataMainScore, verdict.points);
+        int& score = TebakIlmuRecord::Shared().MainScore();
+        score = SaturatingAdd(score, verdict.points);
         Transform* mark =
             Btn && Btn->transform()->childCount() > 0 ? Btn->transform()->GetChild(0) : nullptr;
         BurstSpawnCoin(mark ? mark->position() : Vector3::zero(), 1);
@@ -126,23 +129,21 @@ void GameManager::LandCoin() {
 }
 
 void GameManager::RaiseBestScore() {
-    GameData& data = *GameData::Main;
-    if (data.TebakKataBestScore < data.TebakKataMainScore) {
-        data.TebakKataBestScore = data.TebakKataMainScore;
-    }
+    const TebakIlmuRecord record = TebakIlmuRecord::Shared();
+    record.BestScore() = std::max(record.BestScore(), record.MainScore());
 }
 
 void GameManager::ShowEndMenu() {
     RaiseBestScore();
     GameData::Save();
-    const GameData& data = *GameData::Main;
-    View.ShowEnd({rules_.CorrectAnswerCount(), data.TebakKataMainScore, data.TebakKataBestScore,
+    const TebakIlmuRecord record = TebakIlmuRecord::Shared();
+    View.ShowEnd({rules_.CorrectAnswerCount(), record.MainScore(), record.BestScore(),
                   rules_.CollectedCoinCount()});
     QelManager::QelAnalytics::LevelEnd(kAnalyticsLevel);
-    QelManager::QelAnalytics::PostScore(kAnalyticsLevel, std::to_string(data.TebakKataMainScore));
+    QelManager::QelAnalytics::PostScore(kAnalyticsLevel, std::to_string(record.MainScore()));
     QelManager::AdManager::showInterstitials();
     if (auto* services = Service<GameServices>::Get()) {
-        services->ReportScore(data.TebakKataBestScore, kLeaderboard);
+        services->ReportScore(record.BestScore(), kLeaderboard);
     }
     SoundPlayer::Play(SoundType::Win);
 }

@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "core/GameData.h"
 #include "games/tebakilmu/GameManager.h"
+#include "games/tebakilmu/TebakIlmuRecord.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -62,7 +62,7 @@ void TebakIlmuBot::BeforeFrame() {
 void TebakIlmuBot::OnQuestion(const GameManager& manager) {
     if (manager.Rules().ShowedQuizCount() != question_) {
         question_ = manager.Rules().ShowedQuizCount();
-        if (question_ == 1) scoreAtStart_ = GameData::Main->TebakKataMainScore;
+        if (question_ == 1) scoreAtStart_ = TebakIlmuRecord::Shared().MainScore();
         const float thought = kShortestThought + (kLongestThought - kShortestThought) *
                                                      static_cast<float>(Draw(1001)) / 1000.0f;
         answerAt_ = Time::unscaledTimeAsDouble() + thought;
@@ -109,13 +109,13 @@ void TebakIlmuBot::OnEndScreen(const GameManager& manager) {
 
 void TebakIlmuBot::ReportQuizEnd(const GameManager& manager) {
     ++quizzes_;
-    const GameData& data = *GameData::Main;
+    const TebakIlmuRecord record = TebakIlmuRecord::Shared();
     const int right = manager.Rules().CorrectAnswerCount();
     Report("tebakilmu quiz " + std::to_string(quizzes_) + ": " + std::to_string(right) + " of " +
            std::to_string(QuizRules::kQuestionsPerQuiz) + " right, " +
-           std::to_string(data.TebakKataMainScore - scoreAtStart_) + " points, score " +
-           std::to_string(data.TebakKataMainScore) + ", best " +
-           std::to_string(data.TebakKataBestScore) + ", " +
+           std::to_string(record.MainScore() - scoreAtStart_) + " points, score " +
+           std::to_string(record.MainScore()) + ", best " + std::to_string(record.BestScore()) +
+           ", " +
            std::to_string(manager.Rules().CollectedCoinCount() * GameManager::kCoinsPerFlight) +
            " coins");
 }

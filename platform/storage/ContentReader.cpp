@@ -1,5 +1,6 @@
 #include "platform/storage/ContentReader.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -135,6 +136,23 @@ std::string ContentNode::OneOf(std::span<const std::string_view> allowed) const 
         choices += (choices.empty() ? "" : ", ") + std::string(choice);
     }
     Problem("must be one of " + choices);
+    return {};
+}
+
+Color ContentNode::HexColor() const {
+    if (json_ && json_->is_string()) {
+        const std::string& text = json_->get_ref<const std::string&>();
+        const std::string_view digits =
+            std::string_view(text).substr(std::min<std::size_t>(1, text.size()));
+        std::uint32_t value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (text.starts_with('#') && (digits.size() == 6 || digits.size() == 8) &&
+            error == std::errc() && end == digits.data() + digits.size()) {
+            return Color::FromHex(digits.size() == 6 ? (value << 8) | 0xffu : value);
+        }
+    }
+    Problem("must be a colour like \"#RRGGBB\"");
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/storage/Json.h"
 
 // Reads a shipped data file (levels, skins, the quiz bank, the promotion catalogue, settings)
@@ -50,6 +51,8 @@ public:
     bool Boolean(bool fallback = false) const;
     // Lengths are in bytes of UTF-8.
     std::string Text(std::size_t minLength = 1, std::size_t maxLength = 256) const;
+    // A colour written "#RRGGBB" or "#RRGGBBAA"; anything else gives a clear colour.
+    Color HexColor() const;
     // One of allowed, or "must be one of a, b, c" and an empty text.
     std::string OneOf(std::span<const std::string_view> allowed) const;
     // Absent is no problem for these.

@@ -12,6 +12,14 @@ bool VideoPlayer::CanPlay() {
     return VideoModule::Open() != nullptr;
 }
 
+bool VideoPlayer::ClipsInThisBuild() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool VideoPlayer::SetUrl(const std::filesystem::path& file) {
     url_ = file;
     frames_ = 0;

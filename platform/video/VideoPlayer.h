@@ -24,9 +24,11 @@ public:
 
     VideoPlayer();
 
-    // Whether this build can play clips at all: false in a page, or when the video module is
-    // missing (said once in the log).
+    // Whether clips play here: false in a page, or when the video module is missing (said once
+    // in the log). Opens the module when it was not open.
     static bool CanPlay();
+    // Whether this build ever plays clips (false in a page), without opening anything.
+    static bool ClipsInThisBuild();
 
     // Opens the file and puts its first frame on the image. A file that does not decode (or
     // whose frames pass the limits) shows nothing, returns false, and error() says why.

@@ -5,6 +5,10 @@
 #include <fstream>
 
 #include "core/GameData.h"
+#include "games/bakiak/BakiakRecord.h"
+#include "games/balapkarung/BalapKarungRecord.h"
+#include "games/jarumbotol/JarumBotolRecord.h"
+#include "games/tebakilmu/TebakIlmuRecord.h"
 #include "platform/fakes/SqliteSpaceLimit.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
@@ -91,6 +95,73 @@ TEST_F(GameDataTest, SaveThenLoadInANewRecordGivesTheSameValues) {
     GameData::Load();
     EXPECT_NE(first.get(), GameData::Main.get());
     EXPECT_EQ(*second, Played());
+}
+
+// Records as players' devices hold them: a stored text is read and written back byte for byte,
+// so no change to the record's code may rewrite what is already stored.
+const char* const kStoredTexts[] = {
+    R"({"BakiakLevelIdx":1,"BakiakLastLevelIdx":-1,"BakiakPlayedLevelIdx":[],)"
+    R"("BalapKarungLevelIdx":1,"BalapKarungLastLevelIdx":-1,"BalapKarungPlayedLevelIdx":[],)"
+    R"("CoinCount":0,"UnlockedSkins":[],"CurrentSkinIdx":0,"JarumBotolDuration":30.0,)"
+    R"("BakiakMainScore":0,"BakiakBestScore":0,"TebakKataMainScore":0,"TebakKataBestScore":0,)"
+    R"("JarumBotolMainScore":0,"JarumBotolBestScore":0,"BalapKarungMainScore":0,)"
+    R"("BalapKarungBestScore":0,"BakiakTutorial":false,"BalapKarungTutorial":false,)"
+    R"("UseSound":true,"UseVibrate":true})",
+    R"({"BakiakLevelIdx":12,"BakiakLastLevelIdx":3,"BakiakPlayedLevelIdx":[3,1],)"
+    R"("BalapKarungLevelIdx":4,"BalapKarungLastLevelIdx":0,"BalapKarungPlayedLevelIdx":[0],)"
+    R"("CoinCount":1234,"UnlockedSkins":[0,2,5],"CurrentSkinIdx":5,"JarumBotolDuration":37.5,)"
+    R"("BakiakMainScore":80,"BakiakBestScore":95,"TebakKataMainScore":7,"TebakKataBestScore":19,)"
+    R"("JarumBotolMainScore":3,"JarumBotolBestScore":9,"BalapKarungMainScore":40,)"
+    R"("BalapKarungBestScore":60,"BakiakTutorial":true,"BalapKarungTutorial":true,)"
+    R"("UseSound":false,"UseVibrate":false})",
+};
+
+TEST_F(GameDataTest, AStoredRecordReadsAndWritesBackByteForByte) {
+    for (const char* text : kStoredTexts) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(PreferencesStore::Main().SetString(GameData::kStoreKey, text));
+        GameData::Create(true);
+        GameData::Load();
+        GameData::Save();
+        EXPECT_EQ(Stored(), text);
+    }
+    EXPECT_EQ(Played().ToJsonText(), kStoredTexts[1]);
+    EXPECT_TRUE(harness.log.Lines().empty());
+}
+
+// Each game writes its fields through its own view of the record: played through the views,
+// the stored text is the one a player's device holds, every field in its place.
+TEST_F(GameDataTest, EveryGamesViewWritesItsOwnStoredFields) {
+    GameData data;
+    data.CoinCount = 1234;
+    data.UnlockedSkins = {0, 2, 5};
+    data.CurrentSkinIdx = 5;
+    data.UseSound = false;
+    data.UseVibrate = false;
+    struct RunnerPlay {
+        RunnerRecord view;
+        int level, last;
+        std::vector<int> played;
+        int score, best;
+    };
+    for (const RunnerPlay& play :
+         {RunnerPlay{Tavoro::Bakiak::BakiakRecord(data).Runner(), 12, 3, {3, 1}, 80, 95},
+          RunnerPlay{Tavoro::BalapKarung::BalapKarungRecord(data).Runner(), 4, 0, {0}, 40, 60}}) {
+        play.view.LevelIdx = play.level;
+        play.view.LastLevelIdx = play.last;
+        play.view.PlayedLevelIdx = play.played;
+        play.view.Tutorial = true;
+        play.view.MainScore = play.score;
+        play.view.BestScore = play.best;
+    }
+    const Tavoro::JarumBotol::JarumBotolRecord match(data);
+    match.Duration() = 37.5f;
+    match.MainScore() = 3;
+    match.BestScore() = 9;
+    const Tavoro::TebakIlmu::TebakIlmuRecord quiz(data);
+    quiz.MainScore() = 7;
+    quiz.BestScore() = 19;
+    EXPECT_EQ(data.ToJsonText(), kStoredTexts[1]);
 }
 
 TEST_F(GameDataTest, SaveAndLoadWithoutASharedRecordDoNothing) {

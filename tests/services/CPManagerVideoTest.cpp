@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/engine/ModuleLoader.h"
 #include "platform/engine/Time.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/ContentFolder.h"
 #include "platform/video/VideoModule.h"
 #include "services/NetworkSettings.h"
+#include "services/PromoStill.h"
 #include "tests/services/CPManagerFixture.h"
 #include "tests/support/ScopedModuleFolder.h"
 
@@ -164,26 +166,48 @@ TEST_F(CPManagerVideoTest, AMissingOrBrokenFileHidesThePanelAndKeepsTheGameShown
     EXPECT_EQ(manager->currentActiveAds()->id, 10);
 }
 
-TEST_F(CPManagerVideoTest, WithoutTheVideoModuleNoGameIsShownAndThePanelStaysHidden) {
+// The distinct colours of a picture: a real still has many, an empty box one.
+std::size_t DistinctColours(const Texture2D& picture) {
+    std::set<std::uint32_t> colours;
+    const std::vector<std::uint8_t>& p = picture.pixels();
+    for (std::size_t i = 0; i + 3 < p.size(); i += 4)
+        colours.insert(p[i] << 24 | p[i + 1] << 16 | p[i + 2] << 8 | p[i + 3]);
+    return colours.size();
+}
+
+TEST_F(CPManagerVideoTest, WithoutTheVideoModuleTheGameShowsWithItsNameOnAStill) {
     const TempFolder empty;
     const ScopedModuleFolder missing(VideoModule::Loader(), empty.path());
-    const AdsVideoData entry = Entry(10, ServerBase());
-    Cache(entry);
-    RunPass({entry});
+    AdsVideoData entry = Entry(10, ServerBase());
+    entry.colors = {Color::FromHex(0x1D70A2FFu), Color::FromHex(0xD6BE96FFu)};
+    RunPass({});
     events.clear();
     h.analytics.Clear();
+    // No clip is cached: a still needs none.
     Show(entry);
-    EXPECT_EQ(events, (std::vector<std::string>{"NotShowed:10"}));
-    EXPECT_FALSE(panel->activeSelf());
-    EXPECT_FALSE(manager->currentActiveAds());
-    EXPECT_TRUE(
-        h.log.Contains("Failed To Show Video, Id:10 Error:the clip player is not available ("));
-    // The rotation goes on trying, with no further word from the loader.
-    RunSeconds(CPManager::kShowSeconds * 2 + 0.5f);
-    EXPECT_EQ(events.back(), "NotShowed:10");
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(events, (std::vector<std::string>{"Showed:10"}));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(name->text(), "Game 10");
+    ASSERT_TRUE(manager->currentActiveAds());
+    EXPECT_EQ(manager->currentActiveAds()->id, 10);
+    const auto& sprite = player->targetImage->sprite();
+    ASSERT_TRUE(sprite && sprite->texture);
+    EXPECT_EQ(sprite->width, PromoStill::kWidth);
+    EXPECT_EQ(sprite->height, PromoStill::kHeight);
+    EXPECT_GT(DistinctColours(*sprite->texture), 20u);
+    EXPECT_TRUE(h.log.Contains("Game 10's Still Showed Succesfully, Id:10"));
     EXPECT_EQ(h.log.Count("video: the clip player is not available ("), 1);
-    EXPECT_TRUE(h.analytics.Events().empty());
+    EXPECT_EQ(h.analytics.Events(),
+              (std::vector<FakeAnalytics::Event>{
+                  {Form::Custom, "Cross Promotion Show", {{"Game 10", "1"}}}}));
+    // The next game replaces the picture; a click opens the game shown.
+    const std::uint64_t shownVersion = sprite->texture->version();
+    Show(Entry(11, ServerBase()));
+    EXPECT_EQ(name->text(), "Game 11");
+    EXPECT_GT(player->targetImage->sprite()->texture->version(), shownVersion);
+    manager->TriggerClickAds();
+    EXPECT_TRUE(h.log.Contains("Ads Clicked, Id:11"));
+    EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(CPManagerVideoTest, AnInterruptedDownloadLeavesNoFileAndLeftoversGoAtStart) {

@@ -1,0 +1,131 @@
+#include "services/PromoStill.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/SpritePainter.h"
+#include "platform/ui/SpriteShapes.h"
+#include "platform/ui/Texture2D.h"
+
+namespace {
+
+using namespace SpriteShapes;
+
+// Picture units are square: y runs 0 to 1 down the still, x 0 to kAspect across it.
+constexpr float kAspect = static_cast<float>(PromoStill::kWidth) / PromoStill::kHeight;
+
+const Color kRed = Color::FromHex(0xC8102EFFu);
+const Color kWhite = Color::FromHex(0xFAFAFAFFu);
+const Color kDark = Color::FromHex(0x2D2D3CFFu);
+
+struct Palette {
+    Color main, second, accent;
+};
+
+constexpr std::array<std::uint32_t, 18> kNamePalettes = {
+    0x8D5524FFu, 0x6AA84FFFu, 0xC8102EFFu,  // wood, grass, red
+    0x1D70A2FFu, 0xD6BE96FFu, 0xF4A300FFu,  // sea, sand, sun
+    0x4C956CFFu, 0xF2E8CFFFu, 0xC8102EFFu,  // leaf, rice paper, red
+    0x7B3F00FFu, 0xE9C46AFFu, 0x2E7D32FFu,  // batik, gold, green
+    0x22223BFFu, 0x9A8C98FFu, 0xF4A300FFu,  // night, dusk, lantern
+    0xE07A9AFFu, 0x87CEEBFFu, 0x3D2B1FFFu,  // kebaya, sky, bark
+};
+
+std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+Palette PaletteOf(const AdsVideoData& game) {
+    if (game.colors.empty()) {
+        const std::size_t first = (NameHash(game.name) % (kNamePalettes.size() / 3)) * 3;
+        return {Color::FromHex(kNamePalettes[first]), Color::FromHex(kNamePalettes[first + 1]),
+                Color::FromHex(kNamePalettes[first + 2])};
+    }
+    const Color main = game.colors[0];
+    const Color second =
+        game.colors.size() > 1 ? game.colors[1] : Color::Lerp(main, Color::white(), 0.6f);
+    const Color accent = game.colors.size() > 2 ? game.colors[2] : kRed;
+    return {main, second, accent};
+}
+
+// Fills a shape given in square picture units.
+template <class Distance>
+void Fill(SpritePainter& painter, const Color& color, Distance distance) {
+    painter.Fill(color, [&](Vector2 p) { return distance(Vector2(p.x * kAspect, p.y)); });
+}
+
+void Sky(SpritePainter& painter, const Palette& palette) {
+    constexpr int kBands = 6;
+    for (int band = 0; band < kBands; ++band) {
+        const float top = static_cast<float>(band) / kBands * 0.8f;
+        const Color color = Color::Lerp(palette.second, kWhite, 0.25f + 0.1f * band);
+        Fill(painter, color, [=](Vector2 p) {
+            return Box(p, {kAspect / 2, top + 0.4f}, {kAspect / 2 + 0.1f, 0.4f});
+        });
+    }
+}
+
+void Bunting(SpritePainter& painter) {
+    Fill(painter, kDark, [](Vector2 p) {
+        return Segment(p, {-0.1f, 0.08f}, {kAspect + 0.1f, 0.08f}, 0.012f);
+    });
+    int pennant = 0;
+    for (float x = 0.04f; x < kAspect; x += 0.14f, ++pennant) {
+        const std::vector<Vector2> corners = {
+            {x, 0.085f}, {x + 0.11f, 0.085f}, {x + 0.055f, 0.19f}};
+        Fill(painter, pennant % 2 == 0 ? kRed : kWhite,
+             [&](Vector2 p) { return Convex(p, corners); });
+    }
+}
+
+void Land(SpritePainter& painter, const Palette& palette) {
+    const Color far = Color::Lerp(palette.main, kWhite, 0.35f);
+    Fill(painter, far, [](Vector2 p) { return Circle(p, {0.45f, 1.25f}, 0.65f); });
+    Fill(painter, palette.main, [](Vector2 p) { return Circle(p, {1.35f, 1.3f}, 0.7f); });
+    const Color ground = Color::Lerp(palette.main, kDark, 0.3f);
+    Fill(painter, ground, [](Vector2 p) { return Box(p, {kAspect / 2, 0.93f}, {kAspect, 0.08f}); });
+}
+
+// A flag on its pole, and the game's round badge with a star of its accent.
+void Emblems(SpritePainter& painter, const Palette& palette) {
+    Fill(painter, kDark, [](Vector2 p) {
+        return Segment(p, {1.52f, 0.3f}, {1.52f, 0.88f}, 0.018f);
+    });
+    Fill(painter, kRed, [](Vector2 p) { return Box(p, {1.62f, 0.35f}, {0.1f, 0.045f}); });
+    Fill(painter, kWhite, [](Vector2 p) { return Box(p, {1.62f, 0.44f}, {0.1f, 0.045f}); });
+    const Vector2 centre(0.62f, 0.5f);
+    Fill(painter, kWhite, [=](Vector2 p) { return Circle(p, centre, 0.25f); });
+    Fill(painter, palette.accent, [=](Vector2 p) { return Ring(p, centre, 0.22f, 0.04f); });
+    std::vector<Vector2> star;
+    for (int i = 0; i < 5; ++i) {
+        const float angle = -kPi / 2 + i * 2 * kPi / 5;
+        star.push_back({centre.x + 0.14f * std::cos(angle), centre.y + 0.14f * std::sin(angle)});
+    }
+    // The star as two of its triangles and its centre, each convex.
+    const Color starColor = palette.main;
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<Vector2> spike = {star[i], star[(i + 2) % 5], centre};
+        Fill(painter, starColor, [&](Vector2 p) { return Convex(p, spike); });
+    }
+}
+
+}  // namespace
+
+void PromoStill::Paint(const AdsVideoData& game, Texture2D& out) {
+    const Palette palette = PaletteOf(game);
+    SpritePainter painter(kWidth, kHeight);
+    Sky(painter, palette);
+    Bunting(painter);
+    Land(painter, palette);
+    Emblems(painter, palette);
+    const RgbaImage image = painter.Take();
+    out.Resize(kWidth, kHeight);
+    std::copy(image.pixels.begin(), image.pixels.end(), out.pixels().begin());
+    out.Apply();
+}
