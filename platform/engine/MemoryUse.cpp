@@ -6,6 +6,20 @@
 #include <cstdio>
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// A page's allocator keeps the older form of the call, and its whole memory is the wasm heap.
+MemoryUse MemoryUse::Now() {
+    MemoryUse use;
+    const struct mallinfo info = mallinfo();
+    use.heapBytes = static_cast<std::size_t>(info.uordblks) + static_cast<std::size_t>(info.hblkhd);
+    use.residentBytes = emscripten_get_heap_size();
+    return use;
+}
+#else
 MemoryUse MemoryUse::Now() {
     MemoryUse use;
     const struct mallinfo2 info = mallinfo2();
@@ -17,6 +31,7 @@ MemoryUse MemoryUse::Now() {
     }
     return use;
 }
+#endif
 
 std::string Megabytes(std::size_t bytes) {
     char text[32];
