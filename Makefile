@@ -102,8 +102,11 @@ web:
 	    -DTAVORO_WEB_DEPS=$(WEB_DEPS) >/dev/null; \
 	  cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# Every tracked C++ file as the project's .clang-format lays it out.
+# Every tracked C++ file keeps the layering rules the include roots cannot see (no relative
+# include, no outside header beyond platform/ and tools/), and is laid out as the project's
+# .clang-format says.
 format-check: deps
+	@python3 tools/check-layers.py
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "CountedAllocations.h"
+#include "bench/CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/balapkarung/AI.h"
 #include "games/balapkarung/BricksMaker.h"

@@ -1,6 +1,7 @@
 #include "platform/engine/MemoryUse.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +29,11 @@ MemoryUse MemoryUse::Now() {
     std::size_t pages = 0, resident = 0;
     if (statm >> pages >> resident) {
         use.residentBytes = resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+    rusage usage{};
+    // Linux counts the peak in KiB.
+    if (getrusage(RUSAGE_SELF, &usage) == 0) {
+        use.peakResidentBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
     }
     return use;
 }

@@ -1,4 +1,4 @@
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 #include "games/bakiak/scene/BakiakScene.h"
 #include "platform/engine/World.h"
