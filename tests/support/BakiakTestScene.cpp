@@ -1,7 +1,6 @@
 #include "tests/support/BakiakTestScene.h"
 
 #include "games/bakiak/scene/BakiakScene.h"
-#include "platform/engine/World.h"
 
 namespace Tavoro::Bakiak {
 
@@ -15,34 +14,11 @@ LevelData PlainLevel(const std::string& name, float finishZ) {
 }
 
 LevelSet StaticOnly(std::vector<LevelData> levels) {
-    LevelSet set;
-    set.staticLevels = std::move(levels);
-    set.repeatableLevels = {PlainLevel("R0", 40.0f), PlainLevel("R1", 40.0f)};
-    return set;
+    return StaticLevelsFirst(std::move(levels), PlainLevel);
 }
 
 void BakiakSceneTest::Load(const LevelSet& levels) {
-    if (!firstPlay) StoreRecord([](GameData& d) { d.BakiakTutorial = true; });
-    h.engine.scenes().SetSceneList({{"Bakiak", [levels] { BuildBakiakScene(levels); }}});
-    ASSERT_TRUE(h.engine.LoadScene(0));
-    ASSERT_NE(Level(), nullptr);
-    ASSERT_NE(Line(), nullptr);
-}
-
-LevelManager* BakiakSceneTest::Level() const {
-    return FindObjectOfType<LevelManager>();
-}
-
-Player* BakiakSceneTest::Line() const {
-    LevelManager* level = Level();
-    return level ? level->MainPlayer.Get() : nullptr;
-}
-
-Vector2 BakiakSceneTest::StartRun() {
-    const Vector2 at = ScreenCentreOf("PlayArea");
-    Press(at);
-    h.backend.RunFrame();
-    return at;
+    LoadRunner("Bakiak", BuildBakiakScene, levels, &GameData::BakiakTutorial);
 }
 
 }  // namespace Tavoro::Bakiak
