@@ -103,8 +103,9 @@ async function launch(chromium, profile) {
 }
 
 // Runs in the page before its own script: the time of every console line, and the main loop's
-// own time per animation frame (the engine's frame and the GL calls it issues, not the browser's
-// drawing, which happens after the callback returns).
+// own time per animation frame: the whole callback, and the part before its first WebGL call,
+// which is the engine's frame (input, physics, the games' updates) without the drawing. The
+// browser draws after the callback returns, so neither holds SwiftShader's own work.
 function instrumentPage() {
   window.__tavoro = { lines: [], frames: [] };
   for (const level of ['log', 'info', 'warn', 'error']) {
@@ -114,14 +115,34 @@ function instrumentPage() {
       call(...args);
     };
   }
+  let firstCall = null;
+  let inFrame = false;
+  for (const context of [window.WebGL2RenderingContext, window.WebGLRenderingContext]) {
+    if (!context) continue;
+    for (const name of Object.getOwnPropertyNames(context.prototype)) {
+      const descriptor = Object.getOwnPropertyDescriptor(context.prototype, name);
+      if (name === 'constructor' || typeof descriptor.value !== 'function') continue;
+      const original = descriptor.value;
+      context.prototype[name] = function (...args) {
+        if (inFrame && firstCall === null) firstCall = performance.now();
+        return original.apply(this, args);
+      };
+    }
+  }
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
+    firstCall = null;
+    inFrame = true;
     try {
       callback(time);
     } finally {
-      const frames = window.__tavoro.frames;
-      if (frames.length < 200_000) frames.push(performance.now() - start);
+      inFrame = false;
+      const end = performance.now();
+      const record = window.__tavoro;
+      if (record.frames.length < 200_000) {
+        record.frames.push([start, end - start, (firstCall ?? end) - start]);
+      }
     }
   });
 }
@@ -363,12 +384,19 @@ async function tourByTouch(browser, base, screens, figures) {
 function frameFigures(frames) {
   // The first second holds the start-up: the settled frames are what a player feels.
   const settled = frames.slice(60);
-  const sum = settled.reduce((a, b) => a + b, 0);
+  const whole = settled.map(([, total]) => total);
+  const engine = settled.map(([, , beforeDrawing]) => beforeDrawing);
+  const mean = (values) => values.reduce((a, b) => a + b, 0) / Math.max(values.length, 1);
+  const span = settled.length > 1 ? (settled[settled.length - 1][0] - settled[0][0]) / 1000 : 0;
   return {
     frames: settled.length,
-    medianMs: round(percentile(settled, 0.5)),
-    p95Ms: round(percentile(settled, 0.95)),
-    meanMs: round(sum / Math.max(settled.length, 1)),
+    framesPerSecond: span > 0 ? round((settled.length - 1) / span) : null,
+    engineMeanMs: round(mean(engine)),
+    engineMedianMs: round(percentile(engine, 0.5)),
+    engineP95Ms: round(percentile(engine, 0.95)),
+    wholeMeanMs: round(mean(whole)),
+    wholeMedianMs: round(percentile(whole, 0.5)),
+    wholeP95Ms: round(percentile(whole, 0.95)),
   };
 }
 
