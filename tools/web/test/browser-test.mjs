@@ -30,6 +30,9 @@ const TURN_THE_PHONE = /putar/i;
 
 class TestFailure extends Error {}
 
+// Where a failing step leaves a picture of what the page showed.
+let screensFolder = '.';
+
 function fail(message) {
   throw new TestFailure(message);
 }
@@ -226,6 +229,7 @@ class GamePage {
       const state = await this.probe('');
       if (state && state.scene === scene) return;
       if (Date.now() > deadline) {
+        await this.page.screenshot({ path: join(screensFolder, `failed-${this.name}.png`) });
         fail(`${this.name}: scene ${scene} did not open within ${timeout / 1000} s (on ${state ? state.sceneName : 'nothing'})`);
       }
       await sleep(100);
@@ -248,7 +252,10 @@ class GamePage {
         const fy = (element.y + element.height / 2) / state.screen.height;
         return { x: canvas.left + fx * canvas.width, y: canvas.top + (1 - fy) * canvas.height };
       }
-      if (Date.now() > deadline) fail(`${this.name}: no "${name}" on the screen (scene ${state ? state.sceneName : '?'})`);
+      if (Date.now() > deadline) {
+        await this.page.screenshot({ path: join(screensFolder, `failed-${this.name}.png`) });
+        fail(`${this.name}: no "${name}" on the screen (scene ${state ? state.sceneName : '?'})`);
+      }
       await sleep(100);
     }
   }
@@ -322,9 +329,15 @@ async function shoot(page, screens, file, what) {
   await page.screenshot(screens, file);
 }
 
+// A game's start screen has its own "Beranda"; during play it is on the pause panel.
 async function backToHub(page) {
-  await page.tap('PauseButton');
-  await page.tap('PauseHomeButton');
+  const home = await page.probe('HomeButton');
+  if (home && home.element && home.element.width > 0) {
+    await page.tap('HomeButton');
+  } else {
+    await page.tap('PauseButton');
+    await page.tap('PauseHomeButton');
+  }
   await page.waitForScene(SCENE.hub);
 }
 
@@ -340,6 +353,7 @@ async function tourByTouch(browser, base, screens, figures) {
   await page.waitForScene(SCENE.hub);
   await sleep(1000);
   await shoot(page, screens, '02-hub.png', 'the hub');
+  figures.uprightHub = await cardRects(page);
 
   await page.tap('BakiakButton');
   await page.waitForScene(SCENE.bakiak);
@@ -351,34 +365,68 @@ async function tourByTouch(browser, base, screens, figures) {
   await shoot(page, screens, '04-balapkarung.png', 'Balap Karung');
   await backToHub(page);
 
-  await page.tap('JarumBotolButton');
-  await page.waitForScene(SCENE.jarumBotol);
-  await sleep(500);
-  const upright = await page.page.evaluate(() => document.body.innerText);
-  if (!TURN_THE_PHONE.test(upright)) fail('Paku Botol in portrait: no message to turn the phone');
-  await page.screenshot(screens, '05-pakubotol-portrait.png');
-  await page.page.setViewport(PHONE_TURNED);
-  await sleep(1000);
-  const turned = await page.page.evaluate(() => {
-    const visible = [...document.body.querySelectorAll('*')].filter((e) => e.offsetParent !== null);
-    return visible.map((e) => e.innerText || '').join('\n');
-  });
-  if (TURN_THE_PHONE.test(turned)) fail('Paku Botol in landscape: the message to turn the phone stays');
-  await shoot(page, screens, '06-pakubotol.png', 'Paku Botol in landscape');
-  await backToHub(page);
-  await page.page.setViewport(PHONE);
-  await sleep(1000);
-
   await page.tap('TebakIlmuButton');
   await page.waitForScene(SCENE.tebakIlmu);
-  await shoot(page, screens, '07-tebakkata.png', 'Tebak Kata');
+  await shoot(page, screens, '05-tebakkata.png', 'Tebak Kata');
   await backToHub(page);
 
   await page.tap('ShopButton');
   await page.waitForScene(SCENE.shop);
-  await shoot(page, screens, '08-shop.png', 'the shop');
+  await shoot(page, screens, '06-shop.png', 'the shop');
   page.checkProblems();
   await page.page.close();
+}
+
+// Paku Botol is played with the phone turned: upright, the page asks for that, and the hub the
+// player comes back to is upright again once the phone is.
+async function turnThePhone(browser, base, screens, uprightHub) {
+  const page = await GamePage.open(browser, base, 'turned');
+  await page.go(`?scene=${SCENE.hub}`);
+  await page.tap('JarumBotolButton');
+  await page.waitForScene(SCENE.jarumBotol);
+  await sleep(500);
+  if (!TURN_THE_PHONE.test(await visibleText(page))) fail('Paku Botol upright: no message to turn the phone');
+  await page.screenshot(screens, '07-pakubotol-upright.png');
+  await page.page.setViewport(PHONE_TURNED);
+  await sleep(1000);
+  if (TURN_THE_PHONE.test(await visibleText(page))) fail('Paku Botol turned: the message to turn the phone stays');
+  await shoot(page, screens, '08-pakubotol.png', 'Paku Botol turned');
+  await backToHub(page);
+  await page.page.setViewport(PHONE);
+  await sleep(1000);
+  await shoot(page, screens, '09-hub-turned-back.png', 'the hub after Paku Botol');
+  const turnedBack = await cardRects(page);
+  for (const [card, rect] of Object.entries(uprightHub)) {
+    const now = turnedBack[card];
+    const same = now && ['x', 'y', 'width', 'height'].every((k) => Math.abs(now[k] - rect[k]) < 1);
+    if (!same) fail(`the hub after Paku Botol, phone upright again: ${card} is not where the upright hub has it (${describe(now)} against ${describe(rect)})`);
+  }
+  await page.tap('TebakIlmuButton');
+  await page.waitForScene(SCENE.tebakIlmu);
+  page.checkProblems();
+  await page.page.close();
+}
+
+const CARDS = ['BakiakButton', 'BalapKarungButton', 'JarumBotolButton', 'TebakIlmuButton'];
+
+async function cardRects(page) {
+  const rects = {};
+  for (const card of CARDS) {
+    const state = await page.probe(card);
+    rects[card] = state && state.element;
+  }
+  return rects;
+}
+
+function describe(rect) {
+  return rect ? `${Math.round(rect.x)},${Math.round(rect.y)} ${Math.round(rect.width)}x${Math.round(rect.height)}` : 'none';
+}
+
+// The page's text a person sees: hidden notes are left out.
+async function visibleText(page) {
+  return page.page.evaluate(() => [...document.body.querySelectorAll('*')]
+    .filter((e) => e.offsetParent !== null || getComputedStyle(e).position === 'fixed' && getComputedStyle(e).display !== 'none')
+    .map((e) => e.innerText || '').join('\n'));
 }
 
 function frameFigures(frames) {
@@ -419,6 +467,7 @@ async function main() {
     if (!existsSync(join(options.site, file))) fail(`${options.site}/${file} is missing: build it with \`make web\``);
   }
   mkdirSync(options.screens, { recursive: true });
+  screensFolder = options.screens;
   const chromium = findChromium();
   const profile = mkdtempSync(join(dirname(options.screens), 'browser-profile-'));
   const { server, base } = await startServer(options.site);
@@ -427,16 +476,18 @@ async function main() {
   try {
     browser = await launch(chromium, profile);
     await tourByTouch(browser, base, options.screens, figures);
+    await turnThePhone(browser, base, options.screens, figures.uprightHub);
+    delete figures.uprightHub;
 
     const bots = await GamePage.open(browser, base, 'bots');
-    const bakiak = await playUnderBot(bots, SCENE.bakiak, 40, BAKIAK_WON, 'Bakiak level won by the bot', options.screens, '09-bakiak-bot.png');
+    const bakiak = await playUnderBot(bots, SCENE.bakiak, 40, BAKIAK_WON, 'Bakiak level won by the bot', options.screens, '10-bakiak-bot.png');
     figures.frame.bakiak = bakiak.frames;
-    const balap = await playUnderBot(bots, SCENE.balapKarung, 40, BALAP_WON, 'Balap Karung level won by the bot', options.screens, '10-balapkarung-bot.png');
+    const balap = await playUnderBot(bots, SCENE.balapKarung, 40, BALAP_WON, 'Balap Karung level won by the bot', options.screens, '11-balapkarung-bot.png');
     figures.frame.balapKarung = balap.frames;
-    const quiz = await playUnderBot(bots, SCENE.tebakIlmu, 150, QUIZ_DONE, 'quiz answered by the bot', options.screens, '11-tebakkata-bot.png');
+    const quiz = await playUnderBot(bots, SCENE.tebakIlmu, 150, QUIZ_DONE, 'quiz answered by the bot', options.screens, '12-tebakkata-bot.png');
     figures.frame.tebakIlmu = quiz.frames;
     await bots.page.setViewport(PHONE_TURNED);
-    const paku = await playUnderBot(bots, SCENE.jarumBotol, 60, MATCH_DONE, 'Paku Botol match played by the bot', options.screens, '12-pakubotol-bot.png');
+    const paku = await playUnderBot(bots, SCENE.jarumBotol, 60, MATCH_DONE, 'Paku Botol match played by the bot', options.screens, '13-pakubotol-bot.png');
     figures.frame.jarumBotol = paku.frames;
     await bots.page.setViewport(PHONE);
 
@@ -457,7 +508,7 @@ async function main() {
     await again.go(`?scene=${SCENE.bakiak}`);
     const levelAgain = await again.text('LevelLabel');
     if (levelAgain !== expectedLevel) fail(`save lost: Bakiak starts at level ${levelAgain} after the browser was reopened, not ${expectedLevel}`);
-    await shoot(again, options.screens, '13-bakiak-reopened.png', 'Bakiak after the browser was reopened');
+    await shoot(again, options.screens, '14-bakiak-reopened.png', 'Bakiak after the browser was reopened');
     await again.reload();
     const levelReloaded = await again.text('LevelLabel');
     if (levelReloaded !== expectedLevel) fail(`save lost: Bakiak starts at level ${levelReloaded} after a reload, not ${expectedLevel}`);
@@ -465,6 +516,9 @@ async function main() {
     const coinsAgain = await again.text('Coins');
     if (coinsAgain !== coins) fail(`save lost: the hub shows ${coinsAgain} coins after the reload, not ${coins}`);
     again.checkProblems();
+
+    again.checkProblems();
+    await again.page.close();
 
     if (options.figures) writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
     console.log(`browser test: passed (Bakiak level ${bakiak.match[1]} and Balap Karung level ${balap.match[1]} won, ` +
