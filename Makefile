@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
 
 .PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean \
-	web-serve test-web
+	web web-serve test-web
 
 deps:
 	@bash tools/install-deps.sh
@@ -90,8 +90,22 @@ soak: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# Every tracked C++ file as the project's .clang-format lays it out.
+# The game as a page in $(WEB_BUILD)/site (index.html, tavoro.js, .wasm, .data), built with
+# emscripten against the libraries tools/web/build-deps.sh builds for it once per build folder.
+WEB_DEPS ?= $(WEB_BUILD)/deps/prefix
+
+web:
+	@set -e; if [ -f tools/web/emscripten-env.sh ]; then . tools/web/emscripten-env.sh; fi; \
+	  if [ -f tools/web/build-deps.sh ]; then bash tools/web/build-deps.sh $(WEB_BUILD); fi; \
+	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DTAVORO_WEB_DEPS=$(WEB_DEPS) >/dev/null; \
+	  cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Every tracked C++ file keeps the layering rules the include roots cannot see (no relative
+# include, no outside header beyond platform/ and tools/), and is laid out as the project's
+# .clang-format says.
 format-check: deps
+	@python3 tools/check-layers.py
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <thread>
+#include <string>
+#include <utility>
 
 #include "app/AutoplayDriver.h"
 #include "app/FrameReport.h"
@@ -15,6 +16,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/MixerAudioDevice.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/engine/BackgroundTask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -65,6 +67,66 @@ int RunHeadless(const CommandLine& options) {
     return 0;
 }
 
+// Everything a run in a window keeps until its last frame, which in a page comes long after
+// RunApp has returned: the session, the bot and the frame report.
+struct WindowedGame {
+    WindowedGame(const CommandLine& options, std::unique_ptr<MixerAudioDevice> audio)
+        : options(options), mixer(*audio), session(options, std::move(audio)) {}
+
+    // What the run does after its last frame.
+    void End() {
+        if (options.autoplay) ReportAutoplay(*bot);
+        if (options.frameReport) Log::Info(report.Line());
+        session.SaveAndClose();
+    }
+
+    const CommandLine options;
+    MixerAudioDevice& mixer;
+    GameSession session;
+    std::unique_ptr<AutoplayDriver> bot;
+    FrameReport report;
+    double firstFrameAt = -1.0;
+    // Waited for when the run ends, so the modules never load while the process winds down.
+    BackgroundTask modules;
+};
+
+WindowOptions WindowFor(WindowedGame& game) {
+    const CommandLine& options = game.options;
+    const bool screenshot = !options.screenshot.empty();
+    WindowOptions window;
+    window.afterFirstFrame = [&game] {
+        Log::Info("window: first frame on screen " +
+                  std::to_string(std::lround(LaunchClock::MillisecondsSinceStart())) +
+                  " ms after start");
+        game.mixer.Open();
+        // After the sound device, whose start-up opens libraries of its own and would wait for
+        // the modules' loading otherwise.
+        game.modules.Start(OpenPanelModules);
+    };
+    // Where sound must wait for the player (in a page), it starts at the first touch.
+    window.onFirstPress = [&game] { game.mixer.Open(); };
+    window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
+    window.screenshot = options.screenshot;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    if (screenshot) {
+        // A picture made for the README or a test shows the same frame every time.
+        window.fixedFrameTime = options.dt;
+        window.paceToDisplay = false;
+    }
+    if (options.autoplay) window.beforeFrame = [&game] { game.bot->BeforeFrame(); };
+    // The platform may end a game in the background without another word.
+    window.onEnterBackground = [] { GameData::Save(); };
+    if (options.frameReport) {
+        window.afterFrame = [&game](double seconds) {
+            const double now = LaunchClock::MillisecondsSinceStart() / 1000.0;
+            if (game.firstFrameAt < 0.0) game.firstFrameAt = now;
+            game.report.Add(now - game.firstFrameAt, seconds);
+        };
+    }
+    return window;
+}
+
 int RunInWindow(const CommandLine& options) {
     const bool screenshot = !options.screenshot.empty();
     const bool interactive = !screenshot && !options.frames && !options.seconds;
@@ -75,52 +137,18 @@ int RunInWindow(const CommandLine& options) {
         return 1;
     }
     // The sound device opens once the first frame is on screen, or when a sound plays first.
-    auto audio =
-        std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later);
-    MixerAudioDevice& mixer = *audio;
-    GameSession session(options, std::move(audio));
+    auto game = std::make_shared<WindowedGame>(
+        options,
+        std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later));
     // The first scene lays itself out for the window it will be shown in.
     if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
-    if (!session.LoadScene(options.scene)) return 2;
-    AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
-    WindowOptions window;
-    // Joined when the run ends, so the modules never load while the process winds down.
-    std::jthread modules;
-    window.afterFirstFrame = [&mixer, &modules] {
-        Log::Info("window: first frame on screen " +
-                  std::to_string(std::lround(LaunchClock::MillisecondsSinceStart())) +
-                  " ms after start");
-        mixer.Open();
-        // After the sound device, whose start-up opens libraries of its own and would wait for
-        // the modules' loading otherwise.
-        modules = std::jthread(OpenPanelModules);
-    };
-    window.frames = FramesToRun(options, screenshot ? kDefaultHeadlessFrames : 0);
-    window.screenshot = options.screenshot;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
-    if (screenshot) {
-        // A picture made for the README or a test shows the same frame every time.
-        window.fixedFrameTime = options.dt;
-        window.paceToDisplay = false;
-    }
-    if (options.autoplay) window.beforeFrame = [&bot] { bot.BeforeFrame(); };
-    // The platform may end a game in the background without another word.
-    window.onEnterBackground = [] { GameData::Save(); };
-    FrameReport report;
-    double firstFrameAt = -1.0;
-    if (options.frameReport) {
-        window.afterFrame = [&](double seconds) {
-            const double now = LaunchClock::MillisecondsSinceStart() / 1000.0;
-            if (firstFrameAt < 0.0) firstFrameAt = now;
-            report.Add(now - firstFrameAt, seconds);
-        };
-    }
-    const int code = RunWindowed(session.engine, window);
-    if (options.autoplay) ReportAutoplay(bot);
-    if (options.frameReport) Log::Info(report.Line());
-    session.SaveAndClose();
-    return code;
+    if (!game->session.LoadScene(options.scene)) return 2;
+    game->bot =
+        std::make_unique<AutoplayDriver>(game->session.engine.input(), AutoplayGame(options));
+    WindowOptions window = WindowFor(*game);
+    // The game lives until its run has ended, wherever that is.
+    window.afterLastFrame = [game](int) { game->End(); };
+    return RunWindowed(game->session.engine, window);
 }
 
 }  // namespace

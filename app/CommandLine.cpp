@@ -1,19 +1,59 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <type_traits>
 
 #include "services/NetworkSettings.h"
 
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "-1.5", "2e-3", ".5": the decimal form std::from_chars reads, with no "+", space or
+// hexadecimal, and no infinity or NaN.
+bool IsDecimal(const std::string& text) {
+    std::size_t i = 0, digits = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+// The whole text as one number. A fraction is read with strtof once the text is known to be a
+// plain decimal, since the page's standard library has no std::from_chars for floating point.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_same_v<T, float>) {
+        if (!IsDecimal(text)) return false;
+        errno = 0;
+        const float value = std::strtof(text.c_str(), nullptr);
+        if (errno == ERANGE) return false;
+        out = value;
+        return true;
+    } else {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // In double, so a count too large for an int is still seen as too large.
@@ -138,6 +178,92 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return {std::nullopt, "--window sizes a window; leave out --headless"};
     }
     return {options, ""};
+}
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%2F" as "/" and "+" as a space, as a form writes them; nullopt for a broken escape.
+std::optional<std::string> PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] != '%') {
+            decoded += text[i];
+        } else {
+            const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+            const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+            if (low < 0) return std::nullopt;
+            decoded += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+    }
+    return decoded;
+}
+
+bool OfferedFlag(const std::string& name) {
+    return name == "autoplay" || name == "frame-report";
+}
+
+bool OfferedValue(const std::string& name) {
+    static const char* const names[] = {"seed", "scene",          "frames",   "seconds",
+                                        "dt",   "content-server", "store-url"};
+    for (const char* offered : names) {
+        if (name == offered) return true;
+    }
+    return false;
+}
+
+// Adds one name=value pair of the query as command-line words; an error line when refused.
+std::string AddPageOption(const std::string& name, const std::optional<std::string>& value,
+                          std::vector<std::string>& words) {
+    if (OfferedFlag(name)) {
+        if (!value || value->empty() || *value == "1") {
+            words.push_back("--" + name);
+        } else if (*value != "0") {
+            return "bad value for " + name + ": '" + *value + "' (give 1 or 0)";
+        }
+        return {};
+    }
+    if (!OfferedValue(name)) return "the page has no option '" + name + "'";
+    if (!value) return name + " needs a value (" + name + "=...)";
+    words.push_back("--" + name);
+    words.push_back(*value);
+    return {};
+}
+
+}  // namespace
+
+ParseResult ParsePageQuery(std::string_view query) {
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    std::vector<std::string> words;
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        const std::optional<std::string> name = PercentDecoded(pair.substr(0, equals));
+        std::optional<std::string> value;
+        if (equals != std::string_view::npos) {
+            value = PercentDecoded(pair.substr(equals + 1));
+            if (!value) return {std::nullopt, "a broken %-escape in '" + std::string(pair) + "'"};
+        }
+        if (!name) return {std::nullopt, "a broken %-escape in '" + std::string(pair) + "'"};
+        const std::string refused = AddPageOption(*name, value, words);
+        if (!refused.empty()) return {std::nullopt, refused};
+    }
+    ParseResult parsed = ParseCommandLine(words);
+    // The command line's words in its answer are the page's names.
+    if (!parsed.options) parsed.error = "in the page's address: " + parsed.error;
+    return parsed;
 }
 
 int FramesToRun(const CommandLine& options, int fallback) {

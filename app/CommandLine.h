@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the command line asks for.
@@ -38,6 +39,11 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// A page's query string ("scene=2&autoplay=1&seed=3", with or without its "?") as the command
+// line's options of the same names, percent-decoded. A flag is on as "autoplay", "autoplay=1"
+// or "autoplay=", off as "autoplay=0". A page offers what a link may ask for: no data folder
+// (its own is the browser's), no headless run, screenshot, window size, soak or help.
+ParseResult ParsePageQuery(std::string_view query);
 // The frames --frames or --seconds asks for, or fallback when neither is given.
 int FramesToRun(const CommandLine& options, int fallback);
 const char* UsageText();

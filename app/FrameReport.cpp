@@ -1,17 +1,14 @@
 #include "app/FrameReport.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/engine/MemoryUse.h"
+
 namespace {
 
-// The process's peak resident size; Linux counts it in KiB.
 double PeakResidentMiB() {
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return static_cast<double>(MemoryUse::Now().peakResidentBytes) / (1024.0 * 1024.0);
 }
 
 }  // namespace

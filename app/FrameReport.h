@@ -17,10 +17,6 @@ public:
     // resident 142 MiB"
     std::string Line() const;
 
-    std::size_t frames() const { return frames_; }
-    std::size_t slowFrames() const { return slow_; }
-    double longestSeconds() const { return longest_; }
-
 private:
     std::size_t frames_ = 0;
     std::size_t slow_ = 0;

@@ -8,9 +8,9 @@
 
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/services/Application.h"
-#include "platform/services/Service.h"
 #include "platform/storage/ContentFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"

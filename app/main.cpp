@@ -1,18 +1,42 @@
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/LaunchClock.h"
+#include "platform/backend/LaunchArguments.h"
+#include "platform/storage/PersistentFolder.h"
+
+namespace {
+
+// A page cannot be started again with better options: it says in one line what it refused and
+// plays as with none.
+CommandLine PageOptions(const std::string& query) {
+    const ParseResult parsed = ParsePageQuery(query);
+    if (parsed.options) return *parsed.options;
+    std::fprintf(stderr, "tavoro: %s; playing with no options\n", parsed.error.c_str());
+    return CommandLine{};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     LaunchClock::Start();
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const ParseResult parsed = ParseCommandLine(args);
-    if (!parsed.options) {
-        std::fprintf(stderr, "tavoro: %s\n", parsed.error.c_str());
-        return 2;
+    const LaunchArguments launch = LaunchArguments::Of(argc, argv);
+    CommandLine options;
+    if (launch.pageQuery) {
+        options = PageOptions(*launch.pageQuery);
+    } else {
+        const ParseResult parsed = ParseCommandLine(launch.words);
+        if (!parsed.options) {
+            std::fprintf(stderr, "tavoro: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        options = *parsed.options;
     }
-    return RunApp(*parsed.options);
+    // Outlives main: in a page the game starts once the browser's stored data folder is in
+    // place, after main has returned, and its frames run after that.
+    static int code = 0;
+    PersistentFolder::Load([options] { code = RunApp(options); });
+    return code;
 }

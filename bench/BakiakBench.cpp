@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "CountedAllocations.h"
+#include "bench/CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
@@ -20,8 +20,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
 #include "tests/support/TempFolder.h"
 

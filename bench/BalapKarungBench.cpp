@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "CountedAllocations.h"
+#include "bench/CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/balapkarung/AI.h"
 #include "games/balapkarung/BricksMaker.h"
@@ -50,7 +50,7 @@ public:
     LevelManager& level() const { return *FindObjectOfType<LevelManager>(); }
 
     // A fresh build, both racers started and the player leaned 60 degrees by a held drag.
-    void StartRace() {
+    void StartRun() {
         backend_.Release(press_);
         backend_.RunFrame();
         level().Restart(false);
@@ -83,12 +83,12 @@ private:
 
 void BM_BalapKarungFrameEveryWallStanding(benchmark::State& state) {
     RaceBenchScene scene(1.0f / 60.0f);
-    scene.StartRace();
+    scene.StartRun();
     for (auto _ : state) {
         scene.RunFrame();
         if (!scene.EveryWallStanding()) {
             state.PauseTiming();
-            scene.StartRace();
+            scene.StartRun();
             state.ResumeTiming();
         }
     }
@@ -104,7 +104,7 @@ void BM_BalapKarungStepEveryBrickTumbling(benchmark::State& state) {
     for (auto _ : state) {
         if (steps++ % 25 == 0) {
             state.PauseTiming();
-            scene.StartRace();
+            scene.StartRun();
             bricks = scene.ReleaseEveryWall();
             state.ResumeTiming();
         }
@@ -130,7 +130,7 @@ BENCHMARK(BM_BalapKarungBuildLongestLevel)->Unit(benchmark::kMillisecond);
 // Frames in which the racers only hop: no coin, gate, wall or finish is touched.
 void BM_BalapKarungSteadyFrameAllocations(benchmark::State& state) {
     RaceBenchScene scene(1.0f / 60.0f);
-    scene.StartRace();
+    scene.StartRun();
     std::size_t counted = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
@@ -143,7 +143,7 @@ void BM_BalapKarungSteadyFrameAllocations(benchmark::State& state) {
             ++frames;
         } else {
             state.PauseTiming();
-            scene.StartRace();
+            scene.StartRun();
             state.ResumeTiming();
         }
     }

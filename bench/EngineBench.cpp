@@ -1,7 +1,7 @@
 // One headless frame of a busy scene, and how many heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
-#include "CountedAllocations.h"
+#include "bench/CountedAllocations.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

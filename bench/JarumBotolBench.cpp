@@ -17,8 +17,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
 #include "platform/storage/PreferencesStore.h"
 #include "tests/support/TempFolder.h"
 

@@ -11,13 +11,13 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/physics/BareBulletScene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/internal/BareBulletScene.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "CountedAllocations.h"
+#include "bench/CountedAllocations.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/Engine.h"

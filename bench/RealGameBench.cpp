@@ -14,9 +14,9 @@
 #include <numeric>
 #include <vector>
 
-#include "CountedAllocations.h"
 #include "app/AutoplayDriver.h"
 #include "app/GameSession.h"
+#include "bench/CountedAllocations.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/audio/RecordingAudioDevice.h"

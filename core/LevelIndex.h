@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/LevelSet.h"
 #include "platform/storage/ContentReader.h"
 
 // The index file of a runner's level folder (levels.json): the road width the levels are built
@@ -39,17 +40,17 @@ std::vector<Level> ReadLevelFiles(const std::vector<std::filesystem::path>& file
     return levels;
 }
 
-// A runner's level folder read into its level set (roadWidth, repeatableLevelsEverShipped and
-// the two level lists): every problem is kept in loaded.problems, an index with any problem
-// gives no levels, and each level file is read by read(root, fileName) whole or left out.
-template <class Loaded, class Read>
-Loaded LoadLevelFolder(const std::filesystem::path& folder, float widestRoad, Read read) {
-    Loaded loaded;
+// A runner's level folder read into its level set: every problem is kept in loaded.problems,
+// an index with any problem gives no levels, and each level file is read by
+// read(root, fileName) whole or left out.
+template <class Level, class Read>
+LoadedLevelSet<Level> LoadLevelFolder(const std::filesystem::path& folder, float widestRoad,
+                                      Read read) {
+    LoadedLevelSet<Level> loaded;
     auto index = ReadLevelIndex(folder, widestRoad);
     loaded.problems = std::move(index.problems);
     if (!index.value) return loaded;
-    auto& set = loaded.levels;
-    using Level = typename decltype(set.staticLevels)::value_type;
+    LevelSet<Level>& set = loaded.levels;
     set.roadWidth = index.value->roadWidth;
     set.repeatableLevelsEverShipped = index.value->repeatableLevelsEverShipped;
     set.staticLevels = ReadLevelFiles<Level>(index.value->staticLevels, read, loaded.problems);
@@ -59,8 +60,8 @@ Loaded LoadLevelFolder(const std::filesystem::path& folder, float widestRoad, Re
 }
 
 // Every problem of a loaded level set: those of reading it, then those validate finds.
-template <class Loaded, class Validate>
-std::vector<std::string> LevelProblems(const Loaded& loaded, Validate validate) {
+template <class Level, class Validate>
+std::vector<std::string> LevelProblems(const LoadedLevelSet<Level>& loaded, Validate validate) {
     std::vector<std::string> problems = loaded.problems;
     const std::vector<std::string> invalid = validate(loaded.levels);
     problems.insert(problems.end(), invalid.begin(), invalid.end());
@@ -69,8 +70,9 @@ std::vector<std::string> LevelProblems(const Loaded& loaded, Validate validate) 
 
 // The levels of loaded when neither reading them nor validate found a problem; otherwise the
 // built-in ones, with one log line naming the refused folder.
-template <class Loaded, class Validate, class BuiltIn>
-auto LevelsOrBuiltIn(Loaded loaded, Validate validate, const std::string& name, BuiltIn builtIn) {
+template <class Level, class Validate, class BuiltIn>
+LevelSet<Level> LevelsOrBuiltIn(LoadedLevelSet<Level> loaded, Validate validate,
+                                const std::string& name, BuiltIn builtIn) {
     const std::vector<std::string> problems = LevelProblems(loaded, validate);
     if (problems.empty()) return std::move(loaded.levels);
     LogRefusedContent(name, problems);

@@ -5,10 +5,10 @@
 #include "core/SwitchPictures.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/World.h"
 #include "platform/services/Application.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/Service.h"
 
 namespace {
 constexpr int kHubScene = 1;

@@ -1,8 +1,8 @@
 #include "core/Vibration.h"
 
 #include "core/GameData.h"
+#include "platform/engine/Service.h"
 #include "platform/services/AndroidBridge.h"
-#include "platform/services/Service.h"
 
 namespace {
 

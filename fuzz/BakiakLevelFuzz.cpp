@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(read.value.has_value() == read.problems.empty());
     if (!read.value) return 0;
     RequireSound(*read.value);
-    LevelSet set;
+    Tavoro::Bakiak::LevelSet set;
     set.repeatableLevelsEverShipped = 2;
     set.staticLevels = {*read.value};
     set.repeatableLevels = {*read.value, *read.value};

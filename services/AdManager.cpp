@@ -4,9 +4,9 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
 
 namespace QelManager {
 

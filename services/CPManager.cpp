@@ -7,11 +7,11 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
-#include "platform/services/Service.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/ContainedPath.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Service.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/Service.h"
 
 namespace QelManager {
 

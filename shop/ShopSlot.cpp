@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/ShowOnScreen.h"
 
 namespace {
 
@@ -77,8 +78,4 @@ void ShopSlot::Highlight(bool selected, const Color& tint) {
 
 void ShopSlot::SetText(Text* text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-void ShopSlot::SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }

@@ -46,7 +46,6 @@ public:
 
 private:
     static void SetText(Text* text, const std::string& value);
-    static void SetShown(GameObject* object, bool shown);
 
     Image* background_ = nullptr;
     Button* selectButton_ = nullptr;

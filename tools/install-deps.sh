@@ -7,7 +7,7 @@ packages=(g++ cmake make pkg-config ninja-build
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
   libbullet-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
-  libgl1-mesa-dri libglx-mesa0 clang-format
+  libgl1-mesa-dri libglx-mesa0 clang-format python3
   libavformat-dev libavcodec-dev libswscale-dev)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev llvm)
 # emscripten's optimizer runs under node with Debian's acorn; SQLite's amalgamation is generated

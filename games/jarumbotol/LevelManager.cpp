@@ -15,13 +15,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/Service.h"
 #include "platform/ui/Text.h"
+#include "presentation/ShowOnScreen.h"
 #include "services/AdManager.h"
 #include "services/QelAnalytics.h"
 
@@ -30,16 +31,6 @@ namespace Tavoro::JarumBotol {
 namespace {
 
 constexpr float kEndSequenceDelay = 1.0f;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void ShowNumber(const std::vector<Ref<Text>>& labels, int value) {
-    for (const Ref<Text>& label : labels) {
-        if (label) label->SetText(std::to_string(value));
-    }
-}
 
 }  // namespace
 
@@ -213,8 +204,8 @@ void LevelManager::TakeBestScore() {
 
 void LevelManager::ShowEndScores() {
     const JarumBotolRecord record = JarumBotolRecord::Shared();
-    ShowNumber(MainScoreText, record.MainScore());
-    ShowNumber(BestScoreText, record.BestScore());
+    ShowOnLabels(MainScoreText, std::to_string(record.MainScore()));
+    ShowOnLabels(BestScoreText, std::to_string(record.BestScore()));
 }
 
 void LevelManager::ShowOnly(const Ref<GameObject>& menu) {

@@ -11,11 +11,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/Service.h"
 #include "services/AdManager.h"
 #include "services/QelAnalytics.h"
 

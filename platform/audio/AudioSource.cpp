@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Time.h"
-#include "platform/services/Service.h"
 
 void AudioSource::Play() {
     if (!clip) return;

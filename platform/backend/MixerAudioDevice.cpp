@@ -10,6 +10,10 @@
 #include "platform/backend/SdlDriverAllocations.h"
 #include "platform/engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/PageShell.h"
+#endif
+
 namespace {
 
 constexpr int kChunkSamples = 1024;  // a short buffer keeps sound effects close to their cause
@@ -23,6 +27,11 @@ MixerAudioDevice::MixerAudioDevice(const std::string& driver, Opening opening) :
 
 void MixerAudioDevice::Open() {
     if (tried_) return;
+#ifdef __EMSCRIPTEN__
+    // A browser lets a page make sound only once the player has touched or clicked it; until
+    // then sounds are dropped and the next Open tries again.
+    if (!PageShell::PlayerHasInteracted()) return;
+#endif
     tried_ = true;
     const SdlDriverAllocations sdl;
     if (!driver_.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver_.c_str());

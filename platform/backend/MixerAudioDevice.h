@@ -20,7 +20,8 @@ class MixerAudioDevice : public AudioDevice {
 public:
     // When the device opens: at once, or when a sound first plays or Open is called, so a
     // program can show its first frame before SDL's audio start-up, which takes a good part of
-    // a second where no sound device answers.
+    // a second where no sound device answers. In a page it opens only once the player has
+    // touched or clicked the page, as browsers require.
     enum class Opening { AtOnce, Later };
 
     // driver names SDL's audio driver ("dummy" plays into nothing, in real time); empty lets

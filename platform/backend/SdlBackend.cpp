@@ -4,22 +4,27 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/backend/SdlDriverAllocations.h"
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/gl/PngFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StopSignals.h"
 
-namespace {
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/PageShell.h"
+#endif
 
-constexpr float kDisplayFraction = 0.9f;  // the most of the display's height a window takes
+namespace {
 
 std::string SdlError() {
     return SDL_GetError();
 }
+
+#ifndef __EMSCRIPTEN__
+constexpr float kDisplayFraction = 0.9f;  // the most of the display's height a window takes
 
 // The window's size for the orientation, shrunk to fit the display with its shape kept.
 void WindowSizeFor(ScreenOrientation orientation, int& width, int& height) {
@@ -35,12 +40,41 @@ void WindowSizeFor(ScreenOrientation orientation, int& width, int& height) {
     }
     if (orientation == ScreenOrientation::LandscapeLeft) std::swap(width, height);
 }
+#endif
 
 // SDL falls back to drivers that draw into memory when there is no display: good for a
 // screenshot or a test, useless for playing.
 bool ShowsOnScreen() {
     const std::string driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
+}
+
+// The context the shaders are written for: OpenGL 3.3 core on the desktop, OpenGL ES 3.0 in a
+// page (WebGL 2). Both read the same shaders under their own version line.
+void AskForContext() {
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr const char* kContextName = "OpenGL ES 3.0 (WebGL 2)";
+#else
+constexpr const char* kContextName = "OpenGL 3.3 core";
+#endif
+
+// A touch reaches the game as the finger it is; the press SDL makes of it for programs that
+// know only the mouse would be the same tap a second time.
+bool FromTouch(Uint32 mouseId) {
+    return mouseId == SDL_TOUCH_MOUSEID;
 }
 
 bool NextEvent(SDL_Event& event) {
@@ -97,15 +131,16 @@ bool SdlBackend::Open(const WindowOptions& options) {
         Close();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-
+    AskForContext();
     orientation_ = Screen::orientation();
     int width = options.width, height = options.height;
+#ifdef __EMSCRIPTEN__
+    // The page's style sizes the canvas; SDL follows it (and the device's pixel ratio) as long
+    // as the size asked for here differs from the style's.
+    width = height = 1;
+#else
     if (width <= 0 || height <= 0) WindowSizeFor(orientation_, width, height);
+#endif
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -116,7 +151,7 @@ bool SdlBackend::Open(const WindowOptions& options) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Error("window: no OpenGL 3.3 core context: " + SdlError());
+        Log::Error(std::string("window: no ") + kContextName + " context: " + SdlError());
         Close();
         return false;
     }
@@ -125,8 +160,13 @@ bool SdlBackend::Open(const WindowOptions& options) {
         Close();
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames come at the display's rate.
+    vsync_ = true;
+#else
     vsync_ = options.paceToDisplay && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.paceToDisplay) SDL_GL_SetSwapInterval(0);
+#endif
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
         mode.refresh_rate > 0) {
@@ -194,20 +234,26 @@ bool SdlBackend::PumpEvents() {
                 if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    pointer_.Press(static_cast<float>(event.button.x),
-                                   static_cast<float>(event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
+                    Press(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) {
+                if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
                     pointer_.Release(static_cast<float>(event.button.x),
                                      static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                pointer_.Move(static_cast<float>(event.motion.x),
-                              static_cast<float>(event.motion.y));
+                if (!FromTouch(event.motion.which)) {
+                    pointer_.Move(static_cast<float>(event.motion.x),
+                                  static_cast<float>(event.motion.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                HandleFinger(event.tfinger);
                 break;
             default:
                 break;
@@ -217,6 +263,33 @@ bool SdlBackend::PumpEvents() {
     return !quit_;
 }
 
+void SdlBackend::Press(float windowX, float windowY) {
+    if (!std::exchange(pressed_, true) && options_.onFirstPress) options_.onFirstPress();
+    pointer_.Press(windowX, windowY);
+}
+
+// The first finger down is the pointer until it lifts; other fingers meanwhile are ignored.
+void SdlBackend::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const float x = finger.x * static_cast<float>(width);
+    const float y = finger.y * static_cast<float>(height);
+    if (finger.type == SDL_FINGERDOWN) {
+        if (fingerDown_) return;
+        fingerDown_ = true;
+        finger_ = finger.fingerId;
+        Press(x, y);
+        return;
+    }
+    if (!fingerDown_ || finger.fingerId != finger_) return;
+    if (finger.type == SDL_FINGERMOTION) {
+        pointer_.Move(x, y);
+    } else {
+        fingerDown_ = false;
+        pointer_.Release(x, y);
+    }
+}
+
 void SdlBackend::PostForTesting(LifeEvent event) {
     SDL_Event posted{};
     posted.type =
@@ -224,14 +297,37 @@ void SdlBackend::PostForTesting(LifeEvent event) {
     SDL_PushEvent(&posted);
 }
 
+void SdlBackend::PostTouchForTesting(Touch touch, std::int64_t finger, float x, float y,
+                                     Vector2 mouseEcho) {
+    SDL_Event posted{};
+    posted.type = touch == Touch::Down ? SDL_FINGERDOWN
+                  : touch == Touch::Up ? SDL_FINGERUP
+                                       : SDL_FINGERMOTION;
+    posted.tfinger.fingerId = finger;
+    posted.tfinger.x = x;
+    posted.tfinger.y = y;
+    SDL_PushEvent(&posted);
+    if (touch == Touch::Move) return;
+    SDL_Event echo{};
+    echo.type = touch == Touch::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    echo.button.which = SDL_TOUCH_MOUSEID;
+    echo.button.button = SDL_BUTTON_LEFT;
+    echo.button.x = static_cast<int>(mouseEcho.x);
+    echo.button.y = static_cast<int>(mouseEcho.y);
+    SDL_PushEvent(&echo);
+}
+
 void SdlBackend::FollowOrientation() {
     const ScreenOrientation asked = Screen::orientation();
     if (asked == orientation_) return;
     orientation_ = asked;
+    // A page cannot turn the phone: WaitsForTurn asks the player to.
+#ifndef __EMSCRIPTEN__
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const bool wantsLandscape = asked == ScreenOrientation::LandscapeLeft;
     if ((width > height) != wantsLandscape) SDL_SetWindowSize(window_, height, width);
+#endif
 }
 
 void SdlBackend::FollowWindowSize() {
@@ -242,6 +338,21 @@ void SdlBackend::FollowWindowSize() {
     if (Screen::width() != pixelWidth_ || Screen::height() != pixelHeight_) {
         Screen::SetSize(pixelWidth_, pixelHeight_);
     }
+}
+
+bool SdlBackend::WaitsForTurn() {
+#ifdef __EMSCRIPTEN__
+    FollowWindowSize();
+    const bool waits =
+        Screen::orientation() == ScreenOrientation::LandscapeLeft && pixelHeight_ > pixelWidth_;
+    if (waits != turnShown_) PageShell::ShowTurnMessage(waits);
+    turnShown_ = waits;
+    // The frame time restarts once the game goes on, so the wait counts as no game time.
+    if (waits) lastFrameStart_ = 0;
+    return waits;
+#else
+    return false;
+#endif
 }
 
 float SdlBackend::NextFrameTime() {
@@ -263,31 +374,4 @@ void SdlBackend::WaitForDisplayRate(std::uint64_t frameStart) const {
 
 void SdlBackend::Draw() {
     renderer_->Draw(pixelWidth_, pixelHeight_, overlays_, keepFrame_);
-}
-
-int RunWindowed(Engine& engine, const WindowOptions& options) {
-    const bool wantsScreenshot = !options.screenshot.empty();
-    if (wantsScreenshot && options.frames <= 0) {
-        Log::Error("screenshot: say after how many frames to take it");
-        return 1;
-    }
-    SdlBackend backend(engine);
-    if (!backend.Open(options)) return 1;
-    RgbaImage shot;
-    int frame = 0;
-    while (options.frames <= 0 || frame < options.frames) {
-        const bool last = options.frames > 0 && frame + 1 == options.frames;
-        if (options.beforeFrame) options.beforeFrame();
-        if (!backend.RunFrame(last && wantsScreenshot ? &shot : nullptr)) break;
-        if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
-        if (options.afterFrame) options.afterFrame(backend.lastFrameSeconds());
-        ++frame;
-    }
-    if (!wantsScreenshot) return 0;
-    if (frame < options.frames) {
-        Log::Error("screenshot: the window closed after " + std::to_string(frame) +
-                   " frames, before frame " + std::to_string(options.frames) + "; nothing written");
-        return 1;
-    }
-    return PngFile::Write(options.screenshot, shot) ? 0 : 1;
 }

@@ -9,11 +9,13 @@
 #include "platform/backend/SdlOverlays.h"
 #include "platform/backend/SdlPointerRouter.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Vector2.h"
 #include "platform/ui/RgbaImage.h"
 
 class Engine;
 class GlRenderer;
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
 
 struct WindowOptions {
     std::string title = "tavoro";
@@ -39,14 +41,23 @@ struct WindowOptions {
     // Runs when the platform says the game is about to go to the background or be ended (as
     // Android does): the last moment to save.
     std::function<void()> onEnterBackground;
+    // Runs at the player's first press, a touch or a click: a browser lets a page make sound
+    // only from then on.
+    std::function<void()> onFirstPress;
+    // Runs once the run is over and the window closed, with the exit code. In a page the frames
+    // go on as the browser's animation frames after RunWindowed has returned, so what comes
+    // after the last frame (the last save) belongs here.
+    std::function<void(int code)> afterLastFrame;
 };
 
-// The desktop front end: the game in a resizable SDL2 window drawn with OpenGL 3.3, the
-// mouse's left button (and a finger, which SDL reports as that button) as the primary
-// pointer, the test ads and leaderboards drawn over the game. The window takes the
-// orientation the scene asks for, about 405 x 810 in portrait and turned for landscape, and
-// follows it when a scene turns the screen. Closing the window, pressing Escape, SIGTERM or
-// SIGINT ends the run.
+// The window front end: the game in a resizable SDL2 window drawn with OpenGL 3.3 (in a page:
+// the canvas, with OpenGL ES 3.0, which is WebGL 2), the first finger on the screen or the
+// mouse's left button as the primary pointer, the test ads and leaderboards drawn over the
+// game. On the desktop the window takes the orientation the scene asks for, about 405 x 810 in
+// portrait and turned for landscape, and follows it when a scene turns the screen; a page
+// follows the browser's size, and while a landscape scene meets a page taller than wide the
+// page asks the player to turn the phone and the game waits. Closing the window, pressing
+// Escape, SIGTERM or SIGINT ends the run.
 class SdlBackend {
 public:
     static constexpr int kPortraitWidth = 405;
@@ -81,6 +92,16 @@ public:
     // Queues the event where SDL's own go, so the next RunFrame handles it as it would the
     // platform's.
     static void PostForTesting(LifeEvent event);
+    // Queues a finger's event as SDL reports a touch: the finger (x and y from 0 to 1 across the
+    // window), followed for a press or a lift by the mouse button event SDL makes of it, which
+    // lands at mouseEcho (window units).
+    enum class Touch { Down, Move, Up };
+    static void PostTouchForTesting(Touch touch, std::int64_t finger, float x, float y,
+                                    Vector2 mouseEcho);
+
+    // Whether the game waits for the player to turn the screen (a landscape scene in a page
+    // taller than wide); the page says so meanwhile. Never on the desktop, whose window turns.
+    bool WaitsForTurn();
 
     // The real seconds the last RunFrame took from its start to the frame on screen.
     double lastFrameSeconds() const { return lastFrameSeconds_; }
@@ -89,6 +110,8 @@ public:
 private:
     void Close();
     bool PumpEvents();
+    void Press(float windowX, float windowY);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
     void FollowOrientation();
     void FollowWindowSize();
     float NextFrameTime();
@@ -107,6 +130,10 @@ private:
     bool quit_ = false;
     bool vsync_ = false;
     bool keepFrame_ = false;  // this frame is captured, so drawn where it can be read back
+    bool pressed_ = false;    // the player has pressed once
+    bool fingerDown_ = false;
+    std::int64_t finger_ = 0;  // the finger that is the pointer while fingerDown_
+    bool turnShown_ = false;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int displayHz_ = 60;
@@ -115,6 +142,8 @@ private:
 };
 
 // Runs the engine's current scene in a window until the player closes it or the asked number
-// of frames has run, then writes the screenshot if one was asked for. Returns the process exit
-// code: 0, or 1 when the window cannot open or the screenshot cannot be written.
+// of frames has run, then writes the screenshot if one was asked for and calls afterLastFrame.
+// Returns the process exit code: 0, or 1 when the window cannot open or the screenshot cannot
+// be written. In a page it returns once the window is open (0) and the frames run as the
+// browser's animation frames; afterLastFrame has the code then.
 int RunWindowed(Engine& engine, const WindowOptions& options);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/Service.h"
 #include "platform/services/Ads.h"
 #include "platform/services/DesktopAds.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/Service.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/World.h"
+#include "platform/engine/internal/WorldRunner.h"
 
 Transform* Component::transform() const {
     return gameObject_->transform();
@@ -24,7 +24,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) World::Current().MarkStructureChanged();
+    if (gameObject_) WorldRunner::Current().MarkStructureChanged();
     if (!awoken_ || IsDestroyed()) return;
     if (enabled_ && !live_ && isActiveAndEnabled()) {
         live_ = true;

@@ -83,7 +83,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class WorldRunner;
 
     GameObject* gameObject_ = nullptr;  // the owner; outlives its components
     ComponentTypeId typeId_ = 0;        // the class it was made as

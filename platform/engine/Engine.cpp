@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine/internal/WorldRunner.h"
+
 namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine() : world_(std::make_unique<WorldRunner>()) {
     if (current) {
         std::fprintf(stderr, "a second engine was created while one is running\n");
         std::abort();
@@ -17,7 +19,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     for (std::size_t i = 0; i < shutdown_.size(); ++i) shutdown_[i]();
-    world_.DestroyAll();
+    world_->DestroyAll();
     routines_.Clear();
     current = nullptr;
 }
@@ -28,6 +30,10 @@ Engine& Engine::Current() {
         std::abort();
     }
     return *current;
+}
+
+World& Engine::world() {
+    return *world_;
 }
 
 bool Engine::Exists() {
@@ -44,16 +50,16 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     EndPhase();
     time_.Advance(unscaledDeltaTime);
     // Components made since the last frame start before their first physics step as well.
-    world_.RunStart();
+    world_->RunStart();
     EndPhase();
     RunFixedSteps();
-    world_.RunStart();
+    world_->RunStart();
     EndPhase();
-    world_.RunUpdate();
+    world_->RunUpdate();
     EndPhase();
     routines_.ResumeDue();
     EndPhase();
-    world_.RunLateUpdate();
+    world_->RunLateUpdate();
     EndPhase();
     RunEndOfFrame();
     if (draw_) draw_();
@@ -67,7 +73,7 @@ void Engine::EndPhase() {
 
 void Engine::RunEndOfFrame() {
     atEndOfFrame_ = true;
-    world_.FreeDestroyed();
+    world_->FreeDestroyed();
     scenes_.ApplyPending();
     atEndOfFrame_ = false;
     EndPhase();
@@ -80,7 +86,7 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ >= kStep - 1e-6f) {
         fixedAccumulator_ -= kStep;
         time_.inFixedStep = true;
-        world_.RunFixedUpdate();
+        world_->RunFixedUpdate();
         EndPhase();
         if (physicsStep_) physicsStep_(kStep);
         EndPhase();

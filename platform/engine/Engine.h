@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+
+class WorldRunner;
 
 // The running game: its world, clock, pointer, screen, routines and scene list, and the frame
 // loop that drives them. One engine exists at a time; the statics of Time, Input, Screen and
@@ -32,7 +35,9 @@ public:
     // frame a scene is loaded with SceneManager::LoadScene, which waits for the end of the frame.
     bool LoadScene(int buildIndex) { return scenes_.LoadNow(buildIndex); }
 
-    World& world() { return world_; }
+    World& world();
+    // The engine's own side of the world (internal/WorldRunner.h).
+    WorldRunner& runner() { return *world_; }
     RoutineScheduler& routines() { return routines_; }
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
@@ -63,7 +68,7 @@ private:
     void RunEndOfFrame();
 
     RoutineScheduler routines_;
-    World world_;
+    std::unique_ptr<WorldRunner> world_;
     TimeState time_;
     InputState input_;
     ScreenState screen_;

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/World.h"
+#include "platform/engine/internal/WorldRunner.h"
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return World::Current().CreateObject(std::move(name), parent);
+    return WorldRunner::Current().CreateObject(std::move(name), parent);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -25,13 +25,13 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetTag(std::string tag) {
     if (tag == tag_) return;
     const std::string from = std::exchange(tag_, std::move(tag));
-    World::Current().OnTagChanged(this, from);
+    WorldRunner::Current().OnTagChanged(this, from);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || IsDestroyed()) return;
     activeSelf_ = active;
-    World::Current().MarkStructureChanged();
+    WorldRunner::Current().MarkStructureChanged();
     RefreshLiveness();
 }
 
@@ -43,11 +43,11 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentTypeId ty
     Component* raw = component.get();
     if (!transform_) transform_ = static_cast<Transform*>(raw);
     components_.push_back(std::move(component));
-    World::Current().OnComponentAttached(raw);
+    WorldRunner::Current().OnComponentAttached(raw);
 }
 
 void GameObject::RefreshLiveness() {
-    World& world = World::Current();
+    WorldRunner& world = WorldRunner::Current();
     std::vector<Component*> subtree = GetComponentsInChildren<Component>(true);
     for (Component* c : subtree) {
         if (c->live_ && !c->isActiveAndEnabled()) {

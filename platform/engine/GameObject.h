@@ -80,7 +80,7 @@ public:
     std::uint64_t CreationOrder() const { return creationOrder_; }
 
 private:
-    friend class World;
+    friend class WorldRunner;
     friend class Transform;
     explicit GameObject(std::string name);
 

@@ -1,11 +1,26 @@
 #include "platform/engine/MemoryUse.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// A page's allocator keeps the older form of the call, and its whole memory is the wasm heap.
+MemoryUse MemoryUse::Now() {
+    MemoryUse use;
+    const struct mallinfo info = mallinfo();
+    use.heapBytes = static_cast<std::size_t>(info.uordblks) + static_cast<std::size_t>(info.hblkhd);
+    use.residentBytes = emscripten_get_heap_size();
+    return use;
+}
+#else
 MemoryUse MemoryUse::Now() {
     MemoryUse use;
     const struct mallinfo2 info = mallinfo2();
@@ -15,8 +30,14 @@ MemoryUse MemoryUse::Now() {
     if (statm >> pages >> resident) {
         use.residentBytes = resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     }
+    rusage usage{};
+    // Linux counts the peak in KiB.
+    if (getrusage(RUSAGE_SELF, &usage) == 0) {
+        use.peakResidentBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    }
     return use;
 }
+#endif
 
 std::string Megabytes(std::size_t bytes) {
     char text[32];

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 std::string LastLoaderError() {
@@ -14,6 +15,7 @@ std::string LastLoaderError() {
 }
 
 }  // namespace
+#endif
 
 ModuleLoader::ModuleLoader(std::string fileName, std::string factory, std::uint32_t version,
                            std::string area, std::string what)
@@ -38,6 +40,13 @@ const ModuleTable* ModuleLoader::Open() {
 }
 
 const ModuleTable* ModuleLoader::Load() {
+#ifdef __EMSCRIPTEN__
+    // A page is one program with no loader for more code: the game takes the path of a missing
+    // module, which there is the expected state rather than a fault.
+    failure_ = what_ + " is not available in a page";
+    Log::Info(area_ + ": " + failure_);
+    return nullptr;
+#else
     const std::filesystem::path path = folder_ / fileName_;
     // Never closed, not even when refused: the module's objects and its libraries' threads
     // live as long as the game, and unloading a library that may have started one is unsafe.
@@ -55,6 +64,7 @@ const ModuleTable* ModuleLoader::Load() {
     }
     failure_.clear();
     return table;
+#endif
 }
 
 const ModuleTable* ModuleLoader::Refuse(std::string why) {

@@ -50,7 +50,7 @@ private:
 
     const std::string fileName_;
     const std::string factory_;
-    const std::uint32_t version_;
+    [[maybe_unused]] const std::uint32_t version_;  // a page opens no module to compare
     const std::string area_;
     const std::string what_;
     mutable std::mutex mutex_;

@@ -34,7 +34,7 @@ public:
     }
 
 protected:
-    friend class World;
+    friend class WorldRunner;
     // Marks the object destroyed and retires its handle. Idempotent.
     void MarkDestroyed();
 

@@ -12,9 +12,9 @@ constexpr double kSlack = 1e-5;
 
 }  // namespace
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+CoroutineHandle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     Handle parent = finished.promise().continuation;
-    if (!parent) return std::noop_coroutine();
+    if (!parent) return NoopCoroutine();
     parent.promise().child = {};
     return parent;
 }
@@ -42,7 +42,7 @@ Routine::Handle Routine::Leaf() const {
     return leaf;
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+CoroutineHandle<> Routine::await_suspend(Handle parent) noexcept {
     parent.promise().child = handle_;
     handle_.promise().continuation = parent;
     return handle_;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <concepts>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "platform/engine/Coroutine.h"
 
 // Something a routine can wait for. The routine pass asks Ready() once per pass and resumes the
 // routine in the first pass where it answers true. When the routine is stopped first (stopped
@@ -35,11 +36,11 @@ concept SubRoutine = std::same_as<std::remove_cvref_t<T>, Routine>;
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        CoroutineHandle<> await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -59,7 +60,7 @@ public:
         Handle child;                // the sub-routine this one is awaiting
         Handle continuation;         // the routine awaiting this one
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        SuspendAlways initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
@@ -87,7 +88,7 @@ public:
 
     // Awaiting a routine runs it inside the awaiting one, which resumes when it ends.
     bool await_ready() const noexcept { return Done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    CoroutineHandle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/World.h"
+#include "platform/engine/internal/WorldRunner.h"
 
 void SceneManager::LoadScene(int buildIndex) {
     SceneState& scenes = Engine::Current().scenes();
@@ -33,7 +33,7 @@ bool SceneState::LoadNow(int buildIndex) {
         Log::Error("there is no scene " + std::to_string(buildIndex) + " in the scene list");
         return false;
     }
-    World& world = World::Current();
+    WorldRunner& world = WorldRunner::Current();
     world.UnloadScene();
     active_ = Scene{buildIndex, scenes_[static_cast<size_t>(buildIndex)].name};
     world.BeginBatch();

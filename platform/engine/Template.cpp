@@ -2,14 +2,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/World.h"
+#include "platform/engine/internal/WorldRunner.h"
 
 GameObject* Template::Build(const std::function<void(Transform*)>& place) const {
     if (!recipe_) {
         Log::Error("cannot instantiate an empty template");
         return nullptr;
     }
-    World& world = World::Current();
+    WorldRunner& world = WorldRunner::Current();
     world.BeginBatch();
     GameObject* root = recipe_();
     if (root) place(root->transform());

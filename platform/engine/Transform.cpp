@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
+#include "platform/engine/internal/WorldRunner.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    World& world = World::Current();
+    WorldRunner& world = WorldRunner::Current();
     if (parent_) {
         DetachFromParent();
     } else {
@@ -87,13 +87,13 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = parent_ ? parent_->children_ : World::Current().MutableRoots();
+    auto& siblings = parent_ ? parent_->children_ : WorldRunner::Current().MutableRoots();
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it == siblings.end()) return;
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    World::Current().MarkHierarchyChanged();
+    WorldRunner::Current().MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -79,7 +79,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class WorldRunner;
 
     void DetachFromParent();
     void Touch();

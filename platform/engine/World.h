@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,66 +10,26 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TagRegistry.h"
 
-class Component;
 class Transform;
 
-// The objects of the running game, in creation order, and the order in which their components
-// get their lifecycle calls. Owned by the Engine; game code reaches it through GameObject,
-// Instantiate, Destroy and the finds.
+// The objects of the running game, in creation order, as game code and the layers above the
+// engine see them: the finds, the roots and the structure's version. What builds, destroys and
+// runs the world is the engine's own (internal/WorldRunner.h); game code reaches it through
+// GameObject, Instantiate, Destroy and the scene manager.
 class World {
 public:
-    World();
-    ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     static World& Current();
 
-    GameObject* CreateObject(std::string name, Transform* parent);
-
     const std::vector<Transform*>& Roots() const { return roots_; }
-    std::vector<Transform*>& MutableRoots() { return roots_; }
-    void AddRoot(Transform* root);
-    void RemoveRoot(Transform* root);
-    void MarkHierarchyChanged() {
-        hierarchyChanged_ = true;
-        MarkStructureChanged();
-    }
     // Something that decides what is found or drawn changed: an object made, destroyed,
     // activated, deactivated or moved in the hierarchy, a component added, destroyed, enabled or
     // disabled. What is derived from the hierarchy (the interface's root canvases) is kept
     // while structureVersion() stays the same. Versions rise across all worlds, so a version
     // seen in one world never recurs in a later one.
-    void MarkStructureChanged();
     std::uint64_t structureVersion() const { return structureVersion_; }
-    // The object's tag changed from `from`.
-    void OnTagChanged(GameObject* object, std::string_view from) { tags_.Move(object, from); }
-
-    // While a batch is open (a template or a scene being built) new components wait; when the
-    // outermost batch closes, Awake runs on each of them in hierarchy order, then OnEnable.
-    void BeginBatch() { ++batchDepth_; }
-    void EndBatch();
-    bool InBatch() const { return batchDepth_ > 0; }
-    void OnComponentAttached(Component* component);
-
-    void Destroy(GameObject* object);
-    void Destroy(Component* component);
-    // Awake and OnEnable for a subtree that just became active.
-    void Activate(const std::vector<Component*>& components);
-
-    void RunStart();
-    void RunFixedUpdate();
-    void RunUpdate();
-    void RunLateUpdate();
-    // Frees the memory of what was destroyed, after the engine's phase end has delivered what
-    // the destroying set off. Game code of the running frame may still hold a destroyed object
-    // (an Update pass walks its list, a callback has its collider), so mid-frame only the
-    // engine's end of the frame frees; freeing anywhere else in a frame, directly or by loading
-    // a scene at once, is a fault that asserts in debug builds. Between frames it is safe.
-    void FreeDestroyed();
-    // Destroys every object not kept across scene loads and frees it at once (the rule above).
-    void UnloadScene();
-    void DestroyAll();
 
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
     std::size_t ObjectCount() const { return objects_.size(); }
@@ -99,32 +59,16 @@ public:
     GameObject* FindWithTag(std::string_view tag) const { return tags_.First(tag); }
     GameObject* Find(std::string_view name) const;
 
-private:
-    void RebuildUpdateOrder();
-    void CollectInHierarchyOrder(Transform* t, std::vector<Component*>& out) const;
-    // Into each of the frame orders, the components of the subtree that take part in that pass.
-    void CollectFrameOrders(Transform* t);
-    void RunFramePass(std::uint8_t pass, void (Component::*call)());
-    std::vector<Component*> OrderForAwake(const std::vector<Component*>& pending) const;
-    void SendLifecycleTo(const std::vector<Component*>& components);
-    void DestroySubtree(Transform* t);
-    void DestroyComponentNow(Component* component);
+protected:
+    World();
+    ~World();
+    void MarkStructureChanged();
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     ComponentRegistry components_;
     TagRegistry tags_;
     std::vector<Transform*> roots_;  // root sibling order
-    // The components of each frame pass (FixedUpdate, Update, LateUpdate) in hierarchy order,
-    // rebuilt on change.
-    std::array<std::vector<Component*>, 3> frameOrders_;
-    std::vector<Component*> unstarted_;
-    std::vector<Component*> batched_;
-    std::uint64_t nextCreationOrder_ = 1;
-    std::uint64_t nextAttachOrder_ = 1;
     std::uint64_t structureVersion_ = 0;
-    int batchDepth_ = 0;
-    bool hierarchyChanged_ = true;
-    bool anyDestroyed_ = false;
 };
 
 // Finds over live, active objects, in creation order.

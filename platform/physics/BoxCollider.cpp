@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/Mathf.h"
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/internal/BulletMath.h"
 
 namespace {
 

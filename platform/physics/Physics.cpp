@@ -7,12 +7,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/BulletScene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletScene.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace {
 

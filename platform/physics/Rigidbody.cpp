@@ -6,9 +6,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/BulletScene.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletScene.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/services/Application.h"
 
 #include "platform/engine/Log.h"
-#include "platform/services/Service.h"
+#include "platform/engine/Service.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 

@@ -51,9 +51,7 @@ DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataFolder) : fo
     database_.Open(dataFolder / kFileName, Schema());
 }
 
-DesktopAnalytics::~DesktopAnalytics() {
-    if (check_.joinable()) check_.join();
-}
+DesktopAnalytics::~DesktopAnalytics() = default;
 
 void DesktopAnalytics::LogEvent(std::string_view name) {
     Record("standard", name, Json::object());
@@ -108,8 +106,7 @@ DependencyStatus DesktopAnalytics::Check(const std::filesystem::path& dataFolder
 }
 
 void DesktopAnalytics::CheckAndFixDependenciesAsync(DependencyCheckDone done) {
-    if (check_.joinable()) check_.join();
-    check_ = std::thread([folder = folder_, done = std::move(done)] {
+    check_.Start([folder = folder_, done = std::move(done)] {
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
         done(Check(folder));

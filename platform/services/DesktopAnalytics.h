@@ -3,8 +3,8 @@
 #include <atomic>
 #include <filesystem>
 #include <string_view>
-#include <thread>
 
+#include "platform/engine/BackgroundTask.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/SqliteDatabase.h"
@@ -13,8 +13,8 @@
 // folder, one row per event in the order reported: its time (UTC, ISO 8601 to the millisecond), its
 // kind
 // ("standard" or "custom"), its name and its parameters as a JSON object in the order given.
-// Values reach the database only as bound parameters. The start-up check runs on a thread of
-// its own and looks at whether the data folder can take the file.
+// Values reach the database only as bound parameters. The start-up check runs in the background
+// (BackgroundTask) and looks at whether the data folder can take the file.
 class DesktopAnalytics : public AnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.sqlite3";
@@ -42,6 +42,6 @@ private:
 
     std::filesystem::path folder_;
     SqliteDatabase database_;
-    std::thread check_;
+    BackgroundTask check_;
     std::atomic<bool> instanceObtained_{false};
 };

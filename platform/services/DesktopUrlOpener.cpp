@@ -12,6 +12,10 @@
 
 #include "platform/engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace {
@@ -38,11 +42,13 @@ std::string Printable(std::string_view url) {
     return text;
 }
 
+#ifndef __EMSCRIPTEN__
 void Reap(pid_t child) {
     int status = 0;
     while (::waitpid(child, &status, 0) == -1 && errno == EINTR) {
     }
 }
+#endif
 
 }  // namespace
 
@@ -68,6 +74,12 @@ void DesktopUrlOpener::Open(std::string_view url) {
 
 int DesktopUrlOpener::SpawnDetached(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return EINVAL;
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser opens the address, the last argument, in a tab of
+    // its own that cannot reach back into the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, arguments.back().c_str());
+    return 0;
+#else
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -83,4 +95,5 @@ int DesktopUrlOpener::SpawnDetached(const std::vector<std::string>& arguments) {
                   error.what());
     }
     return 0;
+#endif
 }

@@ -97,3 +97,58 @@ TEST(CommandLineTest, NetworkAddressesAreWebAddressesWithoutATrailingSlash) {
 }
 
 }  // namespace
+
+TEST(PageQueryTest, ThePageTakesTheCommandLinesNames) {
+    const ParseResult r = ParsePageQuery("?scene=2&autoplay=1&seed=3&seconds=1.5&dt=0.02");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->scene, 2);
+    EXPECT_TRUE(r.options->autoplay);
+    EXPECT_EQ(r.options->seed, 3u);
+    EXPECT_EQ(r.options->seconds, 1.5f);
+    EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
+    EXPECT_FALSE(r.options->headless);
+
+    EXPECT_TRUE(ParsePageQuery("autoplay").options->autoplay);
+    EXPECT_TRUE(ParsePageQuery("autoplay=").options->autoplay);
+    EXPECT_FALSE(ParsePageQuery("autoplay=0").options->autoplay);
+    EXPECT_EQ(ParsePageQuery("frames=30&&").options->frames, 30);
+    EXPECT_TRUE(ParsePageQuery("").options);
+    EXPECT_EQ(*ParsePageQuery("store-url=https%3A%2F%2Fshop.example.com%2Fgames").options->storeUrl,
+              "https://shop.example.com/games");
+}
+
+TEST(PageQueryTest, WhatAPageDoesNotOfferIsRefusedInOneLine) {
+    const std::vector<std::string> cases = {
+        "data-dir=/tmp",  // the page's data folder is the browser's
+        "headless=1",
+        "screenshot=x.png",
+        "soak=5",
+        "window=800x500",
+        "help",
+        "bogus=1",
+        "autoplay=yes",
+        "scene",
+        "frames=ten",
+        "seconds=inf",
+        "dt=0",
+        "scene=%2",
+        "frames=5&seconds=2",
+    };
+    for (const std::string& query : cases) {
+        const ParseResult r = ParsePageQuery(query);
+        EXPECT_FALSE(r.options) << query;
+        EXPECT_FALSE(r.error.empty()) << query;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << query;
+    }
+}
+
+TEST(CommandLineTest, FractionsAreReadAsPlainDecimalsOnly) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"0.5", true}, {".5", true},  {"2", true},     {"1e-2", true},   {"2.5E1", true},
+        {"+1", false}, {" 1", false}, {"1 ", false},   {"0x1p3", false}, {"1e", false},
+        {"-", false},  {".", false},  {"1e99", false}, {"1,5", false},
+    };
+    for (const auto& [text, accepted] : cases) {
+        EXPECT_EQ(ParseCommandLine({"--seconds", text}).options.has_value(), accepted) << text;
+    }
+}

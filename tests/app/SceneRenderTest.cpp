@@ -121,7 +121,7 @@ TEST_F(SceneRenderTest, TheCountTheBlockNumberAndTheCoinIconAreDrawnWhereTheyBel
     level.finishZ = 60.0f;
     level.obstacles = {{0.0f, 6.0f, 5.0f, 7}};
     level.route = {{0.0f, 0.0f}, {0.0f, 60.0f}};
-    LevelSet levels;
+    Tavoro::Bakiak::LevelSet levels;
     levels.staticLevels = {level};
     levels.repeatableLevels = {level, level};
     harness.engine.scenes().SetSceneList({{"Bakiak", [levels] { BuildBakiakScene(levels); }}});

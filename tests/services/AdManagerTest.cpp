@@ -6,9 +6,9 @@
 
 #include "core/GameData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/World.h"
 #include "platform/fakes/FakeAds.h"
-#include "platform/services/Service.h"
 #include "shop/ShopManager.h"
 #include "tests/support/Harness.h"
 

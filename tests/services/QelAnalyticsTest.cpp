@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/services/Service.h"
+#include "platform/engine/Service.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ShopScene.h"

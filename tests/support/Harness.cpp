@@ -2,7 +2,7 @@
 
 #include "core/GameData.h"
 #include "platform/engine/Random.h"
-#include "platform/services/Service.h"
+#include "platform/engine/Service.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/SceneTest.h"
 
 #include "platform/engine/Input.h"
-#include "platform/services/Service.h"
+#include "platform/engine/Service.h"
 
 SceneTest::SceneTest(float frameTime) : h(frameTime) {
     Service<AdsService>::Install(&ads);

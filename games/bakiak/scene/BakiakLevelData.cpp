@@ -240,7 +240,7 @@ ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string&
 }
 
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
-    return LoadLevelFolder<LoadedLevelSet>(folder, kWidestX, ReadLevel);
+    return LoadLevelFolder<LevelData>(folder, kWidestX, ReadLevel);
 }
 
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {

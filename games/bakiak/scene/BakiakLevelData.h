@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LevelSet.h"
+#include "games/bakiak/Player.h"
 #include "platform/storage/ContentReader.h"
 
 namespace Tavoro::Bakiak {
@@ -40,6 +42,8 @@ struct LevelRoadPiece {
 
 // One Bakiak level as the designers wrote it.
 struct LevelData {
+    static constexpr float kRoadWidth = Player::kRoadWidth;
+
     std::string name;
     std::vector<LevelRoadPiece> road;
     std::optional<float> finishZ;
@@ -53,21 +57,8 @@ struct LevelData {
     std::vector<LevelSpot> route;
 };
 
-// Every shipped level, in play order, and what the line relies on.
-struct LevelSet {
-    float roadWidth = 5.0f;
-    // The most repeatable levels any released version had: a player's stored last level may
-    // point at any of them, so the list must never be shorter.
-    int repeatableLevelsEverShipped = 0;
-    std::vector<LevelData> staticLevels;
-    std::vector<LevelData> repeatableLevels;
-};
-
-// A level set read from disk together with everything that kept part of it from being read.
-struct LoadedLevelSet {
-    LevelSet levels;
-    std::vector<std::string> problems;
-};
+using LevelSet = ::LevelSet<LevelData>;
+using LoadedLevelSet = ::LoadedLevelSet<LevelData>;
 
 // The folder of the Bakiak levels: TAVORO_CONTENT_DIR or TAVORO_SOURCE_DIR/content when set,
 // else the first content folder found from the working folder upward.

@@ -114,7 +114,7 @@ Template ScoreText() {
     });
 }
 
-void SetLevels(LevelManager* manager, const LevelSet& levels) {
+void SetLevels(LevelManager* manager, const Tavoro::Bakiak::LevelSet& levels) {
     for (const LevelData& level : levels.staticLevels) {
         manager->StaticLevels.push_back(MakeLevelTemplate(level, levels.roadWidth));
     }
@@ -128,8 +128,8 @@ void SetInterface(LevelManager* manager, const BakiakInterface& ui) {
     manager->EmojiNotif = ui.emojiNotif;
 }
 
-void BuildLevelManager(const LevelSet& levels, const BakiakInterface& ui, ParticleSystem* confetti,
-                       GameManager* settings) {
+void BuildLevelManager(const Tavoro::Bakiak::LevelSet& levels, const BakiakInterface& ui,
+                       ParticleSystem* confetti, GameManager* settings) {
     auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     SetLevels(manager, levels);
     manager->Player = MakeLineTemplate(MakeLinePersonTemplate(), MakeLineEffects(),
@@ -152,7 +152,7 @@ void BuildBakiakScene() {
     BuildBakiakScene(ShippedOrBuiltInLevels());
 }
 
-void BuildBakiakScene(const LevelSet& levels) {
+void BuildBakiakScene(const Tavoro::Bakiak::LevelSet& levels) {
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
     BuildRunnerSkinCatalogue("Bakiak");

@@ -200,7 +200,7 @@ std::filesystem::path LevelFolder() {
 }
 
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
-    return LoadLevelFolder<LoadedLevelSet>(folder, kWidestX, ReadLevel);
+    return LoadLevelFolder<LevelData>(folder, kWidestX, ReadLevel);
 }
 
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelSet.h"
 #include "games/balapkarung/scene/RoadProfile.h"
 
 namespace Tavoro::BalapKarung {
@@ -47,6 +48,8 @@ struct LevelSpot {
 
 // One Balap Karung level as the designers wrote it.
 struct LevelData {
+    static constexpr float kRoadWidth = BalapKarung::kRoadWidth;
+
     std::string name;
     std::vector<RoadPiece> road;
     float finishZ = 0.0f;
@@ -58,20 +61,8 @@ struct LevelData {
     RoadProfile Profile() const { return RoadProfile(road, kRoadStartZ); }
 };
 
-// Every shipped level, in play order.
-struct LevelSet {
-    float roadWidth = kRoadWidth;
-    // The most repeatable levels any released version had: a player's stored last level may
-    // point at any of them, so the list must never be shorter.
-    int repeatableLevelsEverShipped = 0;
-    std::vector<LevelData> staticLevels;
-    std::vector<LevelData> repeatableLevels;
-};
-
-struct LoadedLevelSet {
-    LevelSet levels;
-    std::vector<std::string> problems;
-};
+using LevelSet = ::LevelSet<LevelData>;
+using LoadedLevelSet = ::LoadedLevelSet<LevelData>;
 
 // content/levels/balapkarung, found as every content file is.
 std::filesystem::path LevelFolder();

@@ -49,7 +49,7 @@ GameManager* BuildSettings(const BalapKarungInterface& ui) {
     return settings;
 }
 
-void SetLevels(LevelManager* manager, const LevelSet& levels) {
+void SetLevels(LevelManager* manager, const Tavoro::BalapKarung::LevelSet& levels) {
     for (const LevelData& level : levels.staticLevels) {
         manager->StaticLevels.push_back(MakeLevelTemplate(level));
     }
@@ -58,7 +58,7 @@ void SetLevels(LevelManager* manager, const LevelSet& levels) {
     }
 }
 
-void BuildLevelManager(const LevelSet& levels, const BalapKarungInterface& ui,
+void BuildLevelManager(const Tavoro::BalapKarung::LevelSet& levels, const BalapKarungInterface& ui,
                        ParticleSystem* confetti, GameManager* settings) {
     auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     SetLevels(manager, levels);
@@ -77,7 +77,7 @@ void BuildBalapKarungScene() {
     BuildBalapKarungScene(ShippedOrBuiltInLevels());
 }
 
-void BuildBalapKarungScene(const LevelSet& levels) {
+void BuildBalapKarungScene(const Tavoro::BalapKarung::LevelSet& levels) {
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
     BuildRunnerSkinCatalogue("Balap Karung");

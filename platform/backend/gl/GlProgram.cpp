@@ -1,5 +1,6 @@
 #include "platform/backend/gl/GlProgram.h"
 
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/gl/GlHeaders.h"
@@ -7,7 +8,16 @@
 
 namespace {
 
-constexpr const char* kVersionLine = "#version 330 core\n";
+// The shaders are written once, in the language both contexts read; only their first lines
+// differ. OpenGL ES (a page's WebGL 2) names its version so, and wants a float precision.
+const char* VersionLine() {
+    static const char* const line = [] {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const bool es = version && std::string_view(version).starts_with("OpenGL ES");
+        return es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    }();
+    return line;
+}
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -27,7 +37,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(const std::string& name, GLenum stage, const char* body) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kVersionLine, body};
+    const char* parts[] = {VersionLine(), body};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

@@ -59,9 +59,10 @@ struct FetchHttpClient::Transfer {
         return static_cast<Transfer*>(fetch->userData);
     }
 
-    // The status of an answer, 0 before one arrived.
+    // The status of an answer, 0 before its headers arrived.
     static long Status(const emscripten_fetch_t* of) {
-        const long status = of ? of->status : 0;
+        if (!of || of->readyState < kHeadersReceived) return 0;
+        const long status = of->status;
         return status >= 100 && status <= 599 ? status : 0;
     }
 
@@ -173,7 +174,9 @@ void FetchHttpClient::Start(Id id, const std::string& url, const HttpOptions& op
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
-    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // REPLACE: straight to the network; without it emscripten first looks for the address in
+    // a cache of its own in IndexedDB, and reports a miss there as a 404 of the answer.
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     attr.timeoutMSecs = static_cast<std::uint32_t>(options.totalTimeout.count());
     attr.userData = transfer.get();
     attr.onsuccess = OnSuccess;

@@ -161,6 +161,15 @@ EM_JS(void, tavoro_show_notice, (const char* text), {
 });
 // clang-format on
 
+// Counts the ended write-backs where a page's test can read them: Module.tavoroWriteBacks is
+// {ended, idle}, idle once no write-back runs or waits, so every save made so far is kept.
+// clang-format off
+EM_JS(void, tavoro_count_write_back, (int idle), {
+    var count = Module["tavoroWriteBacks"] ? Module["tavoroWriteBacks"].ended : 0;
+    Module["tavoroWriteBacks"] = {ended: count + 1, idle: !!idle};
+});
+// clang-format on
+
 namespace {
 
 void Sync(WriteBack::Done done) {
@@ -180,6 +189,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tavoro_data_folder_synced(int ok) {
     WebFolderState& state = State();
     WriteBack::Done done = std::move(state.synced);
     if (done) done(ok ? std::string() : std::string(state.error));
+    tavoro_count_write_back(state.writeBack && !state.writeBack->Running());
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tavoro_data_folder_loaded(int owner, int loaded) {

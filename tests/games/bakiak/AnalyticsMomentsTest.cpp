@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "presentation/FakeChild.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

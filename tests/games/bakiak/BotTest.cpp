@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "games/bakiak/BakiakBot.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

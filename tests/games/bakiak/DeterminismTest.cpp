@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "games/bakiak/scene/BakiakScene.h"
+#include "platform/engine/Service.h"
 #include "platform/fakes/FakeAds.h"
-#include "platform/services/Service.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TransformHash.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraController.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

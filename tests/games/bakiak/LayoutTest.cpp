@@ -1,5 +1,5 @@
 #include "platform/engine/Screen.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 #include "tests/support/RunnerPanelWalk.h"
 
 namespace Tavoro::Bakiak {

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "presentation/Stranger.h"
 #include "shop/SkinManager.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

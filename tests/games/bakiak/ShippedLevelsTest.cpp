@@ -5,7 +5,7 @@
 #include "games/bakiak/scene/BakiakLevelTemplate.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

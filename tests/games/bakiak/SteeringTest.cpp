@@ -1,7 +1,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

@@ -17,7 +17,7 @@ TEST_F(AnalyticsMomentsTest, AFirstRaceReportsItsStartTheTutorialAndItsEnd) {
     firstPlay = true;
     Load(StaticOnly({PlainLevel("Short", 20.0f)}));
     EXPECT_TRUE(h.analytics.Events().empty());
-    StartRace();
+    StartRun();
     Tap("TutorialCloseButton");
     Racer()->IsPlaying = true;
     Racer()->transform()->SetPosition({-1.25f, 1.0f, 20.6f});
@@ -35,7 +35,7 @@ TEST_F(AnalyticsMomentsTest, AFirstRaceReportsItsStartTheTutorialAndItsEnd) {
 
 TEST_F(AnalyticsMomentsTest, AGivenUpRaceEndsItsLevelWithoutAScore) {
     Load(StaticOnly({PlainLevel("Short", 20.0f)}));
-    StartRace();
+    StartRun();
     Tap("GiveUpButton");
     ASSERT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 3.0f));
     EXPECT_EQ(h.analytics.Names(Form::OneParameter),

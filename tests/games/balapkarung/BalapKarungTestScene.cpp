@@ -21,10 +21,7 @@ LevelData PlainLevel(const std::string& name, float finishZ) {
 }
 
 LevelSet StaticOnly(std::vector<LevelData> levels) {
-    LevelSet set;
-    set.staticLevels = std::move(levels);
-    set.repeatableLevels = {PlainLevel("R0", 40.0f), PlainLevel("R1", 40.0f)};
-    return set;
+    return StaticLevelsFirst(std::move(levels), PlainLevel);
 }
 
 Collision ContactWith(GameObject* other, const Vector3& point, const Vector3& normal) {
@@ -41,33 +38,14 @@ Collision ContactWith(GameObject* other, const Vector3& point, const Vector3& no
 }
 
 void BalapKarungSceneTest::Load(const LevelSet& levels) {
-    if (!firstPlay) StoreRecord([](GameData& d) { d.BalapKarungTutorial = true; });
-    h.engine.scenes().SetSceneList({{"BalapKarung", [levels] { BuildBalapKarungScene(levels); }}});
-    ASSERT_TRUE(h.engine.LoadScene(0));
-    ASSERT_NE(Level(), nullptr);
-    ASSERT_NE(Racer(), nullptr);
+    LoadRunner("BalapKarung", BuildBalapKarungScene, levels, &GameData::BalapKarungTutorial);
+    if (HasFatalFailure()) return;
     ASSERT_NE(Opponent(), nullptr);
-}
-
-LevelManager* BalapKarungSceneTest::Level() const {
-    return FindObjectOfType<LevelManager>();
-}
-
-Player* BalapKarungSceneTest::Racer() const {
-    LevelManager* level = Level();
-    return level ? level->MainPlayer.Get() : nullptr;
 }
 
 AI* BalapKarungSceneTest::Opponent() const {
     LevelManager* level = Level();
     return level ? level->MainAI.Get() : nullptr;
-}
-
-Vector2 BalapKarungSceneTest::StartRace() {
-    const Vector2 at = ScreenCentreOf("PlayArea");
-    Press(at);
-    h.backend.RunFrame();
-    return at;
 }
 
 float BalapKarungSceneTest::LeanOf(const Character& racer) {

@@ -8,7 +8,7 @@
 #include "games/balapkarung/Player.h"
 #include "games/balapkarung/scene/BalapKarungLevelData.h"
 #include "platform/physics/Collision.h"
-#include "tests/support/SceneTest.h"
+#include "tests/support/RunnerSceneTest.h"
 
 class Collider;
 
@@ -23,27 +23,22 @@ LevelSet StaticOnly(std::vector<LevelData> levels);
 Collision ContactWith(GameObject* other, const Vector3& point, const Vector3& normal);
 
 // The sack-race scene running headless, played through the pointer as a player would.
-class BalapKarungSceneTest : public SceneTest {
+class BalapKarungSceneTest : public RunnerSceneTest<LevelManager> {
 protected:
-    explicit BalapKarungSceneTest(float frameTime = 0.02f) : SceneTest(frameTime) {}
+    explicit BalapKarungSceneTest(float frameTime = 0.02f) : RunnerSceneTest(frameTime) {}
 
     // Loads the scene; unless firstPlay is set, the tutorial counts as seen.
     void Load(const LevelSet& levels);
 
-    LevelManager* Level() const;
-    Player* Racer() const;
+    Player* Racer() const { return MainPlayer(); }
     AI* Opponent() const;
 
-    // Touches the play area and keeps holding: the race starts and a drag is anchored.
-    Vector2 StartRace();
     // The racer's lean in degrees forward of straight up.
     static float LeanOf(const Character& racer);
     std::string StateOf(const Character& racer) const;
     // A plain object with a tag and, for a volume, a trigger collider.
     static GameObject* Tagged(const std::string& tag, const Vector3& at);
     static Collider& TriggerOf(GameObject* volume);
-
-    bool firstPlay = false;
 };
 
 }  // namespace Tavoro::BalapKarung

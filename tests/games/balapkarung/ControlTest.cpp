@@ -21,7 +21,7 @@ TEST_F(ControlTest, APressOnTheInterfaceDoesNotStartTheRaceAndOneElsewhereStarts
     Tap("SoundToggle");
     EXPECT_FALSE(Racer()->IsPlaying);
     EXPECT_FALSE(Opponent()->IsPlaying);
-    StartRace();
+    StartRun();
     EXPECT_TRUE(Racer()->IsPlaying);
     EXPECT_TRUE(Opponent()->IsPlaying);
     EXPECT_TRUE(Racer()->HoldingMouse);
@@ -46,7 +46,7 @@ TEST_F(ControlTest, ADragLeansTheRacerUnlessTheLeanPassesTheRoadsNormal) {
     const std::vector<Case> cases = {{-0.1f, 48.0f}, {0.05f, -24.0f}, {-0.2f, 0.0f}};
     for (const Case& c : cases) {
         Racer()->transform()->SetRotation(Quaternion::identity());
-        const Vector2 from = StartRace();
+        const Vector2 from = StartRun();
         Move(from + Vector2(c.drag * Width(), 0.0f));
         h.backend.RunFrames(30);
         EXPECT_NEAR(LeanOf(*Racer()), c.lean, 0.5f) << "drag " << c.drag;
@@ -57,7 +57,7 @@ TEST_F(ControlTest, ADragLeansTheRacerUnlessTheLeanPassesTheRoadsNormal) {
 }
 
 TEST_F(ControlTest, ANewDragStartsFromTheLeanTheRacerHasThen) {
-    const Vector2 from = StartRace();
+    const Vector2 from = StartRun();
     Move(from + Vector2(-0.05f * Width(), 0.0f));
     h.backend.RunFrames(30);
     Release(pointer);
@@ -78,7 +78,7 @@ TEST_F(ControlTest, BeforeAnyRoadIsFoundEveryLeanIsTaken) {
 }
 
 TEST_F(ControlTest, ProgressIsTheRacersShareOfTheWayToTheFinish) {
-    StartRace();
+    StartRun();
     Racer()->transform()->SetPosition({-1.25f, 1.0f, 15.0f});
     Racer()->Update();
     EXPECT_NEAR(Level()->LevelProgressBar->fillAmount(), 0.25f, 1e-4f);
@@ -86,7 +86,7 @@ TEST_F(ControlTest, ProgressIsTheRacersShareOfTheWayToTheFinish) {
 
 // A racer that leaves the course falls for ever; the race is lost rather than left running.
 TEST_F(ControlTest, ARacerThatFallsOffTheRoadLosesTheRace) {
-    StartRace();
+    StartRun();
     h.backend.RunFrames(5);
     ASSERT_TRUE(Racer()->IsPlaying);
     Racer()->transform()->SetPosition({-1.25f, -10.0f, 15.0f});
@@ -100,7 +100,7 @@ TEST_F(ControlTest, ARacerThatFallsOffTheRoadLosesTheRace) {
 }
 
 TEST_F(ControlTest, TheOpponentLeansSixtyDegreesForwardOfTheRoad) {
-    StartRace();
+    StartRun();
     h.backend.RunSeconds(3.0f);
     EXPECT_NEAR(LeanOf(*Opponent()), 60.0f, 1.0f);
     const Vector3 slope = Quaternion::AngleAxis(-20.0f, Vector3::right()) * Vector3::up();
@@ -120,7 +120,7 @@ TEST_F(ControlTest, WithNoRoadBelowItTheOpponentKeepsItsLean) {
 // Left alone after the start, the opponent hops on to the finish and beats a racer that only
 // hops in place.
 TEST_F(ControlTest, UprightHopsStayInPlaceWhileTheOpponentHopsHome) {
-    StartRace();
+    StartRun();
     Release(pointer);
     ASSERT_TRUE(RunUntil([&] { return Level()->HasWinner; }, 40.0f));
     EXPECT_FALSE(Opponent()->IsPlaying);

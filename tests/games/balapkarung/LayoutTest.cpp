@@ -24,9 +24,9 @@ TEST_F(LayoutTest, EveryPanelHoldsOnEveryScreen) {
         StoreRecord([](GameData& d) { d.BalapKarungTutorial = false; });
         Load(StaticOnly({PlainLevel("Layout", 30.0f)}));
         h.backend.RunFrame();
-        WalkRunnerPanels(*this, [this] { StartRace(); });
+        WalkRunnerPanels(*this, [this] { StartRun(); });
         Tap("NextLevelButton");
-        StartRace();
+        StartRun();
         RunSeconds(0.3f);
         ASSERT_TRUE(Shown("GiveUpButton"));
         Tap("GiveUpButton");

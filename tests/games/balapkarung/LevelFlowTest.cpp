@@ -129,7 +129,7 @@ TEST_F(LevelFlowTest, TheRacersWearTheCurrentSkin) {
 TEST_F(LevelFlowTest, TheTutorialShowsOnTheFirstRaceOnlyAndTimeComesBack) {
     firstPlay = true;
     Load(TwoAndThree());
-    StartRace();
+    StartRun();
     EXPECT_TRUE(Level()->Paused);
     EXPECT_TRUE(Shown("TutorialMenu"));
     EXPECT_FALSE(Shown("InGameMainMenu"));
@@ -142,7 +142,7 @@ TEST_F(LevelFlowTest, TheTutorialShowsOnTheFirstRaceOnlyAndTimeComesBack) {
     ASSERT_TRUE(RunUntil([&] { return !Level()->Paused && !Level()->Resuming; }, 20.0f));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     Level()->Restart(false);
-    StartRace();
+    StartRun();
     EXPECT_FALSE(Level()->Paused);
     EXPECT_FALSE(Shown("TutorialMenu"));
 }
@@ -163,7 +163,7 @@ TEST_F(LevelFlowTest, ResumingEndsOnNormalSpeedAtEveryFrameRate) {
 
 TEST_F(LevelFlowTest, ThePauseButtonHoldsTheRaceAndResumeBringsItBack) {
     Load(TwoAndThree());
-    StartRace();
+    StartRun();
     Tap("PauseButton");
     EXPECT_TRUE(Shown("PauseMenu"));
     RunSeconds(5.0f);

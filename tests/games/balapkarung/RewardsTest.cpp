@@ -38,7 +38,7 @@ TEST_F(RewardsTest, AWonRaceSettlesScoresAndCoinsAndReportsTheBest) {
     level.coins = {{.x = -1.25f, .z = 1.0f, .height = 1.0f}};
     Load(StaticOnly({level}));
     const int interstitials = QelManager::AdManager::InterstitialCounter();
-    const Vector2 from = StartRace();
+    const Vector2 from = StartRun();
     Move(from - Vector2(Screen::width() / 8.0f, 0.0f));
     ASSERT_TRUE(RunUntil([&] { return !Racer()->IsPlaying; }, 20.0f));
     const double crossed = Time::timeAsDouble();
@@ -114,7 +114,7 @@ TEST_F(RewardsTest, WinsAddUpUntilAGameOverResetsTheRunningScore) {
     ASSERT_TRUE(RunUntil([&] { return Won(); }, 3.0f));
     EXPECT_EQ(TextUnder("WinMenu", "ScoreLabel"), "270");
     Level()->Restart(false);
-    StartRace();
+    StartRun();
     Tap("GiveUpButton");
     EXPECT_FALSE(Racer()->IsPlaying);
     ASSERT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 3.0f));

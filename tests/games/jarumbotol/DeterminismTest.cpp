@@ -4,8 +4,8 @@
 
 #include "games/jarumbotol/JarumBotolBot.h"
 #include "games/jarumbotol/scene/JarumBotolScene.h"
+#include "platform/engine/Service.h"
 #include "platform/fakes/FakeAds.h"
-#include "platform/services/Service.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TransformHash.h"
 

@@ -5,8 +5,8 @@
 #include "core/AutoplayBot.h"
 #include "games/jarumbotol/scene/JarumBotolScene.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
 #include "platform/ui/Text.h"
 
 namespace Tavoro::JarumBotol {

@@ -2,8 +2,8 @@
 
 #include "games/tebakilmu/scene/TebakIlmuScene.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/World.h"
-#include "platform/services/Service.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

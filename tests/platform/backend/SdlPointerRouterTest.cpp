@@ -5,9 +5,9 @@
 #include "platform/backend/SdlPointerRouter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Service.h"
 #include "platform/services/DesktopAds.h"
 #include "platform/services/DesktopGameServices.h"
-#include "platform/services/Service.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

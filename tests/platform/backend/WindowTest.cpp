@@ -8,13 +8,14 @@
 #include "platform/backend/gl/PngFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/DesktopAds.h"
-#include "platform/services/Service.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -233,6 +234,44 @@ TEST_F(WindowTest, GoingToTheBackgroundSavesAndBeingEndedSavesAndStops) {
     SdlBackend::PostForTesting(SdlBackend::LifeEvent::Terminating);
     EXPECT_FALSE(backend.RunFrame());
     EXPECT_EQ(saves, 2);
+}
+
+// A phone's touch: the first finger is the pointer, the mouse press SDL makes of the same
+// touch is not a second one, and a second finger meanwhile moves nothing.
+TEST_F(WindowTest, TheFirstFingerIsThePointerAndItsMouseEchoIsIgnored) {
+    BuildTinyScene();
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.frames = 10;
+    options.paceToDisplay = false;
+    int firstPresses = 0;
+    options.onFirstPress = [&firstPresses] { ++firstPresses; };
+    ASSERT_TRUE(backend.Open(options));
+    ASSERT_TRUE(backend.RunFrame());
+    const Vector2 middle(Screen::width() / 2.0f, Screen::height() / 2.0f);
+    const Vector2 topLeft(5, 5);
+    using Touch = SdlBackend::Touch;
+    SdlBackend::PostTouchForTesting(Touch::Down, 7, 0.5f, 0.5f, topLeft);
+    ASSERT_TRUE(backend.RunFrame());
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_NEAR(Input::PointerPosition().x, middle.x, 2.0f);
+    EXPECT_NEAR(Input::PointerPosition().y, middle.y, 2.0f);
+    EXPECT_EQ(firstPresses, 1);
+
+    SdlBackend::PostTouchForTesting(Touch::Down, 8, 0.1f, 0.1f, topLeft);
+    SdlBackend::PostTouchForTesting(Touch::Move, 8, 0.2f, 0.2f, topLeft);
+    SdlBackend::PostTouchForTesting(Touch::Up, 8, 0.2f, 0.2f, topLeft);
+    ASSERT_TRUE(backend.RunFrame());
+    EXPECT_FALSE(Input::PointerUp()) << "a second finger lifting lifts nothing";
+    EXPECT_TRUE(Input::PointerHeld());
+    EXPECT_NEAR(Input::PointerPosition().x, middle.x, 2.0f);
+
+    SdlBackend::PostTouchForTesting(Touch::Move, 7, 0.75f, 0.5f, topLeft);
+    SdlBackend::PostTouchForTesting(Touch::Up, 7, 0.75f, 0.5f, topLeft);
+    ASSERT_TRUE(backend.RunFrame());
+    EXPECT_TRUE(Input::PointerUp());
+    EXPECT_NEAR(Input::PointerPosition().x, Screen::width() * 0.75f, 2.0f);
+    EXPECT_EQ(firstPresses, 1) << "the first press is told once";
 }
 
 TEST_F(WindowTest, AWindowOfAGivenSizeIsThatSize) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/internal/WorldRunner.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST_P(MidFrameFreeDeathTest, FreeingInsideAPhaseAssertsInDebugBuilds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, MidFrameFreeDeathTest,
-    ::testing::Values(MidFrameFree{"FreeDestroyed", [](Engine& e) { e.world().FreeDestroyed(); }},
+    ::testing::Values(MidFrameFree{"FreeDestroyed", [](Engine& e) { e.runner().FreeDestroyed(); }},
                       MidFrameFree{"SceneLoadedAtOnce", [](Engine& e) { e.LoadScene(0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

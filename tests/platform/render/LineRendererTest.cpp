@@ -6,7 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/LineRenderer.h"
-#include "tests/platform/math/MathTestSupport.h"
+#include "tests/platform/engine/MathTestSupport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/ParticleSystem.h"
-#include "tests/platform/math/MathTestSupport.h"
+#include "tests/platform/engine/MathTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/services/Service.h"
+#include "platform/engine/Service.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Vector3.h"
-#include "tests/platform/math/MathTestSupport.h"
+#include "tests/platform/engine/MathTestSupport.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/physics/BulletScene.h"
+#include "platform/physics/internal/BulletScene.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/physics/BulletPools.h"
+#include "platform/physics/internal/BulletPools.h"
 
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),

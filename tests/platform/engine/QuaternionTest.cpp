@@ -5,7 +5,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
-#include "tests/platform/math/MathTestSupport.h"
+#include "tests/platform/engine/MathTestSupport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
-#include "platform/physics/ContactDispatcher.h"
-#include "platform/physics/ContactPairs.h"
+#include "platform/physics/internal/ContactDispatcher.h"
+#include "platform/physics/internal/ContactPairs.h"
 
 class BulletScene;
 class Collider;

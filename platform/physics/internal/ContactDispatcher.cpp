@@ -1,4 +1,4 @@
-#include "platform/physics/ContactDispatcher.h"
+#include "platform/physics/internal/ContactDispatcher.h"
 
 #include <algorithm>
 #include <array>

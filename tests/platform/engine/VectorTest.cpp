@@ -6,7 +6,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
-#include "tests/platform/math/MathTestSupport.h"
+#include "tests/platform/engine/MathTestSupport.h"
 
 namespace {
 

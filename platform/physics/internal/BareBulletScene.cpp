@@ -1,14 +1,14 @@
-#include "platform/physics/BareBulletScene.h"
+#include "platform/physics/internal/BareBulletScene.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 
 #include "platform/engine/Quaternion.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsMaterial.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletScene.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Gradient.h"
-#include "tests/platform/math/MathTestSupport.h"
+#include "tests/platform/engine/MathTestSupport.h"
 
 namespace {
 

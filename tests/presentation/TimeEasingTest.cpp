@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/engine/Time.h"
-#include "tests/games/bakiak/BakiakTestScene.h"
+#include "tests/support/BakiakTestScene.h"
 
 namespace Tavoro::Bakiak {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/internal/BulletMath.h"
 
 #include <cmath>
 

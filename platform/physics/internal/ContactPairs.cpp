@@ -1,4 +1,4 @@
-#include "platform/physics/ContactPairs.h"
+#include "platform/physics/internal/ContactPairs.h"
 
 #include <algorithm>
 #include <bit>

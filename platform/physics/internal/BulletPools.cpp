@@ -1,4 +1,4 @@
-#include "platform/physics/BulletPools.h"
+#include "platform/physics/internal/BulletPools.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 

@@ -6,7 +6,7 @@
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "games/bakiak/scene/BakiakLevelData.h"
-#include "tests/support/SceneTest.h"
+#include "tests/support/RunnerSceneTest.h"
 
 namespace Tavoro::Bakiak {
 
@@ -16,20 +16,14 @@ LevelData PlainLevel(const std::string& name, float finishZ);
 LevelSet StaticOnly(std::vector<LevelData> levels);
 
 // The Bakiak scene running headless, played through the pointer as a player would.
-class BakiakSceneTest : public SceneTest {
+class BakiakSceneTest : public RunnerSceneTest<LevelManager> {
 protected:
-    explicit BakiakSceneTest(float frameTime = 0.02f) : SceneTest(frameTime) {}
+    explicit BakiakSceneTest(float frameTime = 0.02f) : RunnerSceneTest(frameTime) {}
 
     // Loads the scene; unless firstPlay is set, the tutorial counts as seen.
     void Load(const LevelSet& levels);
 
-    LevelManager* Level() const;
-    Player* Line() const;
-
-    // Touches the play area and keeps holding: the run starts and a drag is anchored.
-    Vector2 StartRun();
-
-    bool firstPlay = false;
+    Player* Line() const { return MainPlayer(); }
 };
 
 }  // namespace Tavoro::Bakiak

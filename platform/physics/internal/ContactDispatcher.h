@@ -8,7 +8,7 @@
 
 #include "platform/physics/Collision.h"
 #include "platform/physics/ContactHearing.h"
-#include "platform/physics/ContactPairs.h"
+#include "platform/physics/internal/ContactPairs.h"
 
 class Component;
 class GameObject;

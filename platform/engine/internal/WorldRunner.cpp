@@ -1,0 +1,238 @@
+#include "platform/engine/internal/WorldRunner.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+bool IsTransform(const Component* c) {
+    return c == c->gameObject()->transform();
+}
+
+}  // namespace
+
+WorldRunner::WorldRunner() = default;
+
+WorldRunner::~WorldRunner() = default;
+
+WorldRunner& WorldRunner::Current() {
+    return Engine::Current().runner();
+}
+
+GameObject* WorldRunner::CreateObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    raw->creationOrder_ = nextCreationOrder_++;
+    objects_.push_back(std::move(object));
+    tags_.Add(raw);
+    raw->AddComponent<Transform>();
+    roots_.push_back(raw->transform());
+    MarkHierarchyChanged();
+    if (parent) raw->transform()->SetParent(parent, false);
+    return raw;
+}
+
+void WorldRunner::AddRoot(Transform* root) {
+    roots_.push_back(root);
+}
+
+void WorldRunner::RemoveRoot(Transform* root) {
+    std::erase(roots_, root);
+}
+
+void WorldRunner::OnComponentAttached(Component* component) {
+    component->attachOrder_ = nextAttachOrder_++;
+    components_.Add(component);
+    MarkHierarchyChanged();
+    if (IsTransform(component)) {
+        component->awoken_ = component->started_ = true;
+        return;
+    }
+    unstarted_.push_back(component);
+    if (InBatch()) {
+        batched_.push_back(component);
+    } else {
+        Activate({component});
+    }
+}
+
+void WorldRunner::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    std::vector<Component*> pending = std::move(batched_);
+    batched_.clear();
+    Activate(OrderForAwake(pending));
+}
+
+std::vector<Component*> WorldRunner::OrderForAwake(const std::vector<Component*>& pending) const {
+    std::unordered_set<const Component*> wanted(pending.begin(), pending.end());
+    std::vector<Transform*> tops;
+    for (Component* c : pending) {
+        Transform* top = c->transform()->root();
+        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+    }
+    std::vector<Component*> all;
+    for (Transform* top : tops) CollectInHierarchyOrder(top, all);
+    std::vector<Component*> ordered;
+    ordered.reserve(pending.size());
+    for (Component* c : all) {
+        if (wanted.erase(c)) ordered.push_back(c);
+    }
+    // Components on objects that were destroyed or detached during the build still get their
+    // turn, so nothing is silently skipped.
+    for (Component* c : pending) {
+        if (wanted.count(c)) ordered.push_back(c);
+    }
+    return ordered;
+}
+
+void WorldRunner::Activate(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (c->IsDestroyed() || c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    for (Component* c : components) {
+        if (!c->awoken_ || c->live_ || !c->isActiveAndEnabled()) continue;
+        c->live_ = true;
+        c->OnEnable();
+    }
+}
+
+void WorldRunner::CollectInHierarchyOrder(Transform* t, std::vector<Component*>& out) const {
+    for (const auto& c : t->gameObject()->Components()) {
+        if (!IsTransform(c.get())) out.push_back(c.get());
+    }
+    for (Transform* child : t->children_) CollectInHierarchyOrder(child, out);
+}
+
+void WorldRunner::RebuildUpdateOrder() {
+    for (std::vector<Component*>& order : frameOrders_) order.clear();
+    for (Transform* root : roots_) CollectFrameOrders(root);
+    hierarchyChanged_ = false;
+}
+
+void WorldRunner::CollectFrameOrders(Transform* t) {
+    for (const auto& c : t->gameObject()->Components()) {
+        for (std::size_t pass = 0; pass < frameOrders_.size(); ++pass) {
+            if (c->frameCalls_ & (1u << pass)) frameOrders_[pass].push_back(c.get());
+        }
+    }
+    for (Transform* child : t->children_) CollectFrameOrders(child);
+}
+
+void WorldRunner::Destroy(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    Transform* t = object->transform();
+    if (t->parent()) {
+        t->DetachFromParent();
+    } else {
+        RemoveRoot(t);
+    }
+    DestroySubtree(t);
+    anyDestroyed_ = true;
+    MarkHierarchyChanged();
+}
+
+void WorldRunner::DestroySubtree(Transform* t) {
+    GameObject* object = t->gameObject();
+    if (object->IsDestroyed()) return;
+    object->MarkDestroyed();
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        DestroyComponentNow(object->components_[i].get());
+    }
+    const std::vector<Transform*> children = t->children_;
+    for (Transform* child : children) DestroySubtree(child);
+}
+
+void WorldRunner::DestroyComponentNow(Component* c) {
+    if (c->IsDestroyed()) return;
+    if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    Engine::Current().routines().StopAllOwnedBy(*c);
+    if (c->awoken_ && !IsTransform(c)) c->OnDestroy();
+    c->MarkDestroyed();
+}
+
+void WorldRunner::Destroy(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    if (IsTransform(component)) {
+        Log::Error("a transform cannot be destroyed on its own; destroy its object instead");
+        return;
+    }
+    DestroyComponentNow(component);
+    anyDestroyed_ = true;
+    MarkHierarchyChanged();
+}
+
+void WorldRunner::RunStart() {
+    // Index loop: a Start may create objects, whose components join this same pass.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->IsDestroyed(); });
+}
+
+void WorldRunner::RunFixedUpdate() {
+    RunFramePass(0, &Component::FixedUpdate);
+}
+
+void WorldRunner::RunUpdate() {
+    RunFramePass(1, &Component::Update);
+}
+
+void WorldRunner::RunLateUpdate() {
+    RunFramePass(2, &Component::LateUpdate);
+}
+
+void WorldRunner::RunFramePass(std::uint8_t pass, void (Component::*call)()) {
+    if (hierarchyChanged_) RebuildUpdateOrder();
+    // What a call adds joins the next pass.
+    const std::vector<Component*>& order = frameOrders_[pass];
+    for (std::size_t i = 0, n = order.size(); i < n; ++i) {
+        Component* c = order[i];
+        if (c->started_ && c->live_) (c->*call)();
+    }
+}
+
+void WorldRunner::FreeDestroyed() {
+    Engine& engine = Engine::Current();
+    assert(engine.MayFreeObjects() && "objects are freed mid-frame only at the end of the frame");
+    // What destroyed objects set off is delivered while they can still be read.
+    engine.EndPhase();
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
+    std::erase_if(unstarted_, destroyed);
+    std::erase_if(batched_, destroyed);
+    for (std::vector<Component*>& order : frameOrders_) order.clear();
+    hierarchyChanged_ = true;
+    components_.Compact();
+    tags_.Compact();
+    for (const auto& object : objects_) {
+        if (!object->IsDestroyed()) object->FreeDestroyedComponents();
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+}
+
+void WorldRunner::UnloadScene() {
+    const std::vector<Transform*> roots = roots_;
+    for (Transform* root : roots) {
+        if (!root->gameObject()->IsDontDestroyOnLoad()) Destroy(root->gameObject());
+    }
+    FreeDestroyed();
+}
+
+void WorldRunner::DestroyAll() {
+    const std::vector<Transform*> roots = roots_;
+    for (Transform* root : roots) Destroy(root->gameObject());
+    FreeDestroyed();
+}
