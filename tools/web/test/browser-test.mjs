@@ -476,8 +476,6 @@ async function main() {
   try {
     browser = await launch(chromium, profile);
     await tourByTouch(browser, base, options.screens, figures);
-    await turnThePhone(browser, base, options.screens, figures.uprightHub);
-    delete figures.uprightHub;
 
     const bots = await GamePage.open(browser, base, 'bots');
     const bakiak = await playUnderBot(bots, SCENE.bakiak, 40, BAKIAK_WON, 'Bakiak level won by the bot', options.screens, '10-bakiak-bot.png');
@@ -519,11 +517,14 @@ async function main() {
 
     again.checkProblems();
     await again.page.close();
+    await turnThePhone(browser, base, options.screens, figures.uprightHub);
+    delete figures.uprightHub;
 
-    if (options.figures) writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
     console.log(`browser test: passed (Bakiak level ${bakiak.match[1]} and Balap Karung level ${balap.match[1]} won, ` +
                 `quiz ${quiz.match[2]} of 20, level ${expectedLevel} and ${coins} coins kept; screenshots in ${options.screens})`);
   } finally {
+    // What was measured before a failure is kept too.
+    if (options.figures) writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
     if (browser) await browser.close().catch(() => {});
     server.kill();
     rmSync(profile, { recursive: true, force: true });
