@@ -19,6 +19,8 @@ the compiler would still accept is checked here, over every tracked C and C++ fi
 - A library's internal/ folder (platform/engine/internal/, platform/physics/internal/) is
   included from that library's own folder and from the test programs alone. The build refuses
   it too; this says so before anything compiles.
+- No code line of platform/, presentation/, shop/ or services/ names a game (its folder name
+  under games/, or "karung", "botol", "tebak", "quiz", in any case); comments may.
 
 Each rule is one function of (file, its lines) that yields (line number, what is wrong);
 adding a rule is one more such function in RULES. Run from anywhere; prints one line per
@@ -104,7 +106,69 @@ def internal_includes(path, lines):
             yield number, f'"{name}" is internal to {owner.group(1)}; use its public headers'
 
 
-RULES = [relative_includes, outside_headers, internal_includes]
+# The system's own folders, which serve every game and so name none in their code (a comment may):
+# what is a game's lives in games/<id>/ and reaches them through the game registry.
+SYSTEM_FOLDERS = ("platform/", "presentation/", "shop/", "services/")
+# Every game's folder name, and the words of the games' names that stand alone.
+GAME_WORDS = ("karung", "botol", "tebak", "quiz")
+
+
+def game_names():
+    ids = sorted(entry.name for entry in (ROOT / "games").iterdir() if entry.is_dir())
+    return re.compile("|".join(re.escape(word) for word in (*ids, *GAME_WORDS)), re.IGNORECASE)
+
+
+GAME_NAME = game_names()
+
+
+def code_only(lines):
+    """Each line with its comments blanked out; string and character literals stay code."""
+    in_block = False
+    for line in lines:
+        code = []
+        i = 0
+        quote = None
+        while i < len(line):
+            pair = line[i : i + 2]
+            if in_block:
+                if pair == "*/":
+                    in_block = False
+                    i += 2
+                else:
+                    i += 1
+                continue
+            if quote:
+                code.append(line[i])
+                if line[i] == "\\" and i + 1 < len(line):
+                    code.append(line[i + 1])
+                    i += 1
+                elif line[i] == quote:
+                    quote = None
+                i += 1
+                continue
+            if pair == "//":
+                break
+            if pair == "/*":
+                in_block = True
+                i += 2
+                continue
+            if line[i] in "\"'":
+                quote = line[i]
+            code.append(line[i])
+            i += 1
+        yield "".join(code)
+
+
+def game_names_in_system_code(path, lines):
+    if not path.startswith(SYSTEM_FOLDERS):
+        return
+    for number, code in enumerate(code_only(lines), start=1):
+        found = GAME_NAME.search(code)
+        if found:
+            yield number, f'names the game "{found.group(0)}"; what is a game\'s belongs in games/'
+
+
+RULES = [relative_includes, outside_headers, internal_includes, game_names_in_system_code]
 
 
 def main():
