@@ -239,17 +239,28 @@ Routine CPManager::IShowAds(AdsVideoData Data) {
 
 // Without a clip player the game is shown all the same, on a still of its own.
 void CPManager::ShowStill(const AdsVideoData& Data) {
-    if (AdsVideoPlayer && AdsVideoPlayer->targetImage) {
-        if (!Still) Still = std::make_shared<Texture2D>();
-        PromoStill::Paint(Data, *Still);
-        auto sprite = std::make_shared<Sprite>();
-        sprite->name = "still";
-        sprite->width = Still->width();
-        sprite->height = Still->height();
-        sprite->texture = Still;
-        AdsVideoPlayer->targetImage->SetSprite(std::move(sprite));
-    }
+    if (AdsVideoPlayer && AdsVideoPlayer->targetImage)
+        AdsVideoPlayer->targetImage->SetSprite(StillOf(Data));
     Showed(Data, "Still");
+}
+
+// Painting a still takes milliseconds, so each game's is painted once and kept; the oldest
+// goes when more games than kKeptStills were shown.
+std::shared_ptr<const Sprite> CPManager::StillOf(const AdsVideoData& Data) {
+    const auto kept = std::find_if(Stills.begin(), Stills.end(), [&](const KeptStill& still) {
+        return still.name == Data.name && still.colors == Data.colors;
+    });
+    if (kept != Stills.end()) return kept->sprite;
+    auto picture = std::make_shared<Texture2D>();
+    PromoStill::Paint(Data, *picture);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "still";
+    sprite->width = picture->width();
+    sprite->height = picture->height();
+    sprite->texture = std::move(picture);
+    if (Stills.size() == kKeptStills) Stills.erase(Stills.begin());
+    Stills.push_back({Data.name, Data.colors, sprite});
+    return sprite;
 }
 
 void CPManager::Showed(const AdsVideoData& Data, const char* shownAs) {

@@ -4,12 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Texture2D.h"
 #include "platform/video/VideoPlayer.h"
 #include "services/AdsEvent.h"
 #include "services/AdsJsonData.h"
@@ -82,6 +83,7 @@ private:
     AdsJsonData ParseCatalogue(const std::string& text, bool fetched) const;
     void CopyBuiltInVideos() const;
     void ShowStill(const AdsVideoData& Data);
+    std::shared_ptr<const Sprite> StillOf(const AdsVideoData& Data);
     // The panel shows the game now: its name, the event, the log line, the analytics event.
     void Showed(const AdsVideoData& Data, const char* shownAs);
     void OpenClickedGame(const AdsVideoData& Data) const;
@@ -90,6 +92,12 @@ private:
     bool LoadingVideos = false;
     std::optional<AdsVideoData> CurrentActiveAds;
     int DownloadedVideo = 0;
-    // The picture of the game shown without a clip player.
-    std::shared_ptr<Texture2D> Still;
+    // The pictures of the games shown without a clip player, newest last.
+    struct KeptStill {
+        std::string name;
+        std::vector<Color> colors;
+        std::shared_ptr<const Sprite> sprite;
+    };
+    static constexpr std::size_t kKeptStills = 8;
+    std::vector<KeptStill> Stills;
 };

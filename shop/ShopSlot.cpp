@@ -59,11 +59,11 @@ bool ShopSlot::IsComplete() const {
 
 void ShopSlot::ShowSkin(const SkinManager::Item& skin, bool isCurrent, bool isUnlocked) {
     if (thumbnail_) thumbnail_->SetSprite(skin.Thumbnail);
-    SetText(ownedLabelText_, isCurrent ? kUsedText : kUseText);
-    SetText(useButtonText_, isCurrent ? kUsedText : kUseText);
+    ShowOnLabel(ownedLabelText_, isCurrent ? kUsedText : kUseText);
+    ShowOnLabel(useButtonText_, isCurrent ? kUsedText : kUseText);
     const std::string price = std::to_string(skin.Price);
-    SetText(priceLabelText_, price);
-    SetText(buyButtonText_, price);
+    ShowOnLabel(priceLabelText_, price);
+    ShowOnLabel(buyButtonText_, price);
     SetShown(ownedGroup_, isUnlocked);
     SetShown(lockedGroup_, !isUnlocked);
 }
@@ -74,8 +74,4 @@ void ShopSlot::Highlight(bool selected, const Color& tint) {
     SetShown(useButtonObject_, selected);
     SetShown(priceLabel_, !selected);
     SetShown(buyButtonObject_, selected);
-}
-
-void ShopSlot::SetText(Text* text, const std::string& value) {
-    if (text) text->SetText(value);
 }

@@ -45,8 +45,6 @@ public:
     Button* buyButton() const { return buyButton_; }
 
 private:
-    static void SetText(Text* text, const std::string& value);
-
     Image* background_ = nullptr;
     Button* selectButton_ = nullptr;
     Image* thumbnail_ = nullptr;

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "games/bakiak/ItemCollectUI.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
+#include "presentation/ItemCollectUI.h"
 #include "presentation/RunnerLevelManager.h"
 
 class RectTransform;

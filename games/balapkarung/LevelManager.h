@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "games/balapkarung/ItemCollectUI.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "presentation/ItemCollectUI.h"
 #include "presentation/RunnerLevelManager.h"
 
 namespace Tavoro::BalapKarung {

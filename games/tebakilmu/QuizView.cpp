@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::size_t kAnswerButtonCount = 4;
 
-void SetLabel(const Ref<Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 // The label of a button: the first text on or beneath it.
 Text* LabelOf(const Button& button) {
     return button.GetComponentInChildren<Text>(true);
@@ -78,8 +74,8 @@ void QuizView::ShowQuestionScreen() {
 }
 
 void QuizView::ShowNoQuestions() {
-    SetLabel(QuestionText, kNoQuestionsText);
-    SetLabel(QuestionCountText, "");
+    ShowOnLabel(QuestionText, kNoQuestionsText);
+    ShowOnLabel(QuestionCountText, "");
     for (const Ref<Button>& button : AnswerButtons) {
         if (button) button->gameObject()->SetActive(false);
     }
@@ -87,9 +83,9 @@ void QuizView::ShowNoQuestions() {
 
 void QuizView::ShowQuestion(int n, const Quiz& quiz, const AnswerHandler& onAnswer) {
     ShowTimeLeft(1.0f);
-    SetLabel(QuestionCountText, QuestionCounter(n));
+    ShowOnLabel(QuestionCountText, QuestionCounter(n));
     SelectedBtn = nullptr;
-    SetLabel(QuestionText, quiz.Question);
+    ShowOnLabel(QuestionText, quiz.Question);
     PlaceAnswers(quiz, onAnswer);
 }
 
@@ -149,16 +145,16 @@ void QuizView::ShowEnd(const RoundResult& result) {
     SetShown(InGameMenu, false);
     SetShown(EndMenu, true);
     const int c = result.correct;
-    SetLabel(End_AnswerText, EndAnswerCounter(c));
-    SetLabel(End_CorrectAnswerText, std::to_string(c));
-    SetLabel(End_WrongAnswerText, std::to_string(QuizRules::kQuestionsPerQuiz - c));
-    SetLabel(End_ScoreText, std::to_string(result.score));
-    SetLabel(End_BestScoreText, std::to_string(result.best));
+    ShowOnLabel(End_AnswerText, EndAnswerCounter(c));
+    ShowOnLabel(End_CorrectAnswerText, std::to_string(c));
+    ShowOnLabel(End_WrongAnswerText, std::to_string(QuizRules::kQuestionsPerQuiz - c));
+    ShowOnLabel(End_ScoreText, std::to_string(result.score));
+    ShowOnLabel(End_BestScoreText, std::to_string(result.best));
     EndLevelBarTick = 1.0f;
     TargetEndLevelBar = static_cast<float>(c) / static_cast<float>(QuizRules::kQuestionsPerQuiz);
     // The bar starts empty now, not at the next tick, so no frame shows the last quiz's bar.
     if (EndLevelBar) EndLevelBar->SetFillAmount(0.0f);
-    SetLabel(End_CoinText, std::to_string(result.coinsLanded));
+    ShowOnLabel(End_CoinText, std::to_string(result.coinsLanded));
 }
 
 void QuizView::RunEndBar(float seconds) {

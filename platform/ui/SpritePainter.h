@@ -17,8 +17,20 @@ public:
 
     template <class Distance>
     void Fill(const Color& color, Distance distance) {
-        for (int y = 0; y < image_.height; ++y) {
-            for (int x = 0; x < image_.width; ++x) {
+        FillWithin({0.0f, 0.0f}, {1.0f, 1.0f}, color, distance);
+    }
+
+    // The same for a shape that lies inside the box from `from` to `to` (picture units): only
+    // the pixels of the box, and the one around it the antialiasing reaches, are looked at, so
+    // a picture of many small shapes costs what its shapes cover.
+    template <class Distance>
+    void FillWithin(Vector2 from, Vector2 to, const Color& color, Distance distance) {
+        const int top = std::max(PixelIn(from.y, image_.height) - 1, 0);
+        const int bottom = std::min(PixelIn(to.y, image_.height) + 1, image_.height - 1);
+        const int left = std::max(PixelIn(from.x, image_.width) - 1, 0);
+        const int right = std::min(PixelIn(to.x, image_.width) + 1, image_.width - 1);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
                 const Vector2 p((static_cast<float>(x) + 0.5f) / static_cast<float>(image_.width),
                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(image_.height));
                 const float coverage = std::clamp(0.5f - distance(p) * scale_, 0.0f, 1.0f);
@@ -30,6 +42,9 @@ public:
     RgbaImage Take();
 
 private:
+    static int PixelIn(float u, int size) {
+        return static_cast<int>(std::clamp(u, -1.0f, 2.0f) * static_cast<float>(size));
+    }
     static void Blend(std::uint8_t* pixel, const Color& color, float alpha);
 
     RgbaImage image_;

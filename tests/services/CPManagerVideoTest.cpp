@@ -200,11 +200,15 @@ TEST_F(CPManagerVideoTest, WithoutTheVideoModuleTheGameShowsWithItsNameOnAStill)
     EXPECT_EQ(h.analytics.Events(),
               (std::vector<FakeAnalytics::Event>{
                   {Form::Custom, "Cross Promotion Show", {{"Game 10", "1"}}}}));
-    // The next game replaces the picture; a click opens the game shown.
-    const std::uint64_t shownVersion = sprite->texture->version();
+    // The next game replaces the picture, and a game shown again has the picture it had; a
+    // click opens the game shown.
+    const std::shared_ptr<const Sprite> first = sprite;
     Show(Entry(11, ServerBase()));
     EXPECT_EQ(name->text(), "Game 11");
-    EXPECT_GT(player->targetImage->sprite()->texture->version(), shownVersion);
+    EXPECT_NE(player->targetImage->sprite(), first);
+    Show(entry);
+    EXPECT_EQ(player->targetImage->sprite(), first);
+    Show(Entry(11, ServerBase()));
     manager->TriggerClickAds();
     EXPECT_TRUE(h.log.Contains("Ads Clicked, Id:11"));
     EXPECT_FALSE(player->isPlaying());
