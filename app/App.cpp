@@ -22,6 +22,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/net/NetModule.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/video/VideoModule.h"
 #include "scenes/GameRegistry.h"
 
@@ -151,6 +153,31 @@ int RunInWindow(const CommandLine& options) {
     return RunWindowed(game->session.engine, window);
 }
 
+// Before anything in the data folder is opened: a second copy on a folder in use leaves it as
+// it is. Held until the process ends (in a page, long after RunApp has returned).
+bool HoldDataFolder(const CommandLine& options) {
+    static DataFolderLock lock;
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    const std::filesystem::path folder = DataFolder::Get();
+    std::string why;
+    switch (lock.Acquire(folder, why)) {
+        case DataFolderLock::Outcome::Held:
+            return true;
+        case DataFolderLock::Outcome::InUse:
+            std::fprintf(stderr,
+                         "tavoro: the data folder %s is in use by another copy of the game; "
+                         "close that one first or give this one another --data-dir\n",
+                         folder.c_str());
+            return false;
+        case DataFolderLock::Outcome::Unavailable:
+            break;
+    }
+    // Nothing is lost by playing on: the stores say for themselves whether they can save.
+    Log::Error("could not lock the data folder (" + why +
+               "); a second copy of the game on it would not be kept out");
+    return true;
+}
+
 }  // namespace
 
 int RunApp(const CommandLine& options) {
@@ -158,7 +185,7 @@ int RunApp(const CommandLine& options) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
-    StopSignals::Install();
+    if (!HoldDataFolder(options)) return kFolderInUseExitCode;
     if (options.soakLevels) return RunSoak(options);
     return options.headless ? RunHeadless(options) : RunInWindow(options);
 }

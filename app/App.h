@@ -2,5 +2,9 @@
 
 #include "app/CommandLine.h"
 
+// What a copy of the game started on a data folder another copy holds returns, having written
+// nothing.
+inline constexpr int kFolderInUseExitCode = 3;
+
 // Runs the game as the command line asks and returns the process's exit code.
 int RunApp(const CommandLine& options);

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchClock.h"
 #include "platform/backend/LaunchArguments.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/storage/PersistentFolder.h"
 
 namespace {
@@ -21,6 +22,8 @@ CommandLine PageOptions(const std::string& query) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First, so a stop asked for at any moment of a start is heard; the handlers only note it.
+    StopSignals::Install();
     LaunchClock::Start();
     const LaunchArguments launch = LaunchArguments::Of(argc, argv);
     CommandLine options;

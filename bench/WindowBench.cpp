@@ -45,7 +45,8 @@ public:
             if (Transform* limb = limbs[i].Get())
                 limb->SetLocalRotation(Quaternion::Euler(35.0f * side * std::sin(phase), 0, 0));
         }
-        transform()->Translate({0, 0, Time::deltaTime() * 2.0f});
+        Transform* t = transform();
+        t->SetPosition(t->position() + t->forward() * (Time::deltaTime() * 2.0f));
     }
 };
 

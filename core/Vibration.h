@@ -12,7 +12,6 @@ public:
     static void Vibrate(std::int64_t milliseconds);
     static void Vibrate() { Vibrate(30); }
     static void SmoothVibrate() { Vibrate(15); }
-    static bool isAndroid() { return true; }
 
 private:
     // Looks the three handles up once for the bridge in use; false when there is no bridge.

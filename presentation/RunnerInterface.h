@@ -66,7 +66,7 @@ struct RunnerInterface {
 RunnerInterface BuildRunnerInterface(
     const RunnerTexts& texts, const std::function<void(Transform* canvas)>& addBelowOverlays);
 
-// Connects the controls as the editor's click lists would: the switches, home and the
+// Gives every control its click listener: the switches, home and the
 // leaderboard to the settings controller; pause, resume, closing the tutorial, the next level
 // (Restart(true)) and a retry (Restart(false)) to the level controller.
 template <class LevelController, class Settings>

@@ -8,8 +8,8 @@
 
 class SettingsController;
 
-// Connects a game scene's sound and vibration switches and its home buttons to the scene's
-// settings controller, as the editor's click lists would.
+// Gives a game scene's sound and vibration switches and its home buttons click listeners that
+// call the scene's settings controller.
 void WireSettingsControls(const Ref<Button>& sound, const Ref<Button>& vibrate,
                           const std::vector<Ref<Button>>& homeButtons,
                           SettingsController* settings);

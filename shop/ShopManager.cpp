@@ -57,7 +57,7 @@ void ShopManager::UpdatePreview(int Idx) {
     SkinManager::Dress(PreviewBody.Get(), *skin, skeleton);
 }
 
-void ShopManager::BuySlot(int, int Idx) {
+void ShopManager::BuySlot(int Idx) {
     const SkinManager::Item* skin = SkinAt(Idx);
     if (!skin) {
         Log::Info("shop: there is no skin " + std::to_string(Idx) + " to buy");
@@ -79,7 +79,7 @@ void ShopManager::BuySlot(int, int Idx) {
     SaveRecord();
 }
 
-void ShopManager::UseSlot(int, int Idx) {
+void ShopManager::UseSlot(int Idx) {
     if (IsOwned(Idx)) {
         Data->CurrentSkinIdx = Idx;
         Generate();
@@ -154,13 +154,13 @@ void ShopManager::WireSlot(Transform* slotTransform, int index) {
     if (Button* use = slot.useButton()) {
         use->onClick.RemoveAllListeners();
         use->onClick.AddListener([self, index] {
-            if (self) self->UseSlot(0, index);
+            if (self) self->UseSlot(index);
         });
     }
     if (Button* buy = slot.buyButton()) {
         buy->onClick.RemoveAllListeners();
         buy->onClick.AddListener([self, index] {
-            if (self) self->BuySlot(0, index);
+            if (self) self->BuySlot(index);
         });
     }
 }

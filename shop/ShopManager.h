@@ -45,9 +45,8 @@ public:
     void Generate();
     void SelectSlot(int Idx);
     void UpdatePreview(int Idx);
-    // Mode has no effect.
-    void BuySlot(int Mode, int Idx);
-    void UseSlot(int Mode, int Idx);
+    void BuySlot(int Idx);
+    void UseSlot(int Idx);
     void WatchAdToGetCoin();
     void OnWatchAdGetCoinCompleted();
     void BackHome();

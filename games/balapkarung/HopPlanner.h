@@ -17,7 +17,6 @@ public:
 
     // Surveys the course under a racer at laneX, from the start to the finish and beyond.
     void Survey(float laneX, float fromZ, float toZ);
-    bool Surveyed() const { return !heights_.empty(); }
 
     // The lean to hold now for the hop that follows the landing of the one in the air, for a
     // racer whose middle is at position, moving at velocity. roadNormal is the surface the racer

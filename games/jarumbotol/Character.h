@@ -63,7 +63,7 @@ private:
     void ShowScore();
     // Whether the lane still has the parts it moves.
     bool HasParts() const;
-    // One log line for each part the editor left out.
+    // One log line for each part the lane's scene assembly did not give it.
     void ReportMissingParts() const;
 
     float DefaultSpeed = kStartSpeed;

@@ -14,13 +14,10 @@ void RecordingAudioDevice::Stop(const AudioSource&) {
     ++stops_;
 }
 
-void RecordingAudioDevice::SetMute(const AudioSource&, bool) {
-    ++muteChanges_;
-}
+void RecordingAudioDevice::SetMute(const AudioSource&, bool) {}
 
 void RecordingAudioDevice::Clear() {
     played_.clear();
     playCount_ = 0;
     stops_ = 0;
-    muteChanges_ = 0;
 }

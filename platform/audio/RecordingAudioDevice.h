@@ -28,12 +28,10 @@ public:
     // Every play since the last Clear, the forgotten ones included.
     std::int64_t playCount() const { return playCount_; }
     int stops() const { return stops_; }
-    int muteChanges() const { return muteChanges_; }
     void Clear();
 
 private:
     std::deque<Played> played_;
     std::int64_t playCount_ = 0;
     int stops_ = 0;
-    int muteChanges_ = 0;
 };

@@ -175,8 +175,10 @@ bool SdlBackend::Open(const WindowOptions& options) {
     FollowWindowSize();
     engine_.SetDraw([this] { Draw(); });
     lastFrameStart_ = 0;
+    // A desktop driver's version starts with its number, OpenGL ES's (a page's) with its name.
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     Log::Info("window: " + std::to_string(pixelWidth_) + " x " + std::to_string(pixelHeight_) +
-              " pixels, OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+              " pixels, " + (version.starts_with("OpenGL") ? "" : "OpenGL ") + version);
     return true;
 }
 

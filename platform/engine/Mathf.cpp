@@ -2,35 +2,11 @@
 
 #include <cmath>
 
-bool Mathf::Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
-
 float Mathf::Repeat(float t, float length) {
     if (length <= 0.0f) return 0.0f;
     const float wrapped = t - std::floor(t / length) * length;
     // Rounding can land a tiny negative t exactly on length, which belongs to the next turn.
     return wrapped >= length || wrapped < 0.0f ? 0.0f : wrapped;
-}
-
-float Mathf::PingPong(float t, float length) {
-    const float wrapped = Repeat(t, length * 2.0f);
-    return length - Abs(wrapped - length);
-}
-
-float Mathf::DeltaAngle(float current, float target) {
-    const float delta = Repeat(target - current, 360.0f);
-    return delta > 180.0f ? delta - 360.0f : delta;
-}
-
-float Mathf::LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
-
-float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    if (Abs(delta) <= maxDelta) return current + delta;
-    return current + Sign(delta) * maxDelta;
 }
 
 float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime,

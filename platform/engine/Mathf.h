@@ -8,8 +8,6 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
-    // The smallest positive float; Approximately() uses a tolerance scaled to its operands.
-    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     static constexpr float Abs(float v) { return v < 0.0f ? -v : v; }
@@ -29,27 +27,14 @@ struct Mathf {
 
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    // Where v sits between a and b, clamped to [0, 1]; 0 when a and b coincide.
-    static constexpr float InverseLerp(float a, float b, float v) {
-        return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-    }
     // Steps from current toward target by at most maxDelta, never past it.
     static constexpr float MoveTowards(float current, float target, float maxDelta) {
         return Abs(target - current) <= maxDelta ? target
                                                  : current + Sign(target - current) * maxDelta;
     }
 
-    // True when a and b differ by no more than float rounding at their size.
-    static bool Approximately(float a, float b);
     // t wrapped into [0, length): Repeat(370, 360) is 10, Repeat(-10, 360) is 350.
     static float Repeat(float t, float length);
-    // Bounces t between 0 and length.
-    static float PingPong(float t, float length);
-    // The shortest signed turn from current to target, in (-180, 180].
-    static float DeltaAngle(float current, float target);
-    // Lerp along the shortest way round, so 350 -> 10 passes 0 rather than 180.
-    static float LerpAngle(float a, float b, float t);
-    static float MoveTowardsAngle(float current, float target, float maxDelta);
     // Eases current toward target like a critically damped spring, without overshooting.
     // velocity carries the state between calls; start it at 0.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime,

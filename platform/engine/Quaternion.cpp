@@ -176,13 +176,6 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
                                 a.w * wa + b.w * wb));
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,
-                                     float maxDegreesDelta) {
-    const float angle = Angle(from, to);
-    if (angle == 0.0f || maxDegreesDelta >= angle) return to;
-    return SlerpUnclamped(from, to, maxDegreesDelta / angle);
-}
-
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float length = std::sqrt(Dot(q, q));
     if (length < kMinAxisLength) return identity();

@@ -42,9 +42,6 @@ struct Quaternion {
     // Componentwise blend along the shortest arc, normalized: cheaper than Slerp, not even-paced.
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
-    // Turns from toward to by at most maxDegreesDelta, never past it.
-    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to,
-                                    float maxDegreesDelta);
     // Unit length; a quaternion too short to normalize becomes identity.
     static Quaternion Normalize(const Quaternion& q);
 };

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <csignal>
-#include <initializer_list>
 
 namespace {
+
+// A closed terminal or a logout (SIGHUP) and a quit from the keyboard (SIGQUIT) end the game
+// as SIGTERM does: saved.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 std::atomic<int> received{0};
 static_assert(std::atomic<int>::is_always_lock_free,
@@ -21,7 +24,15 @@ void StopSignals::Install() {
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : kStopSignals) {
+        sigaction(signal, &action, nullptr);
+        sigaddset(&stops, signal);
+    }
+    // A program may be started with these blocked by whatever started it; one sent then waits
+    // and is heard now, instead of never.
+    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 int StopSignals::Received() {
@@ -34,6 +45,10 @@ const char* StopSignals::Name(int signal) {
             return "SIGTERM";
         case SIGINT:
             return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
+        case SIGQUIT:
+            return "SIGQUIT";
         default:
             return "a signal";
     }

@@ -10,8 +10,8 @@
 class GameObject;
 class Transform;
 
-// A recipe that builds a fresh hierarchy with its components and field values (what an editor
-// would call a prefab). References inside the hierarchy are wired by the recipe itself.
+// A recipe that builds a fresh hierarchy with its components and field values each time it is
+// instantiated. References inside the hierarchy are wired by the recipe itself.
 class Template {
 public:
     using Recipe = std::function<GameObject*()>;

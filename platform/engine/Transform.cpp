@@ -133,10 +133,6 @@ void Transform::SetLocalScale(const Vector3& s) {
     Touch();
 }
 
-void Transform::SetLocalEulerAngles(const Vector3& e) {
-    SetLocalRotation(Quaternion::Euler(e));
-}
-
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -151,10 +147,6 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
-}
-
-void Transform::SetEulerAngles(const Vector3& e) {
-    SetRotation(Quaternion::Euler(e));
 }
 
 Vector3 Transform::lossyScale() const {
@@ -209,10 +201,6 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
     } else {
         SetRotation(turn * rotation());
     }
-}
-
-void Transform::Translate(const Vector3& offset, Space relativeTo) {
-    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
 }
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {

@@ -34,15 +34,12 @@ public:
     void SetLocalRotation(const Quaternion& q);
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
-    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e);
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-    void SetEulerAngles(const Vector3& e);
     // The product of the scales up the chain, ignoring the skew rotated parents can give.
     Vector3 lossyScale() const;
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
@@ -57,7 +54,6 @@ public:
     // Euler angles in degrees, about the object's own axes unless relativeTo is World.
     void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
-    void Translate(const Vector3& offset, Space relativeTo = Space::Self);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
 
     Vector3 TransformPoint(const Vector3& local) const;

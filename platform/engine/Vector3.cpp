@@ -33,16 +33,6 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target,
     return current + toTarget / distance * maxDistanceDelta;
 }
 
-Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
-    const float lengthSquared = onNormal.sqrMagnitude();
-    if (lengthSquared < 1e-12f) return zero();
-    return onNormal * (Dot(v, onNormal) / lengthSquared);
-}
-
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - Project(v, planeNormal);
-}
-
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     if (from.sqrMagnitude() < 1e-12f || to.sqrMagnitude() < 1e-12f) return 0.0f;
     // atan2 keeps small angles exact where acos of a dot product near 1 loses them.

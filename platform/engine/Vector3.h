@@ -63,10 +63,6 @@ struct Vector3 {
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
         return Vector3(a.x * b.x, a.y * b.y, a.z * b.z);
     }
-    // The part of v along onNormal (which need not be unit length); zero for a zero normal.
-    static Vector3 Project(const Vector3& v, const Vector3& onNormal);
-    // What is left of v after removing its part along planeNormal.
-    static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
     // The unsigned angle between two directions in degrees, [0, 180]; 0 if either is zero.
     static float Angle(const Vector3& from, const Vector3& to);
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
@@ -114,9 +110,4 @@ constexpr bool operator==(const Vector3& a, const Vector3& b) {
 }
 constexpr bool operator!=(const Vector3& a, const Vector3& b) {
     return !(a == b);
-}
-
-// Drops z, for handing a world point to plane code.
-constexpr Vector2 ToVector2(const Vector3& v) {
-    return v.xy();
 }

@@ -92,15 +92,6 @@ void Rigidbody::SetDrag(float drag) {
     ApplyDamping();
 }
 
-void Rigidbody::SetAngularDrag(float drag) {
-    if (drag < 0.0f) {
-        Log::Error("a rigidbody's angular drag cannot be negative");
-        return;
-    }
-    angularDrag_ = drag;
-    ApplyDamping();
-}
-
 void Rigidbody::SetUseGravity(bool useGravity) {
     useGravity_ = useGravity;
     ApplyGravity();
@@ -136,11 +127,6 @@ Vector3 Rigidbody::angularVelocity() const {
     return FromBullet(body_->getAngularVelocity());
 }
 
-void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
-    body_->setAngularVelocity(ToBullet(angularVelocity) * body_->getAngularFactor());
-    body_->activate();
-}
-
 Vector3 Rigidbody::position() const {
     if (!inBullet_) return transform()->position();
     return FromBullet(body_->getWorldTransform().getOrigin());
@@ -157,26 +143,6 @@ void Rigidbody::MovePosition(const Vector3& position) {
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     moveRotation_ = rotation;
-}
-
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (isKinematic_) return;
-    const btVector3 f = ToBullet(force);
-    switch (mode) {
-        case ForceMode::Force:
-            body_->applyCentralForce(f);
-            break;
-        case ForceMode::Acceleration:
-            body_->applyCentralForce(f * mass_);
-            break;
-        case ForceMode::Impulse:
-            body_->applyCentralImpulse(f);
-            break;
-        case ForceMode::VelocityChange:
-            body_->setLinearVelocity(body_->getLinearVelocity() + f * body_->getLinearFactor());
-            break;
-    }
-    body_->activate();
 }
 
 void Rigidbody::Sleep() {
@@ -242,7 +208,7 @@ void Rigidbody::ApplyConstraints() {
 }
 
 void Rigidbody::ApplyDamping() {
-    body_->setDamping(BulletDamping(drag_), BulletDamping(angularDrag_));
+    body_->setDamping(BulletDamping(drag_), BulletDamping(kAngularDrag));
 }
 
 void Rigidbody::ApplyGravity() {

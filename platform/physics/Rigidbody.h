@@ -15,13 +15,6 @@ class Transform;
 class btCompoundShape;
 class btRigidBody;
 
-enum class ForceMode {
-    Force,           // newtons, over the next step
-    Acceleration,    // m/s^2 over the next step, whatever the mass
-    Impulse,         // newton seconds, at once
-    VelocityChange,  // m/s, at once, whatever the mass
-};
-
 // Freezes for Rigidbody::SetConstraints, combined as a mask: 114 keeps the X position and every
 // rotation. Each freeze is along or about a world axis.
 struct RigidbodyConstraints {
@@ -53,8 +46,6 @@ public:
     // The fraction of speed lost per second, roughly; 0 keeps it all.
     float drag() const { return drag_; }
     void SetDrag(float drag);
-    float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity);
     bool isKinematic() const { return isKinematic_; }
@@ -67,7 +58,6 @@ public:
     void SetVelocity(const Vector3& velocity);
     // Radians per second about each world axis.
     Vector3 angularVelocity() const;
-    void SetAngularVelocity(const Vector3& angularVelocity);
 
     // The body's pose in the simulation.
     Vector3 position() const;
@@ -76,9 +66,6 @@ public:
     // pushes dynamic bodies out of its way; a dynamic body is teleported.
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
-
-    // Ignored by kinematic bodies. Wakes a sleeping body.
-    void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
 
     void Sleep();
     void WakeUp();
@@ -102,7 +89,8 @@ private:
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
+    // Every body loses a little of its spin, as bodies tumbling on a road should.
+    static constexpr float kAngularDrag = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
     int constraints_ = RigidbodyConstraints::None;

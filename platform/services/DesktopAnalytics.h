@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <string_view>
 
@@ -31,9 +30,8 @@ public:
                   const std::vector<AnalyticsParameter>& parameters) override;
     void CustomEvent(std::string_view name, const CustomEventData& data) override;
     void CheckAndFixDependenciesAsync(DependencyCheckDone done) override;
-    void ObtainDefaultInstance() override { instanceObtained_ = true; }
+    void ObtainDefaultInstance() override {}
 
-    bool DefaultInstanceObtained() const { return instanceObtained_; }
     // What the check finds for a data folder.
     static DependencyStatus Check(const std::filesystem::path& dataFolder);
 
@@ -43,5 +41,4 @@ private:
     std::filesystem::path folder_;
     SqliteDatabase database_;
     BackgroundTask check_;
-    std::atomic<bool> instanceObtained_{false};
 };

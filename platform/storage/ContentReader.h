@@ -82,7 +82,6 @@ public:
 
     // Records "file: path: what".
     void Problem(const std::string& what) const;
-    bool HasProblems() const { return !document_->problems.empty(); }
 
 private:
     bool CheckList(std::size_t maxCount, bool required) const;

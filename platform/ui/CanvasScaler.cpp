@@ -12,11 +12,6 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     RefreshCanvas();
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    matchWidthOrHeight_ = Mathf::Clamp01(match);
-    RefreshCanvas();
-}
-
 void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
     screenMatchMode_ = mode;
     RefreshCanvas();
@@ -27,7 +22,7 @@ float CanvasScaler::scaleFactor() const {
     if (screenMatchMode_ == ScreenMatchMode::Expand) {
         return ExpandFactorFor(screen, referenceResolution_);
     }
-    return ScaleFactorFor(screen, referenceResolution_, matchWidthOrHeight_);
+    return ScaleFactorFor(screen, referenceResolution_, kMatchWidthOrHeight);
 }
 
 namespace {

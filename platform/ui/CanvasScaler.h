@@ -18,10 +18,6 @@ public:
 
     Vector2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution);
-    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    // Clamped to [0, 1].
-    void SetMatchWidthOrHeight(float match);
-    ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
     void SetScreenMatchMode(ScreenMatchMode mode);
 
     // For the current screen.
@@ -38,6 +34,7 @@ private:
     void RefreshCanvas();
 
     Vector2 referenceResolution_ = kDefaultReferenceResolution;
-    float matchWidthOrHeight_ = 0.0f;
+    // Matching, the canvas follows the screen's width.
+    static constexpr float kMatchWidthOrHeight = 0.0f;
     ScreenMatchMode screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
 };

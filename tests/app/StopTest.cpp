@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "core/GameData.h"
 #include "platform/engine/Log.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/SqliteDatabase.h"
 #include "tests/support/BakiakReport.h"
@@ -113,18 +115,18 @@ void ExpectNothingWentBack(const Found& found, const std::vector<BakiakLevelEnd>
 
 TEST(StopTest, ASignalEndsTheGameSavedWithExitCodeZero) {
     struct Case {
-        const char* what;
+        const char* name;
         int signal;
         bool headless;
         const char* waitFor;  // headless, a level's end, so there is progress the stop could lose
     };
     const std::vector<Case> cases = {
-        {"SIGTERM, headless", SIGTERM, true, ": won"},
-        {"SIGINT, headless", SIGINT, true, ": won"},
-        {"SIGTERM, in the window", SIGTERM, false, "window: "},
+        {"SIGTERM", SIGTERM, true, ": won"},     {"SIGINT", SIGINT, true, ": won"},
+        {"SIGHUP", SIGHUP, true, ": won"},       {"SIGQUIT", SIGQUIT, true, ": won"},
+        {"SIGTERM", SIGTERM, false, "window: "}, {"SIGHUP", SIGHUP, false, "window: "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.name) + (c.headless ? ", headless" : ", in the window"));
         TempFolder folder;
         const fs::path data = folder.path() / "data";
         StoreProgress(data);
@@ -138,13 +140,111 @@ TEST(StopTest, ASignalEndsTheGameSavedWithExitCodeZero) {
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(60.0), 0) << game.Output();
         const std::string output = game.Output();
-        EXPECT_NE(
-            output.find(std::string("stopped by ") + (c.signal == SIGTERM ? "SIGTERM" : "SIGINT") +
-                        "; the game was saved"),
-            std::string::npos)
+        EXPECT_NE(output.find(std::string("stopped by ") + c.name + "; the game was saved"),
+                  std::string::npos)
             << output;
         ExpectNothingWentBack(Inspect(data), BakiakReportsIn(output));
     }
+}
+
+// A stop sent while the program is still starting, held back until it can be heard, ends the
+// run before its first frame, with the stored progress as it was.
+TEST(StopTest, ASignalSentAtTheStartIsHeard) {
+    const std::vector<int> stops = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+    for (const int signal : stops) {
+        SCOPED_TRACE(strsignal(signal));
+        TempFolder folder;
+        const fs::path data = folder.path() / "data";
+        StoreProgress(data);
+        std::vector<std::string> args = BotArgs(data, true, 1);
+        args.back() = "600";
+        ChildProcess game(TavoroProgram(), args, folder.path() / "out", stops);
+        ASSERT_TRUE(game.started());
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(60.0), 0) << game.Output();
+        EXPECT_NE(game.Output().find("headless run ended after 0 frames"), std::string::npos)
+            << game.Output();
+        ExpectNothingWentBack(Inspect(data), {});
+    }
+}
+
+// Every file under `folder` with its size and last change, to see that nothing was written.
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto changed = fs::last_write_time(entry.path()).time_since_epoch().count();
+        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
+        entries.push_back(fs::relative(entry.path(), folder).string() + " " + std::to_string(size) +
+                          " " + std::to_string(changed));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// The one line a copy kept out of its folder writes, naming the folder.
+void ExpectKeptOut(ChildProcess& second, const fs::path& data) {
+    EXPECT_EQ(second.Wait(60.0), 3) << second.Output();
+    const std::string output = second.Output();
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("the data folder " + data.string() + " is in use"), std::string::npos)
+        << output;
+}
+
+TEST(StopTest, ASecondCopyOnAFolderInUseSaysSoAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    StoreProgress(data);
+    const std::vector<Case> cases = {
+        {"headless bot", BotArgs(data, true, 2)},
+        {"soak", {"--data-dir", data.string(), "--soak", "1"}},
+    };
+    DataFolderLock held;
+    std::string why;
+    ASSERT_EQ(held.Acquire(data, why), DataFolderLock::Outcome::Held) << why;
+    const std::vector<std::string> before = Listing(data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildProcess second(TavoroProgram(), c.args, folder.path() / "second");
+        ASSERT_TRUE(second.started());
+        ExpectKeptOut(second, data);
+        EXPECT_EQ(Listing(data), before);
+    }
+}
+
+// Two real games on one folder: the second is kept out and the first's progress is all kept.
+TEST(StopTest, TwoCopiesOnOneFolderKeepTheFirstCopysProgress) {
+    TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    StoreProgress(data);
+    ChildProcess first(TavoroProgram(), BotArgs(data, true, 1), folder.path() / "first");
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(WaitForOutput(first, ": won")) << first.Output();
+    ChildProcess second(TavoroProgram(), BotArgs(data, true, 2), folder.path() / "second");
+    ASSERT_TRUE(second.started());
+    ExpectKeptOut(second, data);
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(60.0), 0) << first.Output();
+    ExpectNothingWentBack(Inspect(data), BakiakReportsIn(first.Output()));
+}
+
+TEST(StopTest, AKilledCopyNeverKeepsTheNextOut) {
+    TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    StoreProgress(data);
+    ChildProcess killed(TavoroProgram(), BotArgs(data, true, 1), folder.path() / "killed");
+    ASSERT_TRUE(killed.started());
+    ASSERT_TRUE(WaitForOutput(killed, ": won")) << killed.Output();
+    killed.Signal(SIGKILL);
+    ASSERT_EQ(killed.Wait(30.0), -SIGKILL);
+    ChildProcess next(TavoroProgram(),
+                      {"--headless", "--data-dir", data.string(), "--scene", "2", "--frames", "30"},
+                      folder.path() / "next");
+    ASSERT_TRUE(next.started());
+    EXPECT_EQ(next.Wait(60.0), 0) << next.Output();
 }
 
 int KillTrials() {

@@ -189,7 +189,7 @@ TEST_F(ShopManagerTest, UsingALockedSkinChangesNothingButTheSelection) {
     SeedRecord(40, {0}, 0);
     OpenShop();
     const GameData before = Stored();
-    Shop().UseSlot(0, kSkin);
+    Shop().UseSlot(kSkin);
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(Shop().SelectedSlotIndex(), kSkin);
     EXPECT_EQ(Shop().PreviewBody->childCount(), 2);
@@ -198,7 +198,7 @@ TEST_F(ShopManagerTest, UsingALockedSkinChangesNothingButTheSelection) {
 TEST_F(ShopManagerTest, BuyingAnOwnedSkinWearsItWithoutChargingAgain) {
     SeedRecord(5000, {0, kSkin}, 0);
     OpenShop();
-    Shop().BuySlot(0, kSkin);
+    Shop().BuySlot(kSkin);
     const GameData stored = Stored();
     EXPECT_EQ(stored.CoinCount, 5000);
     EXPECT_EQ(stored.UnlockedSkins, (std::vector<int>{0, kSkin}));
@@ -266,7 +266,7 @@ TEST_F(ShopManagerTest, AShopWithoutCatalogueOrContainerStaysEmptyAndSays) {
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->Data, GameData::Main);
     shop->SelectSlot(0);
-    shop->BuySlot(0, 0);
+    shop->BuySlot(0);
     EXPECT_TRUE(h.log.Contains("shop: there is no skin 0 to buy"));
 }
 

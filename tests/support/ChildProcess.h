@@ -14,8 +14,10 @@ std::filesystem::path TavoroProgram();
 // destructor kills and reaps a child still running, so no test leaves one behind.
 class ChildProcess {
 public:
+    // `held` are signals the child starts with blocked, as a launcher may leave them: one sent
+    // before the child unblocks them waits for it.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::filesystem::path& output);
+                 const std::filesystem::path& output, const std::vector<int>& held = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

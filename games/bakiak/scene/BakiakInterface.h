@@ -17,7 +17,8 @@ struct BakiakInterface : RunnerInterface {
 
 BakiakInterface BuildBakiakInterface();
 
-// Connects the controls to the controllers, as the editor's click lists would.
+// Gives every control its click listener, which calls the level manager or the settings
+// controller.
 void WireBakiakInterface(const BakiakInterface& ui, LevelManager* level, GameManager* settings);
 
 }  // namespace Tavoro::Bakiak

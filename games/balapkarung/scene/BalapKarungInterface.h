@@ -13,9 +13,9 @@ using BalapKarungInterface = RunnerInterface;
 
 BalapKarungInterface BuildBalapKarungInterface();
 
-// Connects the controls to the controllers, as the editor's click lists would. Giving up stops
-// the player's racer and ends the level with the game-over sequence; once the racer has
-// finished there is nothing left to give up.
+// Gives every control its click listener, which calls the level manager or the settings
+// controller. Giving up stops the player's racer and ends the level with the game-over sequence;
+// once the racer has finished there is nothing left to give up.
 void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* level,
                               GameManager* settings);
 

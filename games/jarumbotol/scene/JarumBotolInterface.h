@@ -52,7 +52,8 @@ struct JarumBotolInterface {
 // laneCount lanes, the player's on the left.
 JarumBotolInterface BuildJarumBotolInterface(int laneCount);
 
-// Connects the controls to the controllers, as the editor's click lists would.
+// Gives every control its click listener, which calls the level manager or the settings
+// controller.
 void WireJarumBotolInterface(const JarumBotolInterface& ui, LevelManager* level,
                              GameManager* settings);
 

@@ -63,7 +63,7 @@ struct TebakIlmuInterface {
 
 TebakIlmuInterface BuildTebakIlmuInterface();
 
-// Connects the controls to the controller, as the editor's click lists would.
+// Gives every control its click listener, which calls the quiz's controller.
 void WireTebakIlmuInterface(const TebakIlmuInterface& ui, GameManager* manager);
 
 }  // namespace Tavoro::TebakIlmu

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/gl/GlRenderer.h"
@@ -215,6 +216,23 @@ TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(RunWindowed(engine, options), 1);
     options.frames = 0;
     EXPECT_EQ(RunWindowed(engine, options), 1) << "a screenshot needs a frame count";
+}
+
+// What follows the last frame runs once with the run's code, also when the run fails, since in
+// a page nothing after RunWindowed's return comes after the frames.
+TEST_F(WindowTest, TheRunsEndIsToldOnceWithItsCode) {
+    BuildTinyScene();
+    std::vector<int> codes;
+    WindowOptions options;
+    options.frames = 2;
+    options.paceToDisplay = false;
+    options.afterLastFrame = [&codes](int code) { codes.push_back(code); };
+    EXPECT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_EQ(codes, std::vector<int>{0});
+    options.frames = 1;
+    options.screenshot = folder.path() / "no-such-folder" / "shot.png";
+    EXPECT_EQ(RunWindowed(engine, options), 1);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1}));
 }
 
 TEST_F(WindowTest, GoingToTheBackgroundSavesAndBeingEndedSavesAndStops) {

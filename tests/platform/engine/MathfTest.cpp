@@ -14,10 +14,6 @@ TEST(MathfTest, ClampingAndInterpolationHelpers) {
     EXPECT_EQ(Mathf::Clamp(7, 1, 4), 4);
     EXPECT_EQ(Mathf::Clamp(2, 1, 4), 2);
     EXPECT_FLOAT_EQ(Mathf::Clamp01(1.5f), 1.0f);
-    EXPECT_FLOAT_EQ(Mathf::InverseLerp(10, 20, 15), 0.5f);
-    EXPECT_FLOAT_EQ(Mathf::InverseLerp(10, 20, 30), 1.0f);
-    EXPECT_FLOAT_EQ(Mathf::InverseLerp(20, 10, 12.5f), 0.75f);
-    EXPECT_FLOAT_EQ(Mathf::InverseLerp(5, 5, 5), 0.0f);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, -10, 3), -3);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
@@ -28,13 +24,9 @@ TEST(MathfTest, ClampingAndInterpolationHelpers) {
     EXPECT_FLOAT_EQ(Mathf::Max(3.0f, -1.0f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::PI * Mathf::Rad2Deg, 180.0f);
     EXPECT_FLOAT_EQ(90 * Mathf::Deg2Rad, Mathf::PI / 2);
-    EXPECT_TRUE(Mathf::Approximately(0.1f + 0.2f, 0.3f));
-    EXPECT_TRUE(Mathf::Approximately(1e6f + 0.05f, 1e6f));
-    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
-    EXPECT_FALSE(Mathf::Approximately(0.0f, 1e-6f));
 }
 
-TEST(MathfTest, AnglesWrapTheShortWay) {
+TEST(MathfTest, RepeatWrapsIntoItsLength) {
     struct Case {
         float t, repeated;
     };
@@ -46,25 +38,6 @@ TEST(MathfTest, AnglesWrapTheShortWay) {
         EXPECT_GE(r, 0.0f);
         EXPECT_LT(r, 360.0f);
     }
-    struct DeltaCase {
-        float from, to, delta;
-    };
-    for (const DeltaCase& c : std::vector<DeltaCase>{{0, 90, 90},
-                                                     {350, 10, 20},
-                                                     {10, 350, -20},
-                                                     {0, 180, 180},
-                                                     {0, 540, 180},
-                                                     {-720, 45, 45},
-                                                     {90, 90, 0}}) {
-        SCOPED_TRACE(::testing::Message() << c.from << " -> " << c.to);
-        EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.delta, 1e-3f);
-    }
-    EXPECT_NEAR(Mathf::LerpAngle(350, 10, 0.5f), 360, 1e-3f);
-    EXPECT_NEAR(Mathf::LerpAngle(350, 10, 2), 370, 1e-3f);
-    EXPECT_NEAR(Mathf::MoveTowardsAngle(350, 10, 5), 355, 1e-3f);
-    EXPECT_NEAR(Mathf::MoveTowardsAngle(350, 10, 50), 370, 1e-3f);
-    EXPECT_NEAR(Mathf::PingPong(3, 2), 1, 1e-5f);
-    EXPECT_NEAR(Mathf::PingPong(5, 2), 1, 1e-5f);
 }
 
 // Settling toward the target with frame lengths from a fast machine to a hitch: the value

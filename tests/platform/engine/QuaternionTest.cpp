@@ -145,7 +145,10 @@ TEST(QuaternionTest, LookRotationFacesForwardAndKeepsUpUpright) {
         const Quaternion q = Quaternion::LookRotation(forward, up);
         EXPECT_NEAR(Length(q), 1.0f, 1e-5f);
         EXPECT_TRUE(Near(q * Vector3::forward(), forward.normalized()));
-        EXPECT_TRUE(Near(q * Vector3::up(), Vector3::ProjectOnPlane(up, forward).normalized()));
+        // The up that LookRotation keeps is the given one with its part along forward removed.
+        const Vector3 along = forward.normalized();
+        const Vector3 keptUp = up - along * Vector3::Dot(up, along);
+        EXPECT_TRUE(Near(q * Vector3::up(), keptUp.normalized()));
     }
     EXPECT_EQ(Quaternion::LookRotation(Vector3::forward()), Quaternion::identity());
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
@@ -234,10 +237,6 @@ TEST(QuaternionTest, InterpolationHitsItsEndsClampsAndTakesTheShortWay) {
     const Quaternion near = Quaternion::AngleAxis(0.01f, Vector3::up());
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, near, 0.5f),
                              Quaternion::AngleAxis(0.005f, Vector3::up())));
-
-    EXPECT_NEAR(Quaternion::Angle(a, Quaternion::RotateTowards(a, b, 30)), 30, 1e-2f);
-    EXPECT_EQ(Quaternion::RotateTowards(a, b, 200), b);
-    EXPECT_EQ(Quaternion::RotateTowards(b, b, 5), b);
 }
 
 TEST(QuaternionTest, NormalizeGivesUnitLengthAndFallsBackToIdentity) {

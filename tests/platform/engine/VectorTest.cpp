@@ -59,10 +59,6 @@ TEST(VectorTest, LengthsDirectionsAndProjections) {
     EXPECT_EQ(Vector3::Min({1, 5, -2}, {3, 0, -1}), Vector3(1, 0, -2));
     EXPECT_EQ(Vector3::Max({1, 5, -2}, {3, 0, -1}), Vector3(3, 5, -1));
 
-    EXPECT_EQ(Vector3::Project({3, 4, 5}, {0, 10, 0}), Vector3(0, 4, 0));
-    EXPECT_EQ(Vector3::Project({3, 4, 5}, Vector3::zero()), Vector3::zero());
-    EXPECT_EQ(Vector3::ProjectOnPlane({3, 4, 5}, {0, 2, 0}), Vector3(3, 0, 5));
-
     const std::vector<std::pair<Vector3, float>> angles = {
         {Vector3::forward(), 0}, {{1, 0, 1}, 45},          {Vector3::right(), 90},
         {{0, 3, 0}, 90},         {Vector3::back(), 180},   {{0, 0, 1e-3f}, 0},

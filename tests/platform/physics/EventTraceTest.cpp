@@ -88,7 +88,7 @@ GameObject* Listening(GameObject* object, TraceHash& trace) {
 GameObject* MakeCapsule(const std::string& name, const Vector3& at) {
     GameObject* capsule = GameObject::Create(name);
     capsule->transform()->SetPosition(at);
-    capsule->transform()->SetEulerAngles(Vector3(0, 30, 80));
+    capsule->transform()->SetRotation(Quaternion::Euler(Vector3(0, 30, 80)));
     capsule->AddComponent<CapsuleCollider>()->SetHeight(1.4f);
     capsule->AddComponent<Rigidbody>();
     return capsule;
@@ -135,7 +135,7 @@ std::uint64_t PlayMixedWorld() {
     track->transform()->SetPosition(Vector3(8, 0, 0));
     GameObject* ramp = Listening(MakeFloor("ramp", 0.5f, Vector3(4, 0.5f, 6)), trace);
     ramp->transform()->SetParent(track->transform());
-    ramp->transform()->SetLocalEulerAngles(Vector3(0, 0, 10));
+    ramp->transform()->SetLocalRotation(Quaternion::Euler(Vector3(0, 0, 10)));
     GameObject* gate = GameObject::Create("gate");
     gate->transform()->SetPosition(Vector3(-6, 1, 0));
     BoxCollider* gateZone = gate->AddComponent<BoxCollider>();
@@ -179,7 +179,7 @@ std::uint64_t PlayMixedWorld() {
         if (frame == 230) bodies[9]->SetActive(false);
         if (frame == 260) bodies[9]->SetActive(true);
         if (frame == 300) sleeper->transform()->SetPosition(Vector3(0, 2.5f, -6.5f));
-        if (frame == 330) track->transform()->SetEulerAngles(Vector3(0, 20, 0));
+        if (frame == 330) track->transform()->SetRotation(Quaternion::Euler(Vector3(0, 20, 0)));
         if (frame == 350) Destroy(cart->transform()->GetChild(0)->gameObject());
     };
     // Teleporting the sleeper must find it asleep.

@@ -73,13 +73,10 @@ TEST(CanvasScalerTest, ExpandingKeepsTheCanvasAtLeastTheReferenceBothWays) {
 
 TEST(CanvasScalerTest, DefaultsToThePortraitReferenceMatchingWidth) {
     Engine engine;
+    Screen::SetSize(720, 720);
     CanvasScaler* scaler = GameObject::Create("Canvas")->AddComponent<CanvasScaler>();
     EXPECT_EQ(scaler->referenceResolution(), Vector2(360.0f, 720.0f));
-    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.0f);
-    scaler->SetMatchWidthOrHeight(2.0f);
-    EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);
-    scaler->SetMatchWidthOrHeight(-1.0f);
-    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+    EXPECT_FLOAT_EQ(scaler->scaleFactor(), 2.0f);
 }
 
 TEST(CanvasScalerTest, CanvasCoversTheScreenInReferenceUnits) {

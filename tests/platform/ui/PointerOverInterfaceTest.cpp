@@ -123,11 +123,11 @@ TEST(PointerOverInterfaceTest, FollowsScaleAndRotationOfTheElement) {
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(Vector2(340.0f, 400.0f)));
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(Vector2(250.0f, 480.0f)));
 
-    bar->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, 90.0f));
+    bar->transform()->SetLocalRotation(Quaternion::Euler(Vector3(0.0f, 0.0f, 90.0f)));
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(Vector2(340.0f, 400.0f)));
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(Vector2(250.0f, 480.0f)));
 
-    bar->transform()->SetLocalEulerAngles(Vector3::zero());
+    bar->transform()->SetLocalRotation(Quaternion::Euler(Vector3::zero()));
     bar->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 1.0f));
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(Vector2(340.0f, 400.0f)));
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(Vector2(290.0f, 404.0f)));
