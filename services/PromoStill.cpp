@@ -121,10 +121,13 @@ void Emblems(SpritePainter& painter, const Palette& palette) {
     Fill(painter, kDark, {1.5f, 0.29f}, {1.54f, 0.89f}, [](Vector2 p) {
         return Segment(p, {1.52f, 0.3f}, {1.52f, 0.88f}, 0.018f);
     });
-    for (const auto& [centre, color] :
+    // Not a structured binding: the web build's compiler lets no lambda name one.
+    for (const auto& stripe :
          {std::pair{Vector2(1.62f, 0.35f), kRed}, std::pair{Vector2(1.62f, 0.44f), kWhite}}) {
+        const Vector2 centre = stripe.first;
         const Vector2 half(0.1f, 0.045f);
-        Fill(painter, color, Around(centre, half), [&](Vector2 p) { return Box(p, centre, half); });
+        Fill(painter, stripe.second, Around(centre, half),
+             [&](Vector2 p) { return Box(p, centre, half); });
     }
     const Vector2 centre(0.62f, 0.5f);
     const auto badge = Around(centre, {0.25f, 0.25f});

@@ -68,33 +68,33 @@ protected:
     Harness harness;
 };
 
-// The built-in games, and a fifth: a copy of the quiz's entry at a place of its own, whose id
-// holds "coin" (no shared picture may answer to it).
-std::vector<GameEntry> WithAFifthGame() {
+// The built-in games and one more: a copy of the quiz's entry at the first free place of the
+// scene list, with an id of its own that holds "coin" (no shared picture may answer to it).
+std::vector<GameEntry> WithOneMoreGame() {
     std::vector<GameEntry> games = RegisteredGames();
-    GameEntry fifth = *GameAtScene(6);
-    fifth.id = "coinquiz";
-    fifth.caption = "Kuis Koin";
-    fifth.sceneIndex = 7;
-    fifth.sceneName = "CoinQuiz";
-    games.push_back(fifth);
+    GameEntry more = *GameAtScene(6);
+    more.sceneIndex = static_cast<int>(BuildSceneList().size());
+    more.id = "coinquiz" + std::to_string(more.sceneIndex);
+    more.caption = "Kuis Koin";
+    more.sceneName = "CoinQuiz" + std::to_string(more.sceneIndex);
+    games.push_back(more);
     return games;
 }
 
-// The hub's own tests, with the built-in four games and with five.
-class HubCardsTest : public ::testing::TestWithParam<int> {
+// The hub's own tests, with the built-in games (four) and with one more (five).
+class HubCardsTest : public ::testing::TestWithParam<bool> {
 protected:
     HubCardsTest() {
-        if (GetParam() == 5) fiveGames_.emplace(WithAFifthGame());
+        if (GetParam()) oneMore_.emplace(WithOneMoreGame());
         harness.engine.scenes().SetSceneList(FrameScenes());
     }
-    std::optional<ScopedGameRegistry> fiveGames_;
+    std::optional<ScopedGameRegistry> oneMore_;
     Harness harness;
 };
 
-INSTANTIATE_TEST_SUITE_P(Games, HubCardsTest, ::testing::Values(4, 5),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "Games";
+INSTANTIATE_TEST_SUITE_P(Games, HubCardsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "OneMoreGame" : "BuiltInGames");
                          });
 
 TEST_F(HubTest, SplashAsksForTheBottomBannerThenContinuesToTheHub) {
@@ -127,8 +127,7 @@ TEST_P(HubCardsTest, TheHubShowsACardForEveryRegisteredGameAndEachLoadsItsScene)
         const auto& sprite = image->sprite();
         pictures += sprite && sprite->name.rfind("game/", 0) == 0;
     }
-    EXPECT_EQ(pictures, GetParam());
-    ASSERT_EQ(static_cast<int>(RegisteredGames().size()), GetParam());
+    EXPECT_EQ(pictures, static_cast<int>(RegisteredGames().size()));
     for (const GameEntry& game : RegisteredGames()) {
         SCOPED_TRACE(game.id);
         GameObject* card = World::Current().Find(HubButtonName(game));
