@@ -58,8 +58,7 @@ web-serve:
 	@python3 tools/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
 
 # The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs).
-test-web:
-	@bash tools/install-deps.sh web
+test-web: deps-web
 	@bash tools/web/test/run.sh $(WEB_BUILD)
 
 # Every parser of outside text under libFuzzer, clang, AddressSanitizer and UndefinedBehavior-

@@ -67,7 +67,16 @@ std::optional<std::filesystem::path> CPManager::CachePath(const AdsVideoData& Da
     return ContainedPath(CacheFolder(), Data.file_path);
 }
 
+bool CPManager::CacheIsLink() {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(CacheFolder(), error));
+}
+
 void CPManager::Start() {
+    if (CacheIsLink()) {
+        Log::Error("cross-promotion: " + CacheFolder().string() +
+                   " is a link, not a folder of the game's own; no clip is kept or shown from it");
+    }
     AtomicFile::RemovePartialFiles(CacheFolder());
     if (VideoPlayer::ClipsInThisBuild()) {
         CopyBuiltInVideos();
@@ -152,7 +161,10 @@ void CPManager::DownloadVideo(AdsVideoData Data) {
 
 Routine CPManager::IDownloadVideo(AdsVideoData Data) {
     // A clip nothing can play is not worth the player's storage.
-    if (DownloadedVideo > MaximumDownloadPerSession || !VideoPlayer::ClipsInThisBuild()) co_return;
+    if (DownloadedVideo > MaximumDownloadPerSession || !VideoPlayer::ClipsInThisBuild() ||
+        CacheIsLink()) {
+        co_return;
+    }
     const std::optional<std::filesystem::path> path = CachePath(Data);
     if (!path) {
         Log::Info("Refused Video Path, Id:" + Id(Data) + " (" + Data.file_path + ")");

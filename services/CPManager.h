@@ -25,7 +25,8 @@
 // The cache folder is "promo-videos" in the data folder. A file there is only ever complete:
 // downloads land under a temporary name and are renamed once whole, and leftovers of an
 // interrupted run are cleared at start. An entry whose file_path could leave the folder is
-// never looked up, downloaded or shown.
+// never looked up, downloaded or shown, and a cache folder that is itself a link (it could
+// lead anywhere) is never used: the start says so once.
 class CPManager : public Component {
 public:
     static constexpr float kShowSeconds = 15.0f;
@@ -75,6 +76,9 @@ public:
     bool loadingVideos() const { return LoadingVideos; }
 
 private:
+    // The cache folder is a link where a folder should be.
+    static bool CacheIsLink();
+
     void DownloadJson();
     Routine IDownloadJson();
     Routine ILoadVideos();

@@ -17,12 +17,20 @@ struct LogLine {
 // unwritable store) end up here as one line each. Any thread may write a line. An error line
 // that repeats is written at most once every kRepeatInterval; the next copy written says how
 // many were left out.
+//
+// Lines carry text from outside the game (a server's catalogue, a file's name), so every line
+// is written through Escaped: no text can start a line of its own or steer a terminal.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     static constexpr std::chrono::seconds kRepeatInterval{5};
+
+    // `text` with every control character and every byte that is no UTF-8 written out
+    // visibly: "\n", "\r" and "\t", "\xHH" for the other bytes, "\u0085" for a control of
+    // U+0080 to U+009F. Everything else, UTF-8 included, is kept as it is.
+    static std::string Escaped(std::string_view text);
 
     static void Info(std::string_view text);
     static void Error(std::string_view text);

@@ -79,6 +79,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::span<const std::b
 
 int AtomicFile::RemovePartialFiles(const std::filesystem::path& folder) {
     std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) return 0;
     int removed = 0;
     const std::string suffix = kPartialSuffix;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);

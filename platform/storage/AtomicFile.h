@@ -18,7 +18,7 @@ public:
     // Creates or replaces `file`. On failure `file` is as it was, and error says why.
     static bool Write(const std::filesystem::path& file, std::span<const std::byte> bytes,
                       std::string& error);
-    // Deletes every leftover temporary under `folder` (links are not followed) and returns
-    // how many there were.
+    // Deletes every leftover temporary under `folder` (links are not followed, `folder`
+    // itself included) and returns how many there were.
     static int RemovePartialFiles(const std::filesystem::path& folder);
 };

@@ -28,7 +28,7 @@ bool IsLink(const std::filesystem::path& path) {
 
 std::optional<std::filesystem::path> ContainedPath(const std::filesystem::path& root,
                                                    std::string_view relative) {
-    if (relative.empty() || relative.size() > kMaxLength) return std::nullopt;
+    if (relative.empty() || relative.size() > kMaxLength || IsLink(root)) return std::nullopt;
     std::filesystem::path joined = root;
     std::size_t begin = 0;
     while (begin <= relative.size()) {

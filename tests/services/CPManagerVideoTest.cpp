@@ -127,6 +127,43 @@ TEST_F(CPManagerVideoTest, AFilePathThatLeavesTheCacheIsNeverLookedUpFetchedOrSh
     EXPECT_FALSE(std::filesystem::exists(h.data.path().parent_path() / "outside.mp4"));
 }
 
+// A cache folder that is a link would put the clips wherever it points: nothing is written,
+// read or cleared through it, and the start says so in one line.
+TEST_F(CPManagerVideoTest, ACacheFolderThatIsALinkIsNeverUsed) {
+    TempFolder outside;
+    std::ofstream(outside.path() / "left.mp4.~partial") << "half";
+    std::filesystem::create_symlink(outside.path(), CPManager::CacheFolder());
+    const std::vector<AdsVideoData> entries = Entries(3);
+    RunPass(entries);
+    for (const AdsVideoData& entry : entries) Show(entry);
+    EXPECT_EQ(VideoRequests(), 0);
+    EXPECT_EQ(Events("Loaded").size(), 0u);
+    EXPECT_EQ(Events("NotShowed").size(), 3u);
+    EXPECT_EQ(h.log.Count(CPManager::CacheFolder().string() + " is a link"), 1);
+    EXPECT_EQ(h.log.Count("Refused Video Path"), 0);
+    std::vector<std::string> outsideFiles;
+    for (const auto& file : std::filesystem::directory_iterator(outside.path()))
+        outsideFiles.push_back(file.path().filename().string());
+    EXPECT_EQ(outsideFiles, (std::vector<std::string>{"left.mp4.~partial"}));
+}
+
+// A catalogue written to forge log lines: a path and a name that start lines of their own and
+// send a terminal's escape codes. Each is logged on its one line, visibly escaped.
+TEST_F(CPManagerVideoTest, AHostileCatalogueCannotWriteLinesOfItsOwnIntoTheLog) {
+    AdsVideoData refused = Entry(10, ServerBase());
+    refused.file_path = "x.mp4\nerror: forged line\x1b[2J";
+    AdsVideoData shown = Entry(11, ServerBase());
+    shown.name = "Game\n\x1b]0;title\x07";
+    Cache(shown);
+    RunPass({refused, shown});
+    Show(shown);
+    EXPECT_TRUE(h.log.Contains("Refused Video Path, Id:10 (x.mp4\\nerror: forged line\\x1B[2J)"));
+    EXPECT_TRUE(h.log.Contains("Game\\n\\x1B]0;title\\x07's Video Showed Succesfully, Id:11"));
+    for (const LogLine& line : h.log.Lines()) {
+        EXPECT_EQ(line.text.find_first_of("\n\x1b\x07"), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(CPManagerVideoTest, ACachedGameIsShownWithItsNameAndReported) {
     const AdsVideoData entry = Entry(10, ServerBase());
     Cache(entry);

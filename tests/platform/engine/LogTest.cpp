@@ -101,3 +101,39 @@ TEST(RepeatFilterTest, StaysBoundedUnderAStreamOfDifferentLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LogEscapeTest, ControlCharactersAndBrokenUtf8AreWrittenOutVisibly) {
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"plain text, kept", "plain text, kept"},
+        {"two\nlines\r\n", "two\\nlines\\r\\n"},
+        {"tab\there", "tab\\there"},
+        {"\x1b[31mred\x1b[0m", "\\x1B[31mred\\x1B[0m"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"bell\x07 delete\x7f", "bell\\x07 delete\\x7F"},
+        {"Rp 1.000 \xe2\x80\x94 Pulau Madura \xf0\x9f\x8e\x89",
+         "Rp 1.000 \xe2\x80\x94 Pulau Madura \xf0\x9f\x8e\x89"},
+        {"C1 \xc2\x9b"
+         "1m next line \xc2\x85",
+         "C1 \\u009B1m next line \\u0085"},
+        {"stray \x80 cut \xe2\x80", "stray \\x80 cut \\xE2\\x80"},
+        {"overlong \xc0\xaf surrogate \xed\xa0\x80",
+         "overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Log::Escaped(c.text), c.written) << c.text;
+        LogCapture log;
+        Log::Info(c.text);
+        Log::Error(c.text);
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_EQ(log.Lines()[0].text, c.written);
+        EXPECT_EQ(log.Lines()[1].text, c.written);
+    }
+}
+
+}  // namespace

@@ -72,6 +72,8 @@ TEST(AtomicFileTest, LeftoversAreRemovedAndNothingElse) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "partial"));
     EXPECT_TRUE(std::filesystem::exists(elsewhere.path() / "c.~partial"));
     EXPECT_EQ(AtomicFile::RemovePartialFiles(folder.path() / "absent"), 0);
+    EXPECT_EQ(AtomicFile::RemovePartialFiles(folder.path() / "link"), 0);
+    EXPECT_TRUE(std::filesystem::exists(elsewhere.path() / "c.~partial"));
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ TEST(ContainedPathTest, ALinkInsideTheFolderIsNeverWalkedThrough) {
     EXPECT_FALSE(ContainedPath(root.path(), "videos"));
     EXPECT_FALSE(ContainedPath(root.path(), "clip.mp4"));
     EXPECT_TRUE(ContainedPath(root.path(), "other/clip.mp4"));
+    // The folder named as the root is itself a link.
+    EXPECT_FALSE(ContainedPath(root.path() / "videos", "new.mp4"));
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ const TURN_THE_PHONE = /putar/i;
 
 class TestFailure extends Error {}
 
+// Where a failing step leaves a picture of what the page showed.
+let screensFolder = '.';
+
 function fail(message) {
   throw new TestFailure(message);
 }
@@ -103,8 +106,9 @@ async function launch(chromium, profile) {
 }
 
 // Runs in the page before its own script: the time of every console line, and the main loop's
-// own time per animation frame (the engine's frame and the GL calls it issues, not the browser's
-// drawing, which happens after the callback returns).
+// own time per animation frame: the whole callback, and the part before its first WebGL call,
+// which is the engine's frame (input, physics, the games' updates) without the drawing. The
+// browser draws after the callback returns, so neither holds SwiftShader's own work.
 function instrumentPage() {
   window.__tavoro = { lines: [], frames: [] };
   for (const level of ['log', 'info', 'warn', 'error']) {
@@ -114,14 +118,34 @@ function instrumentPage() {
       call(...args);
     };
   }
+  let firstCall = null;
+  let inFrame = false;
+  for (const context of [window.WebGL2RenderingContext, window.WebGLRenderingContext]) {
+    if (!context) continue;
+    for (const name of Object.getOwnPropertyNames(context.prototype)) {
+      const descriptor = Object.getOwnPropertyDescriptor(context.prototype, name);
+      if (name === 'constructor' || typeof descriptor.value !== 'function') continue;
+      const original = descriptor.value;
+      context.prototype[name] = function (...args) {
+        if (inFrame && firstCall === null) firstCall = performance.now();
+        return original.apply(this, args);
+      };
+    }
+  }
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
+    firstCall = null;
+    inFrame = true;
     try {
       callback(time);
     } finally {
-      const frames = window.__tavoro.frames;
-      if (frames.length < 200_000) frames.push(performance.now() - start);
+      inFrame = false;
+      const end = performance.now();
+      const record = window.__tavoro;
+      if (record.frames.length < 200_000) {
+        record.frames.push([start, end - start, (firstCall ?? end) - start]);
+      }
     }
   });
 }
@@ -205,6 +229,7 @@ class GamePage {
       const state = await this.probe('');
       if (state && state.scene === scene) return;
       if (Date.now() > deadline) {
+        await this.page.screenshot({ path: join(screensFolder, `failed-${this.name}.png`) });
         fail(`${this.name}: scene ${scene} did not open within ${timeout / 1000} s (on ${state ? state.sceneName : 'nothing'})`);
       }
       await sleep(100);
@@ -227,7 +252,10 @@ class GamePage {
         const fy = (element.y + element.height / 2) / state.screen.height;
         return { x: canvas.left + fx * canvas.width, y: canvas.top + (1 - fy) * canvas.height };
       }
-      if (Date.now() > deadline) fail(`${this.name}: no "${name}" on the screen (scene ${state ? state.sceneName : '?'})`);
+      if (Date.now() > deadline) {
+        await this.page.screenshot({ path: join(screensFolder, `failed-${this.name}.png`) });
+        fail(`${this.name}: no "${name}" on the screen (scene ${state ? state.sceneName : '?'})`);
+      }
       await sleep(100);
     }
   }
@@ -301,9 +329,15 @@ async function shoot(page, screens, file, what) {
   await page.screenshot(screens, file);
 }
 
+// A game's start screen has its own "Beranda"; during play it is on the pause panel.
 async function backToHub(page) {
-  await page.tap('PauseButton');
-  await page.tap('PauseHomeButton');
+  const home = await page.probe('HomeButton');
+  if (home && home.element && home.element.width > 0) {
+    await page.tap('HomeButton');
+  } else {
+    await page.tap('PauseButton');
+    await page.tap('PauseHomeButton');
+  }
   await page.waitForScene(SCENE.hub);
 }
 
@@ -319,6 +353,7 @@ async function tourByTouch(browser, base, screens, figures) {
   await page.waitForScene(SCENE.hub);
   await sleep(1000);
   await shoot(page, screens, '02-hub.png', 'the hub');
+  figures.uprightHub = await cardRects(page);
 
   await page.tap('BakiakButton');
   await page.waitForScene(SCENE.bakiak);
@@ -330,45 +365,86 @@ async function tourByTouch(browser, base, screens, figures) {
   await shoot(page, screens, '04-balapkarung.png', 'Balap Karung');
   await backToHub(page);
 
-  await page.tap('JarumBotolButton');
-  await page.waitForScene(SCENE.jarumBotol);
-  await sleep(500);
-  const upright = await page.page.evaluate(() => document.body.innerText);
-  if (!TURN_THE_PHONE.test(upright)) fail('Paku Botol in portrait: no message to turn the phone');
-  await page.screenshot(screens, '05-pakubotol-portrait.png');
-  await page.page.setViewport(PHONE_TURNED);
-  await sleep(1000);
-  const turned = await page.page.evaluate(() => {
-    const visible = [...document.body.querySelectorAll('*')].filter((e) => e.offsetParent !== null);
-    return visible.map((e) => e.innerText || '').join('\n');
-  });
-  if (TURN_THE_PHONE.test(turned)) fail('Paku Botol in landscape: the message to turn the phone stays');
-  await shoot(page, screens, '06-pakubotol.png', 'Paku Botol in landscape');
-  await backToHub(page);
-  await page.page.setViewport(PHONE);
-  await sleep(1000);
-
   await page.tap('TebakIlmuButton');
   await page.waitForScene(SCENE.tebakIlmu);
-  await shoot(page, screens, '07-tebakkata.png', 'Tebak Kata');
+  await shoot(page, screens, '05-tebakkata.png', 'Tebak Kata');
   await backToHub(page);
 
   await page.tap('ShopButton');
   await page.waitForScene(SCENE.shop);
-  await shoot(page, screens, '08-shop.png', 'the shop');
+  await shoot(page, screens, '06-shop.png', 'the shop');
   page.checkProblems();
   await page.page.close();
+}
+
+// Paku Botol is played with the phone turned: upright, the page asks for that, and the hub the
+// player comes back to is upright again once the phone is.
+async function turnThePhone(browser, base, screens, uprightHub) {
+  const page = await GamePage.open(browser, base, 'turned');
+  await page.go(`?scene=${SCENE.hub}`);
+  await page.tap('JarumBotolButton');
+  await page.waitForScene(SCENE.jarumBotol);
+  await sleep(500);
+  if (!TURN_THE_PHONE.test(await visibleText(page))) fail('Paku Botol upright: no message to turn the phone');
+  await page.screenshot(screens, '07-pakubotol-upright.png');
+  await page.page.setViewport(PHONE_TURNED);
+  await sleep(1000);
+  if (TURN_THE_PHONE.test(await visibleText(page))) fail('Paku Botol turned: the message to turn the phone stays');
+  await shoot(page, screens, '08-pakubotol.png', 'Paku Botol turned');
+  await backToHub(page);
+  await page.page.setViewport(PHONE);
+  await sleep(1000);
+  await shoot(page, screens, '09-hub-turned-back.png', 'the hub after Paku Botol');
+  const turnedBack = await cardRects(page);
+  for (const [card, rect] of Object.entries(uprightHub)) {
+    const now = turnedBack[card];
+    const same = now && ['x', 'y', 'width', 'height'].every((k) => Math.abs(now[k] - rect[k]) < 1);
+    if (!same) fail(`the hub after Paku Botol, phone upright again: ${card} is not where the upright hub has it (${describe(now)} against ${describe(rect)})`);
+  }
+  await page.tap('TebakIlmuButton');
+  await page.waitForScene(SCENE.tebakIlmu);
+  page.checkProblems();
+  await page.page.close();
+}
+
+const CARDS = ['BakiakButton', 'BalapKarungButton', 'JarumBotolButton', 'TebakIlmuButton'];
+
+async function cardRects(page) {
+  const rects = {};
+  for (const card of CARDS) {
+    const state = await page.probe(card);
+    rects[card] = state && state.element;
+  }
+  return rects;
+}
+
+function describe(rect) {
+  return rect ? `${Math.round(rect.x)},${Math.round(rect.y)} ${Math.round(rect.width)}x${Math.round(rect.height)}` : 'none';
+}
+
+// The page's text a person sees: hidden notes are left out.
+async function visibleText(page) {
+  return page.page.evaluate(() => [...document.body.querySelectorAll('*')]
+    .filter((e) => e.offsetParent !== null || getComputedStyle(e).position === 'fixed' && getComputedStyle(e).display !== 'none')
+    .map((e) => e.innerText || '').join('\n'));
 }
 
 function frameFigures(frames) {
   // The first second holds the start-up: the settled frames are what a player feels.
   const settled = frames.slice(60);
-  const sum = settled.reduce((a, b) => a + b, 0);
+  const whole = settled.map(([, total]) => total);
+  const engine = settled.map(([, , beforeDrawing]) => beforeDrawing);
+  const mean = (values) => values.reduce((a, b) => a + b, 0) / Math.max(values.length, 1);
+  const span = settled.length > 1 ? (settled[settled.length - 1][0] - settled[0][0]) / 1000 : 0;
   return {
     frames: settled.length,
-    medianMs: round(percentile(settled, 0.5)),
-    p95Ms: round(percentile(settled, 0.95)),
-    meanMs: round(sum / Math.max(settled.length, 1)),
+    framesPerSecond: span > 0 ? round((settled.length - 1) / span) : null,
+    engineMeanMs: round(mean(engine)),
+    engineMedianMs: round(percentile(engine, 0.5)),
+    engineP95Ms: round(percentile(engine, 0.95)),
+    wholeMeanMs: round(mean(whole)),
+    wholeMedianMs: round(percentile(whole, 0.5)),
+    wholeP95Ms: round(percentile(whole, 0.95)),
   };
 }
 
@@ -391,6 +467,7 @@ async function main() {
     if (!existsSync(join(options.site, file))) fail(`${options.site}/${file} is missing: build it with \`make web\``);
   }
   mkdirSync(options.screens, { recursive: true });
+  screensFolder = options.screens;
   const chromium = findChromium();
   const profile = mkdtempSync(join(dirname(options.screens), 'browser-profile-'));
   const { server, base } = await startServer(options.site);
@@ -401,14 +478,14 @@ async function main() {
     await tourByTouch(browser, base, options.screens, figures);
 
     const bots = await GamePage.open(browser, base, 'bots');
-    const bakiak = await playUnderBot(bots, SCENE.bakiak, 40, BAKIAK_WON, 'Bakiak level won by the bot', options.screens, '09-bakiak-bot.png');
+    const bakiak = await playUnderBot(bots, SCENE.bakiak, 40, BAKIAK_WON, 'Bakiak level won by the bot', options.screens, '10-bakiak-bot.png');
     figures.frame.bakiak = bakiak.frames;
-    const balap = await playUnderBot(bots, SCENE.balapKarung, 40, BALAP_WON, 'Balap Karung level won by the bot', options.screens, '10-balapkarung-bot.png');
+    const balap = await playUnderBot(bots, SCENE.balapKarung, 40, BALAP_WON, 'Balap Karung level won by the bot', options.screens, '11-balapkarung-bot.png');
     figures.frame.balapKarung = balap.frames;
-    const quiz = await playUnderBot(bots, SCENE.tebakIlmu, 150, QUIZ_DONE, 'quiz answered by the bot', options.screens, '11-tebakkata-bot.png');
+    const quiz = await playUnderBot(bots, SCENE.tebakIlmu, 150, QUIZ_DONE, 'quiz answered by the bot', options.screens, '12-tebakkata-bot.png');
     figures.frame.tebakIlmu = quiz.frames;
     await bots.page.setViewport(PHONE_TURNED);
-    const paku = await playUnderBot(bots, SCENE.jarumBotol, 60, MATCH_DONE, 'Paku Botol match played by the bot', options.screens, '12-pakubotol-bot.png');
+    const paku = await playUnderBot(bots, SCENE.jarumBotol, 60, MATCH_DONE, 'Paku Botol match played by the bot', options.screens, '13-pakubotol-bot.png');
     figures.frame.jarumBotol = paku.frames;
     await bots.page.setViewport(PHONE);
 
@@ -429,7 +506,7 @@ async function main() {
     await again.go(`?scene=${SCENE.bakiak}`);
     const levelAgain = await again.text('LevelLabel');
     if (levelAgain !== expectedLevel) fail(`save lost: Bakiak starts at level ${levelAgain} after the browser was reopened, not ${expectedLevel}`);
-    await shoot(again, options.screens, '13-bakiak-reopened.png', 'Bakiak after the browser was reopened');
+    await shoot(again, options.screens, '14-bakiak-reopened.png', 'Bakiak after the browser was reopened');
     await again.reload();
     const levelReloaded = await again.text('LevelLabel');
     if (levelReloaded !== expectedLevel) fail(`save lost: Bakiak starts at level ${levelReloaded} after a reload, not ${expectedLevel}`);
@@ -438,10 +515,16 @@ async function main() {
     if (coinsAgain !== coins) fail(`save lost: the hub shows ${coinsAgain} coins after the reload, not ${coins}`);
     again.checkProblems();
 
-    if (options.figures) writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
+    again.checkProblems();
+    await again.page.close();
+    await turnThePhone(browser, base, options.screens, figures.uprightHub);
+    delete figures.uprightHub;
+
     console.log(`browser test: passed (Bakiak level ${bakiak.match[1]} and Balap Karung level ${balap.match[1]} won, ` +
                 `quiz ${quiz.match[2]} of 20, level ${expectedLevel} and ${coins} coins kept; screenshots in ${options.screens})`);
   } finally {
+    // What was measured before a failure is kept too.
+    if (options.figures) writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
     if (browser) await browser.close().catch(() => {});
     server.kill();
     rmSync(profile, { recursive: true, force: true });
