@@ -36,17 +36,23 @@ promo-demo: build
 
 test: WERROR = ON
 test: build
-	@cd $(BUILD) && $(DISPLAY_RUN) ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	@cd $(BUILD) && $(DISPLAY_RUN) ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
-# Both runs give a failed test one more run: a window test's process sometimes passes and then
-# has LeakSanitizer's exit-time tracer crash while the software GL driver's threads wind down,
-# and the window tests share one virtual display. A fault that repeats still fails the run.
+# Every test runs once: a flaky test fails the run. GCC 12's sanitizer runtime takes a library's
+# thread-local block that happens to start 16 bytes into a page (the GL driver and the modules
+# the window tests open have such blocks) for one of a glibc older than 2.25 and reads its bounds
+# from the allocator's chunk header; LeakSanitizer's exit-time tracer then faults scanning them
+# ("Tracer caught signal 11"). intercept_tls_get_addr=0 leaves those blocks to the allocator,
+# which knows their real bounds.
+ASAN_RUN = ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_WERROR=ON -DTAVORO_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(DISPLAY_RUN) ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(ASAN_RUN) $(DISPLAY_RUN) ctest --output-on-failure -j $(JOBS)
 
 # The web build's folder over HTTP for a browser: on 127.0.0.1 and a free port it prints, or
 # HOST=0.0.0.0 for a phone on the same network, PORT=N for a port of your choice.

@@ -1,7 +1,10 @@
 #include "core/GameData.h"
 
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/Log.h"
 #include "platform/storage/Json.h"
@@ -102,6 +105,46 @@ std::optional<std::string> BackUp(PreferencesStore& store, const std::string& te
     return key;
 }
 
+// A broken value as a log line shows it: its start, or what is wrong with it.
+std::string Shown(std::string_view value) {
+    constexpr std::size_t kShownBytes = 40;
+    if (value.empty()) return "cut short";
+    if (value.size() <= kShownBytes) return std::string(value);
+    return std::string(value.substr(0, kShownBytes)) + "...";
+}
+
+// What a stored text that is not valid JSON as a whole still holds: every member whose own
+// text parses, under its name (the last of a name counts, as in a valid text). Each of the
+// record's fields whose text does not parse gets one line and is left out.
+std::optional<Json> Salvaged(std::string_view text) {
+    const std::optional<std::vector<JsonMemberText>> members = SplitJsonObject(text);
+    if (!members) return std::nullopt;
+    std::map<std::string, std::string_view, std::less<>> broken;
+    Json salvaged = Json::object();
+    for (const JsonMemberText& member : *members) {
+        const std::optional<Json> name = ParseJson(member.name);
+        if (!name || !name->is_string()) continue;
+        const std::string key = name->get<std::string>();
+        if (std::optional<Json> value = ParseJson(member.value)) {
+            salvaged[key] = std::move(*value);
+            broken.erase(key);
+        } else {
+            salvaged.erase(key);
+            broken[key] = member.value;
+        }
+    }
+    GameData names;
+    VisitFields(
+        [&](const char* name, const auto&) {
+            const auto it = broken.find(name);
+            if (it == broken.end()) return;
+            Log::Info(std::string("GameData: the stored value of ") + name + " cannot be read (" +
+                      Shown(it->second) + "); it keeps its default");
+        },
+        names);
+    return salvaged;
+}
+
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string joined;
     for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
@@ -128,7 +171,8 @@ void GameData::LoadData() {
     if (!text) return;
 
     GameData parsed;
-    const std::optional<Json> json = ParseJson(*text);
+    std::optional<Json> json = ParseJson(*text);
+    if (!json) json = Salvaged(*text);
     std::vector<std::string> unread;
     if (!json || !json->is_object()) {
         unread.push_back("all fields (the stored text is not a JSON object the game can read)");

@@ -57,3 +57,76 @@ std::optional<Json> ParseJson(std::string_view text, JsonRefusal* why) {
     }
     return json;
 }
+
+namespace {
+
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t SkipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsJsonSpace(text[at])) ++at;
+    return at;
+}
+
+// Just past the string that opens at `at`, or npos when it never closes.
+std::size_t StringEnd(std::string_view text, std::size_t at) {
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Where the value that starts at `at` ends: the ',' or '}' that closes it at its own level,
+// or the end of the text.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    int depth = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"') {
+            at = StringEnd(text, at);
+            if (at == std::string_view::npos) return text.size();
+            continue;
+        }
+        if (c == '[' || c == '{') ++depth;
+        if ((c == ']' || c == '}') && depth-- == 0) return at;
+        if (c == ',' && depth == 0) return at;
+        ++at;
+    }
+    return at;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsJsonSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::vector<JsonMemberText>> SplitJsonObject(std::string_view text) {
+    std::size_t at = SkipSpace(text, 0);
+    if (at >= text.size() || text[at] != '{') return std::nullopt;
+    std::vector<JsonMemberText> members;
+    for (++at;;) {
+        at = SkipSpace(text, at);
+        if (at >= text.size() || text[at] != '"') break;
+        const std::size_t nameEnd = StringEnd(text, at);
+        if (nameEnd == std::string_view::npos) break;
+        const std::string_view name = text.substr(at, nameEnd - at);
+        at = SkipSpace(text, nameEnd);
+        if (at >= text.size() || text[at] != ':') break;
+        const std::size_t valueStart = SkipSpace(text, at + 1);
+        at = ValueEnd(text, valueStart);
+        // A value the text ends in may have been cut short (37 read as 3): it has no text.
+        const bool closed = at < text.size();
+        members.push_back({name, closed ? Trimmed(text.substr(valueStart, at - valueStart))
+                                        : std::string_view{}});
+        if (at >= text.size() || text[at] != ',') break;
+        ++at;
+    }
+    return members;
+}

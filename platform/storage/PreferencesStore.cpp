@@ -18,6 +18,10 @@ constexpr std::string_view kUpsertValue =
     "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
     " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr std::string_view kDeleteKey = "DELETE FROM preferences WHERE key = ?1";
+constexpr std::string_view kSelectAll = "SELECT key, value FROM preferences ORDER BY key";
+constexpr std::string_view kBegin = "BEGIN IMMEDIATE";
+constexpr std::string_view kCommit = "COMMIT";
+constexpr std::string_view kRollback = "ROLLBACK";
 
 std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
@@ -26,11 +30,73 @@ std::string Quoted(std::string_view key) {
 }  // namespace
 
 bool PreferencesStore::Open(const std::filesystem::path& folder) {
-    return database_.Open(folder / kFileName, kSchema);
+    lastGoodFailed_ = false;
+    if (!database_.Open(folder / kFileName, kSchema)) return false;
+    if (database_.StartedFresh()) RestoreLastGood();
+    return true;
 }
 
 void PreferencesStore::Close() {
     database_.Close();
+}
+
+std::filesystem::path PreferencesStore::LastGoodFile() const {
+    return database_.File().parent_path() / kLastGoodFileName;
+}
+
+void PreferencesStore::RestoreLastGood() {
+    std::string why;
+    const std::optional<LastGoodCopy::Entries> entries = LastGoodCopy::Read(LastGoodFile(), why);
+    if (!entries) {
+        Log::Error("preferences store: no last good copy to start from (" +
+                   LastGoodFile().string() + ": " + why + "); the fresh store starts empty");
+        return;
+    }
+    if (!Restore(*entries)) return;
+    Log::Info("preferences store: started from the last good copy " + LastGoodFile().string() +
+              " (" + std::to_string(entries->size()) + " values)");
+}
+
+// All the copy or nothing of it, in one transaction.
+bool PreferencesStore::Restore(const LastGoodCopy::Entries& entries) {
+    SqliteStatement begin = database_.Prepare(kBegin);
+    bool ok = begin.Step() == SqliteStatement::Result::Done;
+    std::string why = begin.ErrorMessage();
+    for (auto it = entries.begin(); ok && it != entries.end(); ++it) {
+        SqliteStatement upsert = database_.Prepare(kUpsertValue);
+        upsert.Bind(1, it->first);
+        upsert.Bind(2, it->second);
+        ok = database_.Write(upsert) == SqliteStatement::Result::Done;
+        if (!ok) why = upsert.ErrorMessage();
+    }
+    if (ok) {
+        SqliteStatement commit = database_.Prepare(kCommit);
+        ok = database_.Write(commit) == SqliteStatement::Result::Done;
+        if (!ok) why = commit.ErrorMessage();
+    }
+    if (ok) return true;
+    database_.Prepare(kRollback).Step();
+    Log::Error("preferences store: could not start from the last good copy " +
+               LastGoodFile().string() + " (" + why + "); the fresh store starts empty");
+    return false;
+}
+
+void PreferencesStore::KeepLastGood() {
+    LastGoodCopy::Entries entries;
+    SqliteStatement all = database_.Prepare(kSelectAll);
+    SqliteStatement::Result result;
+    while ((result = all.Step()) == SqliteStatement::Result::Row) {
+        entries.emplace_back(all.Text(0), all.Text(1));
+    }
+    std::string why = all.ErrorMessage();
+    if (result == SqliteStatement::Result::Done &&
+        LastGoodCopy::Write(LastGoodFile(), entries, why)) {
+        return;
+    }
+    if (lastGoodFailed_) return;
+    lastGoodFailed_ = true;
+    Log::Error("preferences store: could not keep the last good copy " + LastGoodFile().string() +
+               " (" + why + "); the store itself holds every save");
 }
 
 bool PreferencesStore::HasKey(std::string_view key) {
@@ -64,8 +130,11 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     SqliteStatement upsert = database_.Prepare(kUpsertValue);
     upsert.Bind(1, key);
     upsert.Bind(2, value);
-    if (database_.Write(upsert) == SqliteStatement::Result::Done) return true;
-    return ReportWriteFailure("write", key, upsert);
+    if (database_.Write(upsert) != SqliteStatement::Result::Done) {
+        return ReportWriteFailure("write", key, upsert);
+    }
+    KeepLastGood();
+    return true;
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
@@ -73,8 +142,11 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
     if (IsReadOnly()) return false;
     SqliteStatement remove = database_.Prepare(kDeleteKey);
     remove.Bind(1, key);
-    if (database_.Write(remove) == SqliteStatement::Result::Done) return true;
-    return ReportWriteFailure("delete", key, remove);
+    if (database_.Write(remove) != SqliteStatement::Result::Done) {
+        return ReportWriteFailure("delete", key, remove);
+    }
+    KeepLastGood();
+    return true;
 }
 
 PreferencesStore& PreferencesStore::Main() {

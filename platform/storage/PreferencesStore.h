@@ -5,17 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/LastGoodCopy.h"
 #include "platform/storage/SqliteDatabase.h"
 
 // The persistent string key-value store: one SQLite file, prefs.sqlite3, in the data folder.
 // Every SetString is one committed transaction, so a crash never leaves half a value, and a
-// write that fails leaves the previous value in place. A store that could not be opened is
-// "closed": reads find nothing and writes fail with an error line. A store that could only be
-// opened read-only says so once when it opens; its writes then fail without a line each.
-// Main thread only.
+// write that fails leaves the previous value in place. After each committed change the whole
+// store is also written to prefs.last-good (LastGoodCopy.h), apart from the database: a store
+// that later fails its check starts again from that copy instead of from nothing. A store that
+// could not be opened is "closed": reads find nothing and writes fail with an error line. A store
+// that could only be opened read-only says so once when it opens; its writes then fail without a
+// line each. Main thread only.
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    static constexpr const char* kLastGoodFileName = "prefs.last-good";
 
     PreferencesStore() = default;
     PreferencesStore(const PreferencesStore&) = delete;
@@ -23,7 +27,8 @@ public:
 
     // Opens (creating when missing) `folder`/prefs.sqlite3, closing whatever was open before.
     // False, with an error line, leaves the store closed. A file that is not a database is
-    // moved aside to prefs.sqlite3.corrupt-<n> and a fresh store is started in its place.
+    // moved aside to prefs.sqlite3.corrupt-<n> and a fresh store is started in its place,
+    // holding what the last good copy holds (one line says which it was).
     bool Open(const std::filesystem::path& folder);
     void Close();
     bool IsOpen() const { return database_.IsOpen(); }
@@ -42,9 +47,15 @@ public:
     static void CloseMain();
 
 private:
+    std::filesystem::path LastGoodFile() const;
+    void RestoreLastGood();
+    bool Restore(const LastGoodCopy::Entries& entries);
+    void KeepLastGood();
     bool ReportNotOpen(std::string_view action, std::string_view key) const;
     bool ReportWriteFailure(std::string_view action, std::string_view key,
                             const SqliteStatement& statement) const;
 
     SqliteDatabase database_;
+    // The last good copy could not be written once since the store opened; said once.
+    bool lastGoodFailed_ = false;
 };

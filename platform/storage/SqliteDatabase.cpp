@@ -110,6 +110,7 @@ bool SqliteDatabase::Open(const std::filesystem::path& file, std::string_view sc
             Close();
             return false;
         }
+        startedFresh_ = true;
         outcome = ConnectReadWrite(schema);
     }
     // Whatever kept the file from opening for writing (permissions, a full disk, another copy
@@ -125,6 +126,7 @@ void SqliteDatabase::Close() {
     Disconnect();
     RemoveReadOnlyCopy();
     readOnly_ = false;
+    startedFresh_ = false;
 }
 
 SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {

@@ -30,6 +30,9 @@ public:
 
     bool IsOpen() const { return db_ != nullptr; }
     bool IsReadOnly() const { return readOnly_; }
+    // The file that was there failed its check at the last Open and was moved aside: this is a
+    // fresh database in its place.
+    bool StartedFresh() const { return startedFresh_; }
     const std::filesystem::path& File() const { return file_; }
 
     // `sql` is fixed text; values go through the statement's Bind. Each text is prepared once
@@ -67,4 +70,5 @@ private:
     // Where a read-only file was copied with its write-ahead log so the log can be read.
     std::filesystem::path readOnlyCopy_;
     bool readOnly_ = false;
+    bool startedFresh_ = false;
 };

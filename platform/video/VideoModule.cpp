@@ -8,10 +8,5 @@ ModuleLoader& VideoModule::Loader() {
 }
 
 const VideoModule* VideoModule::Open() {
-#ifdef __EMSCRIPTEN__
-    // A page has no clip player and opens no modules; the promotion panel shows stills there.
-    return nullptr;
-#else
     return Loader().Get<VideoModule>();
-#endif
 }

@@ -188,8 +188,10 @@ TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
     atTheEdges.JarumBotolDuration = GameData::kMaxMatchSeconds;
     std::string deep = R"({"CoinCount": 5, "UnlockedSkins": )";
     deep.append(50'000, '[').append(50'000, ']').append("}");
+    GameData fiveCoins;
+    fiveCoins.CoinCount = 5;
     const std::vector<Case> cases = {
-        {"not json", "{\"CoinCount\": 5,", GameData{}},
+        {"cut short", "{\"CoinCount\": 5, \"BakiakLevelIdx\": 3", fiveCoins},
         {"not an object", "[1, 2, 3]", GameData{}},
         {"wrong types",
          R"({"BakiakLevelIdx": 7, "CoinCount": "lots", "UnlockedSkins": [1, "x"],
@@ -197,7 +199,7 @@ TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
              "BakiakBestScore": 99999999999})",
          wrongTypes},
         {"older version", R"({"CoinCount": 55, "UnlockedSkins": [1]})", older},
-        {"nested 50,000 deep", deep, GameData{}},
+        {"nested 50,000 deep", deep, fiveCoins},
         {"integers from 2^63 up", R"({"CoinCount": 18446744073709551516,
              "BakiakLevelIdx": 9223372036854775808, "UnlockedSkins": [18446744073709551615]})",
          GameData{}},
@@ -228,6 +230,62 @@ TEST_F(GameDataTest, UnreadableTextsKeepWhatCanBeReadAndAreBackedUp) {
         // The next save replaces the record but not the backup.
         GameData::Save();
         EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), c.text);
+    }
+}
+
+// A text that is not JSON as a whole because of some members: every other member keeps its
+// value, and each of the record's fields that cannot be read has its own line.
+TEST_F(GameDataTest, OneUnreadableMemberDefaultsAloneAndTheRestIsKept) {
+    struct Case {
+        const char* what;
+        std::string member;              // stands where "CoinCount" was
+        std::vector<std::string> lines;  // said of the fields that keep their defaults
+        bool coinsKept;
+    };
+    const std::vector<Case> cases = {
+        {"NaN", R"("CoinCount": NaN)", {"value of CoinCount cannot be read (NaN)"}, false},
+        {"infinity", R"("CoinCount": -Infinity)", {"CoinCount cannot be read (-Infinity)"}, false},
+        {"a number past any double",
+         R"("CoinCount": 1e400)",
+         {"CoinCount cannot be read (1e400)"},
+         false},
+        {"bad UTF-8 in an unknown member",
+         "\"CoinCount\": 900, \"notes\": \"caf\xe9 \xff\"",
+         {},
+         true},
+        {"bad UTF-8 in an unknown member's name",
+         "\"CoinCount\": 900, \"n\xc0\xafm\": 1",
+         {},
+         true},
+        {"a list with a broken element",
+         R"("CoinCount": 900, "UnlockedSkins": [1, NaN, 3])",
+         {"UnlockedSkins cannot be read ([1, NaN, 3])"},
+         true},
+        {"a broken value repeated under its name, then a good one",
+         R"("CoinCount": NaN, "CoinCount": 900)",
+         {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = R"({"BakiakLevelIdx": 37, "BakiakPlayedLevelIdx": [2, 4], )" +
+                                 c.member + R"(, "UseSound": false, "JarumBotolDuration": 45.5})";
+        ASSERT_FALSE(ParseJson(text));
+        PreferencesStore::Main().DeleteKey(GameData::kBackupKey);
+        PreferencesStore::Main().SetString(GameData::kStoreKey, text);
+        harness.log.Clear();
+        GameData::Create(true);
+        GameData::Load();
+        GameData expected;
+        expected.BakiakLevelIdx = 37;
+        expected.BakiakPlayedLevelIdx = {2, 4};
+        expected.UseSound = false;
+        expected.JarumBotolDuration = 45.5f;
+        if (c.coinsKept) expected.CoinCount = 900;
+        EXPECT_EQ(*GameData::Main, expected);
+        for (const std::string& line : c.lines) EXPECT_EQ(harness.log.Count(line), 1) << line;
+        EXPECT_EQ(harness.log.Count("cannot be read ("), static_cast<int>(c.lines.size()));
+        EXPECT_EQ(PreferencesStore::Main().GetString(GameData::kBackupKey, ""), text);
     }
 }
 

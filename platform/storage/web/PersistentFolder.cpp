@@ -105,37 +105,41 @@ EM_JS(void, tavoro_mount_and_load, (const char* folder, char* error, int errorSi
 });
 // clang-format on
 
-// Writes the whole folder back to IndexedDB, then calls tavoro_data_folder_synced(ok). Every
-// file gets a time later than any it had, so IndexedDB's copy, which is compared by time, is
-// replaced even when a save landed in the same millisecond as the last write-back.
+// Writes the folder back to IndexedDB in one transaction, then calls
+// tavoro_data_folder_synced(ok). IndexedDB's copy of a file is replaced only when the file's
+// time differs from the copy's, and two saves in one millisecond (or one clock step of a
+// browser that rounds its clock) leave the same time. So every file changed since the last
+// write-back that was kept began gets a time later than any before, and is written whole.
 // clang-format off
 EM_JS(void, tavoro_write_back, (const char* folder, char* error, int errorSize), {
     var path = UTF8ToString(folder);
+    var started = Date.now();
+    var since = Module["tavoroKeptSince"] || 0;
     var fail = function(message) {
         stringToUTF8(String(message), error, errorSize);
         _tavoro_data_folder_synced(0);
     };
     try {
-        var stamp = Math.max(Date.now() + 1, (Module["tavoroDataStamp"] || 0) + 1);
+        var stamp = Math.max(started + 1, (Module["tavoroDataStamp"] || 0) + 1);
         Module["tavoroDataStamp"] = stamp;
         var visit = function(dir) {
             FS.readdir(dir).forEach(function(entry) {
                 if (entry === "." || entry === "..") return;
                 var child = dir + "/" + entry;
-                var mode = FS.lstat(child).mode;
-                if (FS.isDir(mode)) visit(child);
-                if (FS.isFile(mode)) FS.utime(child, stamp, stamp);
+                var stat = FS.lstat(child);
+                if (FS.isDir(stat.mode)) visit(child);
+                if (FS.isFile(stat.mode) && stat.mtime.getTime() >= since) FS.utime(child, stamp, stamp);
             });
         };
         visit(path);
-        FS.syncfs(
-            false, function(e) {
-                if (e) {
-                    fail(e.message || e.name || String(e));
-                } else {
-                    _tavoro_data_folder_synced(1);
-                }
-            });
+        FS.syncfs(false, function(e) {
+            if (e) {
+                fail(e.message || e.name || String(e));
+            } else {
+                Module["tavoroKeptSince"] = started;
+                _tavoro_data_folder_synced(1);
+            }
+        });
     } catch (e) {
         fail(e);
     }

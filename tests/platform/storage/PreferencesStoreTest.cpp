@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/fakes/SqliteSpaceLimit.h"
+#include "platform/storage/LastGoodCopy.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -265,7 +268,13 @@ TEST_F(PreferencesStoreTest, FileThatIsNotADatabaseIsMovedAsideAndReplaced) {
             std::string(PreferencesStore::kFileName) + ".corrupt-" + std::to_string(n);
         EXPECT_TRUE(HasErrorLine(log, corrupt)) << n;
         EXPECT_EQ(ReadFile(folder.path() / corrupt), bytes);
-        EXPECT_FALSE(fresh.HasKey("GameData"));
+        // The first store never held anything, so there is no copy; the second held "fresh".
+        if (n == 1) {
+            EXPECT_TRUE(HasErrorLine(log, "no last good copy to start from"));
+            EXPECT_FALSE(fresh.HasKey("GameData"));
+        } else {
+            EXPECT_EQ(fresh.GetString("GameData"), "fresh");
+        }
         EXPECT_TRUE(fresh.SetString("GameData", "fresh"));
         EXPECT_EQ(fresh.GetString("GameData"), "fresh");
     }
@@ -284,8 +293,84 @@ TEST_F(PreferencesStoreTest, DamagedPagesBehindAValidHeaderAreMovedAside) {
     ASSERT_TRUE(fresh.Open(folder.path()));
     EXPECT_TRUE(HasErrorLine(log, "prefs.sqlite3.corrupt-1"));
     EXPECT_EQ(ReadFile(folder.path() / "prefs.sqlite3.corrupt-1"), bytes);
-    EXPECT_FALSE(fresh.HasKey("key0"));
+    EXPECT_EQ(fresh.GetString("key0"), std::string(300, 'v'));
     EXPECT_TRUE(fresh.SetString("key0", "fresh"));
+}
+
+// Whatever spoils the store after its last save, the next start has every value of that save.
+TEST_F(PreferencesStoreTest, AStoreThatFailsItsCheckStartsFromTheLastGoodCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"overwritten with garbage", [](std::string& b) { b = std::string(b.size(), '\x5a'); }},
+        {"garbage over its first page", [](std::string& b) { b.replace(0, 4096, 4096, '?'); }},
+        {"cut short in its pages", [](std::string& b) { b.resize(2 * 4096 + 100); }},
+        {"cut short in its header", [](std::string& b) { b.resize(60); }},
+        {"bytes flipped in a page's header",
+         [](std::string& b) {
+             for (std::size_t i = 4096; i < 4108; ++i) b[i] = static_cast<char>(b[i] ^ 0xff);
+         }},
+        {"bytes flipped in the file's header",
+         [](std::string& b) {
+             for (std::size_t i = 16; i < 24; ++i) b[i] = static_cast<char>(b[i] ^ 0xff);
+         }},
+    };
+    const std::string record = "{\"BakiakLevelIdx\":37,\"CoinCount\":900}";
+    const std::string binary("bad \xff\xfe utf-8 and a \0 nul", 28);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        {
+            PreferencesStore played;
+            ASSERT_TRUE(played.Open(data.path()));
+            for (int i = 0; i < 60; ++i) {
+                ASSERT_TRUE(played.SetString("filler" + std::to_string(i), std::string(200, 'f')));
+            }
+            ASSERT_TRUE(played.SetString("GameData", "an older record"));
+            ASSERT_TRUE(played.SetString("GameData", record));
+            ASSERT_TRUE(played.SetString(binary, binary));
+            ASSERT_TRUE(played.DeleteKey("filler0"));
+        }
+        const fs::path file = data.path() / PreferencesStore::kFileName;
+        std::string bytes = ReadFile(file);
+        ASSERT_GT(bytes.size(), 8192u);
+        c.spoil(bytes);
+        WriteFile(file, bytes);
+        log.Clear();
+
+        PreferencesStore next;
+        ASSERT_TRUE(next.Open(data.path()));
+        EXPECT_TRUE(ReadFile(data.path() / "prefs.sqlite3.corrupt-1") == bytes);
+        EXPECT_EQ(next.GetString("GameData"), record);
+        EXPECT_EQ(next.GetString(binary), binary);
+        EXPECT_EQ(next.GetString("filler59"), std::string(200, 'f'));
+        EXPECT_FALSE(next.HasKey("filler0"));
+        EXPECT_EQ(log.Count("started from the last good copy"), 1);
+        next.Close();
+        PreferencesStore reopened;
+        ASSERT_TRUE(reopened.Open(data.path()));
+        EXPECT_EQ(reopened.GetString("GameData"), record);
+    }
+}
+
+TEST(LastGoodCopyTest, ACopyThatIsNotWholeIsRefused) {
+    TempFolder folder;
+    const fs::path file = folder.path() / PreferencesStore::kLastGoodFileName;
+    std::string why;
+    ASSERT_TRUE(LastGoodCopy::Write(file, {{"GameData", "{}"}, {"k", "v\n"}}, why)) << why;
+    const std::string whole = ReadFile(file);
+    EXPECT_EQ(LastGoodCopy::Read(file, why),
+              (LastGoodCopy::Entries{{"GameData", "{}"}, {"k", "v\n"}}));
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        WriteFile(file, whole.substr(0, size));
+        EXPECT_FALSE(LastGoodCopy::Read(file, why)) << size;
+    }
+    WriteFile(file, whole.substr(0, whole.find("8 2")) + "99999999999 2\nGameData{}\nend\n");
+    EXPECT_FALSE(LastGoodCopy::Read(file, why));
+    fs::remove(file);
+    EXPECT_FALSE(LastGoodCopy::Read(file, why));
 }
 
 TEST(PreferencesStoreMainTest, IsClosedUntilOpenedForTheProcess) {
