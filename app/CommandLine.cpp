@@ -156,6 +156,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.autoplay = true;
         } else if (arg == "--frame-report") {
             options.frameReport = true;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
         } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             const std::string& value = args[++i];
@@ -173,6 +175,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         SecondsAsFrames(*options.seconds, options.dt) > CommandLine::kMaxFrames) {
         return {std::nullopt, "--seconds asks for more than " +
                                   std::to_string(CommandLine::kMaxFrames) + " frames"};
+    }
+    if (options.realtime && (!options.headless || options.soakLevels)) {
+        return {std::nullopt, "--realtime paces a headless run; give it with --headless"};
     }
     if (options.headless && options.frameReport) {
         return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
@@ -291,6 +296,8 @@ const char* UsageText() {
            "  --frames N        run N frames (at most 100000000), then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --realtime        headless, run frames no faster than their frame time, so\n"
+           "                    downloads and other waits take as long as in a window\n"
            "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
            "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
