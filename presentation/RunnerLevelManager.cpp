@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/LevelChoice.h"
+#include "core/SaturatingAdd.h"
 #include "core/SettingsController.h"
 #include "core/TimeEasing.h"
 #include "core/Wallet.h"
@@ -35,6 +36,15 @@ void RunnerLevelManager::SetUp(SettingsController* settings) {
 void RunnerLevelManager::Update() {
     StepItemCollects(ItemCollects, MainCamera.Get(), Time::deltaTime(), [this] { LandCoin(); });
     EaseTimeScale(Paused, Resuming);
+}
+
+void RunnerLevelManager::Restart(bool NewGame) {
+    if (NewGame) {
+        int& level = GameRecord().LevelIdx;
+        level = SaturatingAdd(level, 1);
+    }
+    Generate(NewGame);
+    GameData::Save();
 }
 
 void RunnerLevelManager::BuildChosenLevel(bool NewLevel) {

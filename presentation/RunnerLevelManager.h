@@ -60,6 +60,10 @@ public:
     // Flies the collect effects, then eases game time while it is held.
     void Update() override;
 
+    // Builds a level; NewLevel false replays the repeatable level built last.
+    virtual void Generate(bool NewLevel) = 0;
+    // Rebuilds and saves; NewGame first advances the level number.
+    void Restart(bool NewGame);
     // Tells the analytics that the race or run of the current level has begun.
     void ReportRunStarted() const;
     // Shows the tutorial once per install, holding game time down until it is closed.

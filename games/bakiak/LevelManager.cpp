@@ -55,15 +55,6 @@ void LevelManager::Generate(bool NewLevel) {
     ShowOpeningPanel();
 }
 
-void LevelManager::Restart(bool NewGame) {
-    if (NewGame) {
-        int& level = BakiakRecord::Shared().LevelIdx();
-        level = SaturatingAdd(level, 1);
-    }
-    Generate(NewGame);
-    GameData::Save();
-}
-
 LevelManager::Record LevelManager::GameRecord() const {
     return BakiakRecord::Shared().Runner();
 }

@@ -46,9 +46,7 @@ public:
     void Update() override;
 
     // Builds a level; NewLevel false replays the repeatable level built last.
-    void Generate(bool NewLevel);
-    // Rebuilds; NewGame first advances the level number.
-    void Restart(bool NewGame);
+    void Generate(bool NewLevel) override;
     // Dresses every waiting person in the player's skin, a moment after the build.
     Routine UpdateStrangers();
 

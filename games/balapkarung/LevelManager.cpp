@@ -1,7 +1,6 @@
 #include "games/balapkarung/LevelManager.h"
 
 #include "core/GameData.h"
-#include "core/SaturatingAdd.h"
 #include "core/SoundPlayer.h"
 #include "games/balapkarung/AI.h"
 #include "games/balapkarung/BalapKarungRecord.h"
@@ -33,15 +32,6 @@ void LevelManager::Generate(bool NewLevel) {
     ReplacePlaceholders(FindGameObjectsWithTag("Strangers"), StrangerBodyPref);
     ReframeCamera();
     ShowOpeningPanel();
-}
-
-void LevelManager::Restart(bool NewGame) {
-    if (NewGame) {
-        int& level = BalapKarungRecord::Shared().LevelIdx();
-        level = SaturatingAdd(level, 1);
-    }
-    Generate(NewGame);
-    GameData::Save();
 }
 
 LevelManager::Record LevelManager::GameRecord() const {

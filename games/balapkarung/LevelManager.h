@@ -32,9 +32,7 @@ public:
     void Awake() override;
 
     // Builds a level; NewLevel false replays the repeatable level built last.
-    void Generate(bool NewLevel);
-    // Rebuilds; NewGame first advances the level number.
-    void Restart(bool NewGame);
+    void Generate(bool NewLevel) override;
 
     // The text a coin count reads on the end panels: "3 Coin", with no plural.
     static std::string CoinLabel(int coins);
