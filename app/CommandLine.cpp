@@ -88,7 +88,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              c.dataDir = v;
              return !v.empty();
          }},
-        {"--seed", [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.seed); }},
+        {"--seed",
+         [](CommandLine& c, const std::string& v) {
+             std::uint32_t seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             c.seed = seed;
+             return true;
+         }},
         {"--screenshot",
          [](CommandLine& c, const std::string& v) {
              c.screenshot = v;
@@ -284,7 +290,8 @@ const char* UsageText() {
            "  --screenshot FILE run the frames in a window, then write the last one as a PNG\n"
            "  --window WxH      open the window W x H pixels large (as 800x500)\n"
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
-           "  --seed N          seed the random generator (default 1)\n"
+           "  --seed N          seed the random generator (default: a fresh seed every launch,\n"
+           "                    written in the log as \"seed N\" so the run can be replayed)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"
            "  --frames N        run N frames (at most 100000000), then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"

@@ -100,6 +100,15 @@ TEST(CommandLineTest, NetworkAddressesAreWebAddressesWithoutATrailingSlash) {
     EXPECT_FALSE(ParseCommandLine({}).options->contentServer);
 }
 
+// Without --seed the session draws a fresh seed at every launch; the page takes the same rule.
+TEST(CommandLineTest, OnlyAGivenSeedIsFixed) {
+    EXPECT_FALSE(ParseCommandLine({}).options->seed);
+    EXPECT_FALSE(ParsePageQuery("?scene=2").options->seed);
+    EXPECT_EQ(ParseCommandLine({"--seed", "0"}).options->seed, 0u);
+    EXPECT_EQ(ParseCommandLine({"--seed", "4294967295"}).options->seed, 4294967295u);
+    EXPECT_FALSE(ParseCommandLine({"--seed", "4294967296"}).options);
+}
+
 }  // namespace
 
 TEST(PageQueryTest, ThePageTakesTheCommandLinesNames) {
