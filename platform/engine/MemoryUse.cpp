@@ -12,12 +12,14 @@
 #endif
 
 #ifdef __EMSCRIPTEN__
-// A page's allocator keeps the older form of the call, and its whole memory is the wasm heap.
+// A page's allocator keeps the older form of the call, and its whole memory is the wasm heap,
+// which only ever grows: its size now is also its peak.
 MemoryUse MemoryUse::Now() {
     MemoryUse use;
     const struct mallinfo info = mallinfo();
     use.heapBytes = static_cast<std::size_t>(info.uordblks) + static_cast<std::size_t>(info.hblkhd);
     use.residentBytes = emscripten_get_heap_size();
+    use.peakResidentBytes = use.residentBytes;
     return use;
 }
 #else
