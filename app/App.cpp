@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/AutoplayDriver.h"
+#include "app/FramePacer.h"
 #include "app/FrameReport.h"
 #include "app/GameSession.h"
 #include "app/LaunchClock.h"
@@ -56,8 +57,10 @@ int RunHeadless(const CommandLine& options) {
     HeadlessBackend backend(session.engine, options.dt);
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     const int frames = FramesToRun(options, kDefaultHeadlessFrames);
+    FramePacer pacer(options.dt);
     int frame = 0;
     for (; frame < frames && !StopSignals::Received(); ++frame) {
+        if (options.realtime) pacer.WaitForFrame();
         if (options.autoplay) bot.BeforeFrame();
         backend.RunFrame();
     }

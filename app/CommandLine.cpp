@@ -88,7 +88,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              c.dataDir = v;
              return !v.empty();
          }},
-        {"--seed", [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.seed); }},
+        {"--seed",
+         [](CommandLine& c, const std::string& v) {
+             std::uint32_t seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             c.seed = seed;
+             return true;
+         }},
         {"--screenshot",
          [](CommandLine& c, const std::string& v) {
              c.screenshot = v;
@@ -150,6 +156,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.autoplay = true;
         } else if (arg == "--frame-report") {
             options.frameReport = true;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
         } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             const std::string& value = args[++i];
@@ -167,6 +175,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         SecondsAsFrames(*options.seconds, options.dt) > CommandLine::kMaxFrames) {
         return {std::nullopt, "--seconds asks for more than " +
                                   std::to_string(CommandLine::kMaxFrames) + " frames"};
+    }
+    if (options.realtime && (!options.headless || options.soakLevels)) {
+        return {std::nullopt, "--realtime paces a headless run; give it with --headless"};
     }
     if (options.headless && options.frameReport) {
         return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
@@ -279,11 +290,14 @@ const char* UsageText() {
            "  --screenshot FILE run the frames in a window, then write the last one as a PNG\n"
            "  --window WxH      open the window W x H pixels large (as 800x500)\n"
            "  --data-dir DIR    keep the save record and leaderboards in DIR\n"
-           "  --seed N          seed the random generator (default 1)\n"
+           "  --seed N          seed the random generator (default: a fresh seed every launch,\n"
+           "                    written in the log as \"seed N\" so the run can be replayed)\n"
            "  --scene N         start at scene N of the scene list (default 0)\n"
            "  --frames N        run N frames (at most 100000000), then stop\n"
            "  --seconds S       run S seconds of frames, then stop\n"
            "  --dt SECONDS      frame time of a headless frame (default 1/60)\n"
+           "  --realtime        headless, run frames no faster than their frame time, so\n"
+           "                    downloads and other waits take as long as in a window\n"
            "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
            "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"

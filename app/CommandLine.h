@@ -17,10 +17,11 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool autoplay = false;
-    bool frameReport = false;          // log the slow frames and the peak memory at the end
-    std::string dataDir;               // empty: the user's data folder
-    std::filesystem::path screenshot;  // empty: no picture
-    std::uint32_t seed = 1;
+    bool frameReport = false;           // log the slow frames and the peak memory at the end
+    bool realtime = false;              // headless frames no faster than their frame time
+    std::string dataDir;                // empty: the user's data folder
+    std::filesystem::path screenshot;   // empty: no picture
+    std::optional<std::uint32_t> seed;  // none: a fresh seed every launch
     int scene = 0;
     std::optional<int> frames;
     std::optional<float> seconds;

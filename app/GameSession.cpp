@@ -5,7 +5,6 @@
 
 #include "core/GameData.h"
 #include "platform/engine/Log.h"
-
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Service.h"
@@ -19,6 +18,13 @@
 #include "services/QelAnalytics.h"
 
 namespace {
+
+std::uint32_t SeedTheGenerator(const CommandLine& options) {
+    const std::uint32_t seed = options.seed ? *options.seed : Random::FreshSeed();
+    Random::InitState(seed);
+    Log::Info("seed " + std::to_string(seed));
+    return seed;
+}
 
 // Before anything reads the save record.
 std::filesystem::path PrepareDataFolder(const CommandLine& options) {
@@ -61,8 +67,7 @@ DesktopServices::~DesktopServices() {
 }
 
 GameSession::GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio)
-    : services(PrepareDataFolder(options), std::move(audio)) {
-    Random::InitState(options.seed);
+    : seed(SeedTheGenerator(options)), services(PrepareDataFolder(options), std::move(audio)) {
     UseNetworkSettings(options, DataFolder::Get());
     QelManager::QelAnalytics::AnalyticsInit();
     services.ads.AttachTo(engine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +33,9 @@ struct DesktopServices {
 // network settings, the analytics' start-up check, a seeded random generator and the engine
 // with the scene list.
 struct GameSession {
+    // The seed the run plays with, the command line's or a fresh one; set and logged first, so
+    // every launch can be played again with --seed.
+    const std::uint32_t seed;
     GameSession(const CommandLine& options, std::unique_ptr<AudioDevice> audio);
     // Builds the scene at once; false, with one line on stderr, when the list has no such place.
     bool LoadScene(int scene);

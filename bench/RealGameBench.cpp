@@ -68,6 +68,7 @@ Tally Play() {
     {
         CommandLine options;
         options.headless = options.autoplay = true;
+        options.seed = 1;
         options.dataDir = folder.path().string();
         options.scene = Bakiak().sceneIndex;
         GameSession session(options, std::make_unique<RecordingAudioDevice>());

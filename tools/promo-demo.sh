@@ -20,4 +20,7 @@ if [ -z "$address" ]; then
   exit 1
 fi
 echo "promo-demo: content server at $address"
-"$build/app/tavoro" --scene 1 --data-dir "$work/game" --content-server "$address" "$@"
+# A headless run keeps real time, so the downloads arrive within its seconds.
+pace=()
+for arg in "$@"; do [ "$arg" = --headless ] && pace=(--realtime); done
+"$build/app/tavoro" --scene 1 --data-dir "$work/game" --content-server "$address" "${pace[@]}" "$@"

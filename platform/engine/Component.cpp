@@ -47,7 +47,3 @@ Coroutine Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(Coroutine handle) {
     Engine::Current().routines().Stop(handle);
 }
-
-void Component::StopAllCoroutines() {
-    Engine::Current().routines().StopAllOwnedBy(*this);
-}

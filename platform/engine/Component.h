@@ -63,7 +63,6 @@ public:
     Coroutine StartCoroutine(Routine routine);
     // Stopping a finished or stale handle is harmless.
     void StopCoroutine(Coroutine handle);
-    void StopAllCoroutines();
 
     virtual void Awake() {}
     virtual void OnEnable() {}

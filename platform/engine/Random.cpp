@@ -1,5 +1,6 @@
 #include "platform/engine/Random.h"
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -15,6 +16,16 @@ std::mt19937& Generator() {
 
 void Random::InitState(std::uint32_t seed) {
     Generator().seed(seed);
+}
+
+std::uint32_t Random::FreshSeed() {
+    try {
+        std::random_device entropy;
+        return entropy();
+    } catch (const std::exception&) {
+        const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+        return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+    }
 }
 
 float Random::Value() {

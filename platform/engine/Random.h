@@ -9,6 +9,9 @@
 class Random {
 public:
     static void InitState(std::uint32_t seed);
+    // A seed no earlier launch is likely to have had: the system's entropy, or the clock where
+    // the system has none to give.
+    static std::uint32_t FreshSeed();
     // Uniform in [0, 1], both ends included.
     static float Value();
     // Uniform in [min, max], both ends included.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -24,8 +23,6 @@ public:
     void SetPosition(int index, const Vector3& position);
     // Zero, logged, for an index outside the line.
     Vector3 GetPosition(int index) const;
-    // Replaces every point; the count becomes the number given.
-    void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& GetPositions() const { return positions_; }
 
     // Where point index lies in the world, whichever space the points are kept in.

@@ -19,6 +19,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(r.options->dt, 0.02f);
     EXPECT_FALSE(r.options->soakLevels);
     EXPECT_EQ(ParseCommandLine({"--soak", "10000"}).options->soakLevels, 10000);
+    EXPECT_FALSE(r.options->realtime);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--realtime"}).options->realtime);
 
     const ParseResult window = ParseCommandLine({"--window", "800x500", "--frames", "3"});
     ASSERT_TRUE(window.options) << window.error;
@@ -55,6 +57,8 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--content-server", "127.0.0.1:8080"},
         {"--store-url", ""},
         {"--store-url", "file:///etc"},
+        {"--realtime"},
+        {"--realtime", "--soak", "5"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);
@@ -94,6 +98,15 @@ TEST(CommandLineTest, NetworkAddressesAreWebAddressesWithoutATrailingSlash) {
     ASSERT_TRUE(none.options) << none.error;
     EXPECT_EQ(none.options->contentServer, "");
     EXPECT_FALSE(ParseCommandLine({}).options->contentServer);
+}
+
+// Without --seed the session draws a fresh seed at every launch; the page takes the same rule.
+TEST(CommandLineTest, OnlyAGivenSeedIsFixed) {
+    EXPECT_FALSE(ParseCommandLine({}).options->seed);
+    EXPECT_FALSE(ParsePageQuery("?scene=2").options->seed);
+    EXPECT_EQ(ParseCommandLine({"--seed", "0"}).options->seed, 0u);
+    EXPECT_EQ(ParseCommandLine({"--seed", "4294967295"}).options->seed, 4294967295u);
+    EXPECT_FALSE(ParseCommandLine({"--seed", "4294967296"}).options);
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ namespace {
 // `--soak N` plays N levels of every game that has a bot and says what the heap did.
 TEST(SoakTest, EveryGameWithABotPlaysItsLevelsAndTheHeapIsReported) {
     TempFolder folder;
-    ChildProcess soak(TavoroProgram(),
-                      {"--soak", "2", "--data-dir", (folder.path() / "data").string()},
-                      folder.path() / "out");
+    ChildProcess soak(
+        TavoroProgram(),
+        {"--soak", "2", "--seed", "1", "--data-dir", (folder.path() / "data").string()},
+        folder.path() / "out");
     ASSERT_TRUE(soak.started());
     EXPECT_EQ(soak.Wait(600.0), 0);
     const std::string output = soak.Output();

@@ -16,7 +16,7 @@ TEST(WindowStartTest, FromTheSplashTheHubPlaysItsPromotionClip) {
     // these frames however fast the display lets them go.
     ChildProcess game(TavoroProgram(),
                       {"--screenshot", (folder.path() / "hub.png").string(), "--frames", "300",
-                       "--data-dir", (folder.path() / "data").string()},
+                       "--seed", "1", "--data-dir", (folder.path() / "data").string()},
                       folder.path() / "out");
     ASSERT_TRUE(game.started());
     const std::optional<int> code = game.Wait(120.0);

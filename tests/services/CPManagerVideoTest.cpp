@@ -251,6 +251,22 @@ TEST_F(CPManagerVideoTest, WithoutTheVideoModuleTheGameShowsWithItsNameOnAStill)
     EXPECT_FALSE(player->isPlaying());
 }
 
+TEST_F(CPManagerVideoTest, OnlyTheStillsOfTheLastEightGamesShownAreKept) {
+    const TempFolder empty;
+    const ScopedModuleFolder missing(VideoModule::Loader(), empty.path());
+    RunPass({});
+    std::vector<std::shared_ptr<const Sprite>> shown;
+    for (int id = 0; id < 9; ++id) {
+        Show(Entry(id, ServerBase()));
+        shown.push_back(player->targetImage->sprite());
+    }
+    Show(Entry(8, ServerBase()));
+    EXPECT_EQ(player->targetImage->sprite(), shown[8]) << "kept";
+    Show(Entry(0, ServerBase()));
+    EXPECT_NE(player->targetImage->sprite(), shown[0]) << "the oldest went: painted again";
+    EXPECT_EQ(player->targetImage->sprite()->texture->pixels(), shown[0]->texture->pixels());
+}
+
 TEST_F(CPManagerVideoTest, AnInterruptedDownloadLeavesNoFileAndLeftoversGoAtStart) {
     std::filesystem::create_directories(CPManager::CacheFolder());
     const std::filesystem::path leftover =

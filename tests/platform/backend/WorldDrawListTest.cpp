@@ -102,7 +102,9 @@ TEST_F(WorldDrawListTest, ParticlesAreSmallCubesAndLinesAreBeamsBetweenTheirPoin
     sparks->Emit(3);
     auto* rope = GameObject::Create("rope")->AddComponent<LineRenderer>();
     rope->width = 0.1f;
-    rope->SetPositions({{0, 0, 0}, {0, 0, 4}, {2, 0, 4}});
+    rope->SetPositionCount(3);
+    rope->SetPosition(1, {0, 0, 4});
+    rope->SetPosition(2, {2, 0, 4});
 
     list.Collect();
     const auto& cubes = list.Solid(PrimitiveType::Cube);

@@ -279,7 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, EndingTest,
     ::testing::Values(
         Ending{"Stopped", [](Receiver& r, Coroutine h, Engine&) { r.StopCoroutine(h); }},
-        Ending{"AllStopped", [](Receiver& r, Coroutine, Engine&) { r.StopAllCoroutines(); }},
         Ending{"ObjectDestroyed", [](Receiver& r, Coroutine, Engine&) { Destroy(r.gameObject()); }},
         Ending{"ComponentDestroyed", [](Receiver& r, Coroutine, Engine&) { Destroy(&r); }},
         Ending{"ObjectDeactivated",

@@ -59,8 +59,8 @@ TEST_F(HttpRequestTest, ARefusedRequestFailsInTheRoutinePass) {
 }
 
 TEST_F(HttpRequestTest, AStoppedRoutineOrADestroyedObjectCancelsItsTransfer) {
-    enum class End { Stop, StopAll, Destroy, Deactivate };
-    for (const End end : {End::Stop, End::StopAll, End::Destroy, End::Deactivate}) {
+    enum class End { Stop, Destroy, Deactivate };
+    for (const End end : {End::Stop, End::Destroy, End::Deactivate}) {
         SCOPED_TRACE(static_cast<int>(end));
         Fetcher* f = GameObject::Create("Fetcher")->AddComponent<Fetcher>();
         const Coroutine handle = f->StartCoroutine(f->Fetch(server.url("/hostile/trickle")));
@@ -69,9 +69,6 @@ TEST_F(HttpRequestTest, AStoppedRoutineOrADestroyedObjectCancelsItsTransfer) {
         switch (end) {
             case End::Stop:
                 f->StopCoroutine(handle);
-                break;
-            case End::StopAll:
-                f->StopAllCoroutines();
                 break;
             case End::Destroy:
                 Destroy(f->gameObject());

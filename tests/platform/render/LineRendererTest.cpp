@@ -24,7 +24,7 @@ TEST_F(LineRendererTest, ANewLineRunsOneUnitForward) {
     EXPECT_TRUE(rope->useWorldSpace);
 }
 
-TEST_F(LineRendererTest, PointsAreSetOneByOneOrAllTogether) {
+TEST_F(LineRendererTest, PointsAreSetOneByOneAndACountKeepsTheFirst) {
     rope->SetPosition(0, {1, 2, 3});
     rope->SetPosition(1, {4, 5, 6});
     EXPECT_EQ(rope->GetPosition(0), Vector3(1, 2, 3));
@@ -36,10 +36,6 @@ TEST_F(LineRendererTest, PointsAreSetOneByOneOrAllTogether) {
     EXPECT_EQ(rope->GetPosition(3), Vector3::zero());
     rope->SetPositionCount(1);
     EXPECT_EQ(rope->GetPositions(), std::vector<Vector3>{Vector3(1, 2, 3)});
-
-    rope->SetPositions({{0, 0, 0}, {0, -5, 0}, {2, -5, 0}});
-    EXPECT_EQ(rope->positionCount(), 3);
-    EXPECT_EQ(rope->GetPosition(2), Vector3(2, -5, 0));
 }
 
 TEST_F(LineRendererTest, PointsOutsideTheLineAreLoggedAndIgnored) {

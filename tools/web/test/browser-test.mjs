@@ -452,9 +452,10 @@ function round(value) {
   return value === null ? null : Math.round(value * 1000) / 1000;
 }
 
-// A game under its bot until the bot's line says the level is won; the frames' time too.
+// A game under its bot until the bot's line says the level is won; the frames' time too. The
+// seed is fixed, so the bot plays the same run every time.
 async function playUnderBot(page, scene, seconds, pattern, what, screens, file) {
-  await page.go(`?scene=${scene}&autoplay=1&seconds=${seconds}`);
+  await page.go(`?scene=${scene}&autoplay=1&seed=1&seconds=${seconds}`);
   const match = await page.waitForLine(pattern, seconds * 1000 + 60_000, what);
   await shoot(page, screens, file, what);
   const { frames } = await page.timing();
