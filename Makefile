@@ -71,7 +71,8 @@ test-web: deps-web
 # Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
-FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank
+FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank balapkarung_level \
+	promo_catalogue network_settings
 
 fuzz-build:
 	@bash tools/install-deps.sh fuzz
