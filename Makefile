@@ -66,11 +66,9 @@ PORT ?= 0
 web-serve:
 	@python3 tools/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
 
-# The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs);
-# WEB_TEST_TURNED_HUB=1 also checks the hub laid out upright again after Paku Botol's turn.
-WEB_TEST_TURNED_HUB ?=
+# The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs).
 test-web: deps-web
-	@bash tools/web/test/run.sh $(WEB_BUILD) $(if $(WEB_TEST_TURNED_HUB),--turned-hub)
+	@bash tools/web/test/run.sh $(WEB_BUILD)
 
 # Every parser of outside text under libFuzzer, clang, AddressSanitizer and UndefinedBehavior-
 # Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.
