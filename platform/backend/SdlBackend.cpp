@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -113,6 +114,17 @@ bool SdlBackend::DisplayAvailable() {
 
 bool SdlBackend::VisibleDisplayAvailable() {
     return AskVideo(true);
+}
+
+void SdlBackend::SizeScreenForFirstScene(int width, int height) {
+#ifdef __EMSCRIPTEN__
+    const PageShell::Size canvas = PageShell::CanvasPixels();
+    width = canvas.width;
+    height = canvas.height;
+    const bool screenWide = Screen::orientation() == ScreenOrientation::LandscapeLeft;
+    if (PageShell::IsPhone() && (width > height) != screenWide) std::swap(width, height);
+#endif
+    if (width > 0 && height > 0) Screen::SetSize(width, height);
 }
 
 bool SdlBackend::Open(const WindowOptions& options) {
@@ -325,11 +337,44 @@ void SdlBackend::FollowOrientation() {
     orientation_ = asked;
     // A page cannot turn the phone: WaitsForTurn asks the player to.
 #ifndef __EMSCRIPTEN__
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const bool wantsLandscape = asked == ScreenOrientation::LandscapeLeft;
-    if ((width > height) != wantsLandscape) SDL_SetWindowSize(window_, height, width);
+    TurnWindow();
 #endif
+}
+
+#ifndef __EMSCRIPTEN__
+// The window takes the shape the screen has turned to (the player's own shape again when it
+// turns upright), kept on the display. It moves only when it would leave the display: a move
+// under a still mouse is a pointer motion the player did not make.
+void SdlBackend::TurnWindow() {
+    const WindowRect now = windowRect();
+    // The screen counts drawable pixels, the window its own units, of which a high-density
+    // display has fewer.
+    const double unitsPerPixel =
+        pixelWidth_ > 0 ? static_cast<double>(now.width) / pixelWidth_ : 1.0;
+    const int width = static_cast<int>(std::lround(Screen::width() * unitsPerPixel));
+    const int height = static_cast<int>(std::lround(Screen::height() * unitsPerPixel));
+    const WindowRect turned = TurnedWithin(now, width, height, usableArea());
+    if (turned == now) return;
+    SDL_SetWindowSize(window_, turned.width, turned.height);
+    SDL_SetWindowPosition(window_, turned.x, turned.y);
+}
+#endif
+
+WindowRect SdlBackend::usableArea() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return {};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;
+    }
+    return {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+}
+
+WindowRect SdlBackend::windowRect() const {
+    WindowRect rect;
+    SDL_GetWindowPosition(window_, &rect.x, &rect.y);
+    SDL_GetWindowSize(window_, &rect.width, &rect.height);
+    return rect;
 }
 
 void SdlBackend::FollowWindowSize() {
@@ -342,13 +387,24 @@ void SdlBackend::FollowWindowSize() {
     }
 }
 
+// A phone's page cannot turn the phone, so the game waits for the player to, as a phone
+// locked to the scene's orientation would show it: a landscape scene in a page taller than
+// wide, anywhere; an upright one in a wide page, on a phone only (a computer's browser window
+// is wide, and the game plays upright scenes in it as they are). Meanwhile the screen keeps the
+// shape the scene asked for, so what the scene laid out for it still fits once the page turns.
 bool SdlBackend::WaitsForTurn() {
 #ifdef __EMSCRIPTEN__
-    FollowWindowSize();
-    const bool waits =
-        Screen::orientation() == ScreenOrientation::LandscapeLeft && pixelHeight_ > pixelWidth_;
-    if (waits != turnShown_) PageShell::ShowTurnMessage(waits);
-    turnShown_ = waits;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    PageShell::Turn turn = PageShell::Turn::None;
+    if (Screen::orientation() == ScreenOrientation::LandscapeLeft) {
+        if (height > width) turn = PageShell::Turn::ToLandscape;
+    } else if (width > height && PageShell::IsPhone()) {
+        turn = PageShell::Turn::Upright;
+    }
+    if (static_cast<int>(turn) != turnShown_) PageShell::ShowTurnMessage(turn);
+    turnShown_ = static_cast<int>(turn);
+    const bool waits = turn != PageShell::Turn::None;
     // The frame time restarts once the game goes on, so the wait counts as no game time.
     if (waits) lastFrameStart_ = 0;
     return waits;
