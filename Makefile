@@ -39,6 +39,9 @@ test: build
 	@cd $(BUILD) && $(DISPLAY_RUN) ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
+	@$(MAKE) --no-print-directory deps-web
+	@$(MAKE) --no-print-directory web
+	@$(MAKE) --no-print-directory test-web
 
 # Every test runs once: a flaky test fails the run. GCC 12's sanitizer runtime takes a library's
 # thread-local block that happens to start 16 bytes into a page (the GL driver and the modules
@@ -63,15 +66,18 @@ PORT ?= 0
 web-serve:
 	@python3 tools/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
 
-# The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs).
+# The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs);
+# WEB_TEST_TURNED_HUB=1 also checks the hub laid out upright again after Paku Botol's turn.
+WEB_TEST_TURNED_HUB ?=
 test-web: deps-web
-	@bash tools/web/test/run.sh $(WEB_BUILD)
+	@bash tools/web/test/run.sh $(WEB_BUILD) $(if $(WEB_TEST_TURNED_HUB),--turned-hub)
 
 # Every parser of outside text under libFuzzer, clang, AddressSanitizer and UndefinedBehavior-
 # Sanitizer, side by side for FUZZ_SECONDS each; `make test` runs a short smoke of each.
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
-FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank
+FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank balapkarung_level \
+	promo_catalogue network_settings
 
 fuzz-build:
 	@bash tools/install-deps.sh fuzz

@@ -136,6 +136,67 @@ void BM_RealBakiakUnderItsBot(benchmark::State& state) {
 }
 BENCHMARK(BM_RealBakiakUnderItsBot)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+constexpr int kSceneFrames = 60 * 60;
+constexpr int kFirstSecond = 60;
+
+// Every frame of a minute of the scene after its first second, as `tavoro --headless --scene N
+// --autoplay` plays it (the games under their bots; the hub and the shop left alone, as the hub's
+// bot would leave for a game), and those of them that are steady.
+struct SceneTally {
+    std::vector<double> allocations;
+    std::vector<double> steadyAllocations;
+};
+
+SceneTally PlayScene(int sceneIndex) {
+    TempFolder folder;
+    Log::SetSink([](LogLevel, std::string_view) {});
+    SceneTally tally;
+    {
+        CommandLine options;
+        options.headless = true;
+        options.autoplay = GameAtScene(sceneIndex) != nullptr;
+        options.dataDir = folder.path().string();
+        options.scene = sceneIndex;
+        GameSession session(options, std::make_unique<RecordingAudioDevice>());
+        session.LoadScene(options.scene);
+        HeadlessBackend backend(session.engine, options.dt);
+        const GameEntry* game = GameAtScene(sceneIndex);
+        AutoplayDriver bot(session.engine.input(), game ? *game : RegisteredGames().front());
+        World& world = session.engine.world();
+        int unchangedFrames = 0;
+        for (int frame = 0; frame < kSceneFrames; ++frame) {
+            if (options.autoplay) bot.BeforeFrame();
+            const std::uint64_t version = world.structureVersion();
+            const std::size_t before = CountedAllocations::Count();
+            backend.RunFrame();
+            const double made = static_cast<double>(CountedAllocations::Count() - before);
+            unchangedFrames = world.structureVersion() != version ? 0 : unchangedFrames + 1;
+            if (frame < kFirstSecond) continue;
+            tally.allocations.push_back(made);
+            if (unchangedFrames > kSettlingFrames) tally.steadyAllocations.push_back(made);
+        }
+    }
+    PreferencesStore::CloseMain();
+    Log::SetSink({});
+    return tally;
+}
+
+void BM_SceneFrameAllocations(benchmark::State& state) {
+    for (auto _ : state) {
+        const SceneTally tally = PlayScene(static_cast<int>(state.range(0)));
+        state.counters["frames"] = static_cast<double>(tally.allocations.size());
+        state.counters["allocs_median"] = Median(tally.allocations);
+        state.counters["allocs_mean"] = Mean(tally.allocations);
+        state.counters["allocs_max"] =
+            *std::max_element(tally.allocations.begin(), tally.allocations.end());
+        state.counters["steady_frames"] = static_cast<double>(tally.steadyAllocations.size());
+        state.counters["steady_allocs_median"] = Median(tally.steadyAllocations);
+        state.counters["steady_allocs_mean"] = Mean(tally.steadyAllocations);
+    }
+}
+// The hub, Bakiak, the shop, Balap Karung, Paku Botol and Tebak Kata, by their scene numbers.
+BENCHMARK(BM_SceneFrameAllocations)->DenseRange(1, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -165,26 +165,30 @@ std::string GameData::ToJsonText() const {
     return json.dump();
 }
 
+GameData GameData::FromStoredText(std::string_view text, std::vector<std::string>& unread) {
+    GameData parsed;
+    std::optional<Json> json = ParseJson(text);
+    if (!json) json = Salvaged(text);
+    if (!json || !json->is_object()) {
+        unread.push_back("all fields (the stored text is not a JSON object the game can read)");
+        return parsed;
+    }
+    VisitFields(
+        [&](const char* name, auto& field) {
+            const auto it = json->find(name);
+            if (it == json->end() || !Read(*it, field)) unread.push_back(name);
+        },
+        parsed);
+    return parsed;
+}
+
 void GameData::LoadData() {
     PreferencesStore& store = PreferencesStore::Main();
     const std::optional<std::string> text = store.GetString(kStoreKey);
     if (!text) return;
 
-    GameData parsed;
-    std::optional<Json> json = ParseJson(*text);
-    if (!json) json = Salvaged(*text);
     std::vector<std::string> unread;
-    if (!json || !json->is_object()) {
-        unread.push_back("all fields (the stored text is not a JSON object the game can read)");
-    } else {
-        VisitFields(
-            [&](const char* name, auto& field) {
-                const auto it = json->find(name);
-                if (it == json->end() || !Read(*it, field)) unread.push_back(name);
-            },
-            parsed);
-    }
-    *this = std::move(parsed);
+    *this = FromStoredText(*text, unread);
     if (unread.empty()) return;
     const std::string what =
         "GameData: kept defaults for fields that could not be read (" + JoinNames(unread) + ")";

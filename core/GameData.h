@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The one save record of the game: coins, skins, the runners' level progress, every game's
@@ -61,6 +62,9 @@ public:
     static void Save();
 
     std::string ToJsonText() const;
+    // The record a stored text holds, as LoadData reads it, with the names of the fields it
+    // could not read (which keep their defaults); the store is not touched.
+    static GameData FromStoredText(std::string_view text, std::vector<std::string>& unread);
 
     // Field by field, the 22 stored fields only.
     bool operator==(const GameData& other) const;

@@ -159,6 +159,10 @@ void BuildHubScene() {
     camera->AddComponent<Camera>()->backgroundColor = KitColours::kSky;
     Ref<MainGameManager> hub = GameObject::Create("Hub")->AddComponent<MainGameManager>();
 
+    // The hub holds the screen upright. Its controller turns it when the scene wakes, after
+    // the layout is made; the layout is made for the upright screen already, so a hub opened
+    // from a landscape game is not laid out for the screen that game left.
+    Screen::SetOrientation(ScreenOrientation::Portrait);
     Transform* canvas = BuildCanvas();
     canvas->gameObject()->AddComponent<Resize>();
     Transform* safeArea = BuildSafeArea(canvas)->transform();

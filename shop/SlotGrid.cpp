@@ -22,7 +22,9 @@ void SlotGrid::Arrange() {
         cell->SetAnchors(upperLeft, upperLeft);
         cell->SetPivot(upperLeft);
         cell->SetSizeDelta(CellSize);
-        cell->SetAnchoredPosition(CellOffset(index) + Vector2(margin, 0.0f));
+        const Vector2 place = CellOffset(index) + Vector2(margin, 0.0f);
+        const Vector2 standing = cell->anchoredPosition();
+        if (standing.x != place.x || standing.y != place.y) cell->SetAnchoredPosition(place);
     }
 }
 

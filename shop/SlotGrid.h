@@ -6,8 +6,9 @@
 // Lays out the children of its object in rows of Columns cells, left to right and top down
 // from the top of its rectangle, the rows centred across it, so child i always stands in cell
 // i; its own height grows to hold every row, so a scroll view over it knows how far it reaches.
-// It places them after every frame's updates, so slots made or removed during the frame are in
-// place before anything is drawn.
+// It looks after every frame's updates, so slots made or removed during the frame are in place
+// before anything is drawn, and lays out only what is not where it belongs: a steady grid
+// writes nothing and allocates nothing.
 class SlotGrid : public Component {
 public:
     int Columns = 3;

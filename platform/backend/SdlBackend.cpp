@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -325,11 +326,44 @@ void SdlBackend::FollowOrientation() {
     orientation_ = asked;
     // A page cannot turn the phone: WaitsForTurn asks the player to.
 #ifndef __EMSCRIPTEN__
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const bool wantsLandscape = asked == ScreenOrientation::LandscapeLeft;
-    if ((width > height) != wantsLandscape) SDL_SetWindowSize(window_, height, width);
+    TurnWindow();
 #endif
+}
+
+#ifndef __EMSCRIPTEN__
+// The window takes the shape the screen has turned to (the player's own shape again when it
+// turns upright), kept on the display. It moves only when it would leave the display: a move
+// under a still mouse is a pointer motion the player did not make.
+void SdlBackend::TurnWindow() {
+    const WindowRect now = windowRect();
+    // The screen counts drawable pixels, the window its own units, of which a high-density
+    // display has fewer.
+    const double unitsPerPixel =
+        pixelWidth_ > 0 ? static_cast<double>(now.width) / pixelWidth_ : 1.0;
+    const int width = static_cast<int>(std::lround(Screen::width() * unitsPerPixel));
+    const int height = static_cast<int>(std::lround(Screen::height() * unitsPerPixel));
+    const WindowRect turned = TurnedWithin(now, width, height, usableArea());
+    if (turned == now) return;
+    SDL_SetWindowSize(window_, turned.width, turned.height);
+    SDL_SetWindowPosition(window_, turned.x, turned.y);
+}
+#endif
+
+WindowRect SdlBackend::usableArea() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return {};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;
+    }
+    return {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+}
+
+WindowRect SdlBackend::windowRect() const {
+    WindowRect rect;
+    SDL_GetWindowPosition(window_, &rect.x, &rect.y);
+    SDL_GetWindowSize(window_, &rect.width, &rect.height);
+    return rect;
 }
 
 void SdlBackend::FollowWindowSize() {

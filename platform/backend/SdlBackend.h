@@ -8,6 +8,7 @@
 
 #include "platform/backend/SdlOverlays.h"
 #include "platform/backend/SdlPointerRouter.h"
+#include "platform/backend/WindowPlacement.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/RgbaImage.h"
@@ -54,7 +55,9 @@ struct WindowOptions {
 // the canvas, with OpenGL ES 3.0, which is WebGL 2), the first finger on the screen or the
 // mouse's left button as the primary pointer, the test ads and leaderboards drawn over the
 // game. On the desktop the window takes the orientation the scene asks for, about 405 x 810 in
-// portrait and turned for landscape, and follows it when a scene turns the screen; a page
+// portrait and turned for landscape, and follows it when a scene turns the screen: turned about
+// its top-left corner, kept on the display, and back in the player's own shape when it turns
+// upright again; a page
 // follows the browser's size, and while a landscape scene meets a page taller than wide the
 // page asks the player to turn the phone and the game waits. Closing the window, pressing
 // Escape, SIGTERM or SIGINT ends the run.
@@ -103,6 +106,12 @@ public:
     // taller than wide); the page says so meanwhile. Never on the desktop, whose window turns.
     bool WaitsForTurn();
 
+    // Where the window stands on the desktop, in window units.
+    WindowRect windowRect() const;
+    // The part of the window's display a window may use (without the desktop's own bars), less
+    // the window's frame, so its title bar stays within reach too; empty where SDL cannot tell.
+    WindowRect usableArea() const;
+
     // The real seconds the last RunFrame took from its start to the frame on screen.
     double lastFrameSeconds() const { return lastFrameSeconds_; }
     const GlRenderer& renderer() const { return *renderer_; }
@@ -113,6 +122,9 @@ private:
     void Press(float windowX, float windowY);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void FollowOrientation();
+#ifndef __EMSCRIPTEN__
+    void TurnWindow();
+#endif
     void FollowWindowSize();
     float NextFrameTime();
     void WaitForDisplayRate(std::uint64_t frameStart) const;

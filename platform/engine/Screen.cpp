@@ -26,8 +26,19 @@ ScreenOrientation Screen::orientation() {
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
     ScreenState& s = State();
-    if (IsLandscape(orientation) != IsLandscape(s.orientation)) std::swap(s.width, s.height);
+    const bool turning = IsLandscape(orientation) != IsLandscape(s.orientation);
     s.orientation = orientation;
+    if (!turning) return;
+    if (IsLandscape(orientation)) {
+        s.uprightWidth = s.width;
+        s.uprightHeight = s.height;
+        if (s.height > s.width) std::swap(s.width, s.height);
+    } else if (s.uprightWidth > 0 && s.uprightHeight > 0) {
+        s.width = s.uprightWidth;
+        s.height = s.uprightHeight;
+    } else if (s.width > s.height) {
+        std::swap(s.width, s.height);
+    }
 }
 
 void Screen::SetSize(int width, int height) {

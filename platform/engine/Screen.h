@@ -8,7 +8,9 @@ public:
     static int width();
     static int height();
     static ScreenOrientation orientation();
-    // Turning between portrait and landscape swaps width and height, as a phone does.
+    // Turning to landscape lays an upright screen on its side, as a phone turns; a screen that
+    // is already wider than tall (a wide window) stays as it is. Turning upright again gives
+    // back the shape the screen had before it was turned, the player's own.
     static void SetOrientation(ScreenOrientation orientation);
     // Set by the backend when the window changes size.
     static void SetSize(int width, int height);
@@ -18,4 +20,7 @@ struct ScreenState {
     int width = 360;
     int height = 720;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
+    // The upright shape a landscape screen turns back to; 0 by 0 until it was first turned.
+    int uprightWidth = 0;
+    int uprightHeight = 0;
 };

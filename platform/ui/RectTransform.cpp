@@ -10,6 +10,11 @@ ObjectHandle HandleOf(const Transform* t) {
     return t ? t->Handle() : ObjectHandle{};
 }
 
+// Exact, unlike Vector2's ==: a setter given a value a hair apart still applies it.
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
 }  // namespace
 
 RectTransform* RectTransform::Require(GameObject& object) {
@@ -26,15 +31,20 @@ void RectTransform::Awake() {
     Relayout([] {}, false);
 }
 
+// Setting what is already set moves nothing, so it lays nothing out again: interface code may
+// set its sizes every frame without walking the elements below.
 void RectTransform::SetAnchorMin(Vector2 anchor) {
+    if (Same(anchor, anchorMin_)) return;
     Relayout([&] { anchorMin_ = anchor; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
+    if (Same(anchor, anchorMax_)) return;
     Relayout([&] { anchorMax_ = anchor; });
 }
 
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    if (Same(anchorMin, anchorMin_) && Same(anchorMax, anchorMax_)) return;
     Relayout([&] {
         anchorMin_ = anchorMin;
         anchorMax_ = anchorMax;
@@ -42,10 +52,12 @@ void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+    if (Same(pivot, pivot_)) return;
     Relayout([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    if (Same(sizeDelta, sizeDelta_)) return;
     Relayout([&] { sizeDelta_ = sizeDelta; });
 }
 

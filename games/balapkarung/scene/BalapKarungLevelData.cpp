@@ -199,6 +199,11 @@ std::filesystem::path LevelFolder() {
         .parent_path();
 }
 
+ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string& name) {
+    return ReadContentText<LevelData>(
+        text, name, [&name](const ContentNode& root) { return ReadLevel(root, name); });
+}
+
 LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
     return LoadLevelFolder<LevelData>(folder, kWidestX, ReadLevel);
 }

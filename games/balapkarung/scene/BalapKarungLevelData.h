@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/LevelSet.h"
 #include "games/balapkarung/scene/RoadProfile.h"
+#include "platform/storage/ContentReader.h"
 
 namespace Tavoro::BalapKarung {
 
@@ -66,6 +68,10 @@ using LoadedLevelSet = ::LoadedLevelSet<LevelData>;
 
 // content/levels/balapkarung, found as every content file is.
 std::filesystem::path LevelFolder();
+
+// One level file's text, read as LoadLevelSet reads each file; `name` names it in the
+// problems and is the level's name when the file gives none.
+ContentResult<LevelData> ReadLevelText(std::string_view text, const std::string& name);
 
 // Reads levels.json and every level it names. A file with any problem is left out whole and
 // its problems kept; an index with any problem gives no levels.

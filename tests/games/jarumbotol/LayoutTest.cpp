@@ -11,10 +11,8 @@ using LayoutTest = JarumBotolSceneTest;
 // the opening screen, the bar in play, the pause panel and both end panels, each clear of the
 // others' controls and texts and of the banner's strip.
 TEST_F(LayoutTest, EveryPanelHoldsOnEveryScreenTurned) {
-    // The phone upright, before the scene turns it: the wide window's turned twin is 500 x 800.
-    for (const InterfaceLayout::ScreenSize& size :
-         {InterfaceLayout::kScreens[0], InterfaceLayout::kScreens[1],
-          InterfaceLayout::ScreenSize{500, 800}}) {
+    // The phone upright, before the scene turns it; the wide window stays as wide as it is.
+    for (const InterfaceLayout::ScreenSize& size : InterfaceLayout::kScreens) {
         SCOPED_TRACE(InterfaceLayout::Name(size));
         Screen::SetSize(size.width, size.height);
         Load();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/SdlBackend.h"
@@ -205,6 +207,43 @@ TEST_F(WindowTest, TheWindowTurnsWhenTheSceneAsksForLandscape) {
     EXPECT_EQ(Screen::height(), portraitWidth);
     EXPECT_EQ(frame.width, portraitHeight);
     EXPECT_GT(backend.renderer().worldInstanceCount(), 0);
+}
+
+// A tall window turned on its side stays on the display, and the window a wide player kept
+// wide stays so; turning upright gives each back the shape it had.
+TEST_F(WindowTest, ATurnedWindowStaysOnTheDisplayAndTurnsBackToThePlayersShape) {
+    BuildTinyScene();
+    for (const auto& [width, height] : {std::pair{300, 900}, std::pair{800, 500}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::SetOrientation(ScreenOrientation::Portrait);
+        SdlBackend backend(engine);
+        WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.paceToDisplay = false;
+        options.fixedFrameTime = 0.02f;
+        ASSERT_TRUE(backend.Open(options));
+        ASSERT_TRUE(backend.RunFrame());
+        const WindowRect upright = backend.windowRect();
+        const WindowRect area = backend.usableArea();
+        ASSERT_GT(area.width, 0);
+        Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(backend.RunFrame());
+        const WindowRect turned = backend.windowRect();
+        EXPECT_GT(turned.width, turned.height);
+        EXPECT_GE(turned.x, area.x);
+        EXPECT_GE(turned.y, area.y);
+        EXPECT_LE(turned.x + turned.width, area.x + area.width);
+        EXPECT_LE(turned.y + turned.height, area.y + area.height);
+        EXPECT_EQ(Screen::width(), turned.width);
+        Screen::SetOrientation(ScreenOrientation::Portrait);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(backend.RunFrame());
+        const WindowRect back = backend.windowRect();
+        EXPECT_EQ(back.width, upright.width);
+        EXPECT_EQ(back.height, upright.height);
+        EXPECT_EQ(Screen::width(), width);
+        EXPECT_EQ(Screen::height(), height);
+    }
 }
 
 TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -3,9 +3,10 @@
 # browser: the test drives Debian's chromium), then plays build-web/site in headless chromium as
 # a phone. Screenshots go to <build-web>/screens/, the measured figures to
 # <build-web>/browser-figures.json.
-#   bash tools/web/test/run.sh [build-web]
+#   bash tools/web/test/run.sh [build-web] [--turned-hub]
 set -euo pipefail
 build=${1:-build-web}
+shift || true
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in node npm; do
@@ -23,4 +24,4 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
 fi
 
 rm -rf "$build/screens"
-exec node "$here/browser-test.mjs" "$build/site" "$build/screens" --figures "$build/browser-figures.json"
+exec node "$here/browser-test.mjs" "$build/site" "$build/screens" --figures "$build/browser-figures.json" "$@"
