@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/MixerAudioDevice.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/engine/AllocationCount.h"
 #include "platform/engine/BackgroundTask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -31,6 +33,8 @@
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
+
+using Clock = std::chrono::steady_clock;
 
 // The game --autoplay plays: the one whose scene the command line opens, else the hub's first.
 const GameEntry& AutoplayGame(const CommandLine& options) {
@@ -50,6 +54,28 @@ void ReportAutoplay(const AutoplayDriver& bot) {
               std::to_string(bot.levelsLost()) + " lost");
 }
 
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One headless frame and the bot's turn before it, timed and their allocations counted.
+FrameReport::Frame TimedFrame(const CommandLine& options, AutoplayDriver& bot,
+                              HeadlessBackend& backend, double secondsSinceFirstFrame) {
+    FrameReport::Frame timed;
+    timed.secondsSinceFirstFrame = secondsSinceFirstFrame;
+    const Clock::time_point botStart = Clock::now();
+    if (options.autoplay) bot.BeforeFrame();
+    timed.botSeconds = SecondsSince(botStart);
+    const std::size_t allocated = AllocationCount::Count();
+    const std::size_t decoded = AllocationCount::InClipDecoding();
+    const Clock::time_point frameStart = Clock::now();
+    backend.RunFrame();
+    timed.gameSeconds = SecondsSince(frameStart);
+    timed.clipDecodingAllocations = AllocationCount::InClipDecoding() - decoded;
+    timed.allocations = AllocationCount::Count() - allocated - timed.clipDecodingAllocations;
+    return timed;
+}
+
 int RunHeadless(const CommandLine& options) {
     // Headless, what would have played is only remembered.
     GameSession session(options, std::make_unique<RecordingAudioDevice>());
@@ -58,17 +84,31 @@ int RunHeadless(const CommandLine& options) {
     AutoplayDriver bot(session.engine.input(), AutoplayGame(options));
     const int frames = FramesToRun(options, kDefaultHeadlessFrames);
     FramePacer pacer(options.dt);
+    FrameReport report;
+    if (options.frameReport) report.Reserve(frames);
     int frame = 0;
     for (; frame < frames && !StopSignals::Received(); ++frame) {
         if (options.realtime) pacer.WaitForFrame();
-        if (options.autoplay) bot.BeforeFrame();
-        backend.RunFrame();
+        if (!options.frameReport) {
+            if (options.autoplay) bot.BeforeFrame();
+            backend.RunFrame();
+            continue;
+        }
+        // The game's clock, not the wall's: a headless second is its frames' time.
+        report.Add(TimedFrame(options, bot, backend, static_cast<double>(frame) * options.dt));
     }
     if (options.autoplay) ReportAutoplay(bot);
     const Scene scene = SceneManager::GetActiveScene();
     Log::Info("headless run ended after " + std::to_string(frame) + " frames in scene " +
               std::to_string(scene.buildIndex) + " (" + scene.name + ")");
     session.SaveAndClose();
+    if (options.frameReport) {
+        if (report.clipDecodingAllocations() > 0) {
+            Log::Info("clip decoding: " + std::to_string(report.clipDecodingAllocations()) +
+                      " allocations after the first second, left out of the frame report");
+        }
+        Log::Info(report.HeadlessLine());
+    }
     return 0;
 }
 
@@ -81,7 +121,7 @@ struct WindowedGame {
     // What the run does after its last frame.
     void End() {
         if (options.autoplay) ReportAutoplay(*bot);
-        if (options.frameReport) Log::Info(report.Line());
+        if (options.frameReport) Log::Info(report.WindowLine());
         session.SaveAndClose();
     }
 
@@ -91,6 +131,7 @@ struct WindowedGame {
     std::unique_ptr<AutoplayDriver> bot;
     FrameReport report;
     double firstFrameAt = -1.0;
+    double botSeconds = 0.0;  // the bot's turn before the frame being run
     // Waited for when the run ends, so the modules never load while the process winds down.
     BackgroundTask modules;
 };
@@ -119,14 +160,24 @@ WindowOptions WindowFor(WindowedGame& game) {
         window.fixedFrameTime = options.dt;
         window.paceToDisplay = false;
     }
-    if (options.autoplay) window.beforeFrame = [&game] { game.bot->BeforeFrame(); };
+    if (options.autoplay) {
+        window.beforeFrame = [&game] {
+            const Clock::time_point start = Clock::now();
+            game.bot->BeforeFrame();
+            game.botSeconds = SecondsSince(start);
+        };
+    }
     // The platform may end a game in the background without another word.
     window.onEnterBackground = [] { GameData::Save(); };
     if (options.frameReport) {
         window.afterFrame = [&game](double seconds) {
             const double now = LaunchClock::MillisecondsSinceStart() / 1000.0;
             if (game.firstFrameAt < 0.0) game.firstFrameAt = now;
-            game.report.Add(now - game.firstFrameAt, seconds);
+            FrameReport::Frame frame;
+            frame.secondsSinceFirstFrame = now - game.firstFrameAt;
+            frame.gameSeconds = seconds;
+            frame.botSeconds = game.botSeconds;
+            game.report.Add(frame);
         };
     }
     return window;
@@ -146,7 +197,7 @@ int RunInWindow(const CommandLine& options) {
         options,
         std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later));
     // The first scene lays itself out for the window it will be shown in.
-    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
+    SdlBackend::SizeScreenForFirstScene(options.windowWidth, options.windowHeight);
     if (!game->session.LoadScene(options.scene)) return 2;
     game->bot =
         std::make_unique<AutoplayDriver>(game->session.engine.input(), AutoplayGame(options));

@@ -179,9 +179,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (options.realtime && (!options.headless || options.soakLevels)) {
         return {std::nullopt, "--realtime paces a headless run; give it with --headless"};
     }
-    if (options.headless && options.frameReport) {
-        return {std::nullopt, "--frame-report times frames in a window; leave out --headless"};
-    }
     if (options.headless && !options.screenshot.empty()) {
         return {std::nullopt, "--screenshot draws in a window; leave out --headless"};
     }
@@ -304,6 +301,7 @@ const char* UsageText() {
            "  --soak N          headless, let every game's bot play N levels (at most 1000000)\n"
            "                    and report the heap at the start and the end\n"
            "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"
-           "                    and the peak memory\n"
+           "                    and the peak memory; headless, the frame's and the bot's\n"
+           "                    times and the frame's allocations\n"
            "  --help            show this text\n";
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchClock.h"
 #include "platform/backend/LaunchArguments.h"
+#include "platform/engine/CountingAllocator.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/storage/PersistentFolder.h"
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "bench/CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
@@ -17,6 +16,8 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/gl/GlRenderer.h"
+#include "platform/engine/AllocationCount.h"
+#include "platform/engine/CountingAllocator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -175,9 +176,9 @@ void BM_BakiakSteadyFrameAllocations(benchmark::State& state) {
     std::size_t counted = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
-        const std::size_t before = CountedAllocations::Count();
+        const std::size_t before = AllocationCount::Count();
         scene.RunFrame();
-        const std::size_t made = CountedAllocations::Count() - before;
+        const std::size_t made = AllocationCount::Count() - before;
         if (scene.Undisturbed()) {
             counted += made;
             ++frames;

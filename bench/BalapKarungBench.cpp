@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "bench/CountedAllocations.h"
 #include "core/GameData.h"
 #include "games/balapkarung/AI.h"
 #include "games/balapkarung/BricksMaker.h"
@@ -13,6 +12,8 @@
 #include "games/balapkarung/Player.h"
 #include "games/balapkarung/scene/BalapKarungScene.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/AllocationCount.h"
+#include "platform/engine/CountingAllocator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
@@ -135,9 +136,9 @@ void BM_BalapKarungSteadyFrameAllocations(benchmark::State& state) {
     std::size_t frames = 0;
     for (auto _ : state) {
         const int coins = scene.level().CollectedCoin;
-        const std::size_t before = CountedAllocations::Count();
+        const std::size_t before = AllocationCount::Count();
         scene.RunFrame();
-        const std::size_t made = CountedAllocations::Count() - before;
+        const std::size_t made = AllocationCount::Count() - before;
         if (scene.EveryWallStanding() && scene.level().CollectedCoin == coins) {
             counted += made;
             ++frames;

@@ -1,8 +1,9 @@
 // One headless frame of a busy scene, and how many heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
-#include "bench/CountedAllocations.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/AllocationCount.h"
+#include "platform/engine/CountingAllocator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -37,9 +38,9 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     long long total = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = static_cast<long long>(CountedAllocations::Count());
+        const long long before = static_cast<long long>(AllocationCount::Count());
         backend.RunFrame();
-        total += static_cast<long long>(CountedAllocations::Count()) - before;
+        total += static_cast<long long>(AllocationCount::Count()) - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(total) / static_cast<double>(frames);

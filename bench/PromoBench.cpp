@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/CountedAllocations.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/engine/AllocationCount.h"
+#include "platform/engine/CountingAllocator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
 #include "platform/storage/ContentFolder.h"
@@ -94,9 +95,9 @@ void BM_HubFrameAllocationsWithPromoVideo(benchmark::State& state) {
         backend.RunFrames(120);
         std::vector<double> counts;
         for (int i = 0; i < 600; ++i) {
-            const std::size_t before = CountedAllocations::Count();
+            const std::size_t before = AllocationCount::Count();
             backend.RunFrame();
-            counts.push_back(static_cast<double>(CountedAllocations::Count() - before));
+            counts.push_back(static_cast<double>(AllocationCount::Count() - before));
         }
         double total = 0;
         for (const double c : counts) total += c;

@@ -16,11 +16,12 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/GameSession.h"
-#include "bench/CountedAllocations.h"
 #include "games/bakiak/LevelManager.h"
 #include "games/bakiak/Player.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/AllocationCount.h"
+#include "platform/engine/CountingAllocator.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PreferencesStore.h"
@@ -82,13 +83,13 @@ Tally Play() {
              ++frame) {
             const bool inProgress = LevelInProgress();
             const std::uint64_t version = world.structureVersion();
-            const std::size_t atStart = CountedAllocations::Count();
+            const std::size_t atStart = AllocationCount::Count();
             const Clock::time_point start = Clock::now();
             bot.BeforeFrame();
-            const std::size_t afterBot = CountedAllocations::Count();
+            const std::size_t afterBot = AllocationCount::Count();
             const Clock::time_point botDone = Clock::now();
             backend.RunFrame();
-            const std::size_t afterFrame = CountedAllocations::Count();
+            const std::size_t afterFrame = AllocationCount::Count();
             const Clock::time_point frameDone = Clock::now();
             const bool changed = world.structureVersion() != version;
             unchangedFrames = changed ? 0 : unchangedFrames + 1;
@@ -145,6 +146,7 @@ constexpr int kFirstSecond = 60;
 struct SceneTally {
     std::vector<double> allocations;
     std::vector<double> steadyAllocations;
+    std::size_t clipDecodingAllocations = 0;  // FFmpeg's, left out of the counts above
 };
 
 SceneTally PlayScene(int sceneIndex) {
@@ -167,11 +169,14 @@ SceneTally PlayScene(int sceneIndex) {
         for (int frame = 0; frame < kSceneFrames; ++frame) {
             if (options.autoplay) bot.BeforeFrame();
             const std::uint64_t version = world.structureVersion();
-            const std::size_t before = CountedAllocations::Count();
+            const std::size_t before = AllocationCount::Count();
+            const std::size_t decodedBefore = AllocationCount::InClipDecoding();
             backend.RunFrame();
-            const double made = static_cast<double>(CountedAllocations::Count() - before);
+            const std::size_t decoded = AllocationCount::InClipDecoding() - decodedBefore;
+            const double made = static_cast<double>(AllocationCount::Count() - before - decoded);
             unchangedFrames = world.structureVersion() != version ? 0 : unchangedFrames + 1;
             if (frame < kFirstSecond) continue;
+            tally.clipDecodingAllocations += decoded;
             tally.allocations.push_back(made);
             if (unchangedFrames > kSettlingFrames) tally.steadyAllocations.push_back(made);
         }
@@ -192,6 +197,9 @@ void BM_SceneFrameAllocations(benchmark::State& state) {
         state.counters["steady_frames"] = static_cast<double>(tally.steadyAllocations.size());
         state.counters["steady_allocs_median"] = Median(tally.steadyAllocations);
         state.counters["steady_allocs_mean"] = Mean(tally.steadyAllocations);
+        state.counters["clip_decoding_allocs_mean"] =
+            static_cast<double>(tally.clipDecodingAllocations) /
+            static_cast<double>(tally.allocations.size());
     }
 }
 // The hub, Bakiak, the shop, Balap Karung, Paku Botol and Tebak Kata, by their scene numbers.

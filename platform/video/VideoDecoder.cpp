@@ -1,5 +1,6 @@
 #include "platform/video/VideoDecoder.h"
 
+#include "platform/engine/AllocationCount.h"
 #include "platform/engine/ModuleLoader.h"
 #include "platform/ui/Texture2D.h"
 #include "platform/video/VideoDecoding.h"
@@ -49,6 +50,8 @@ const std::string& VideoDecoder::error() const {
 }
 
 bool VideoDecoder::Decode() {
+    // FFmpeg's decoder makes its own buffers for each frame; the frame figures count them apart.
+    const AllocationCount::ClipDecoding decoding;
     return IsOpen() && decoding_->Decode();
 }
 
