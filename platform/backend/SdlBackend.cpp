@@ -248,18 +248,18 @@ bool SdlBackend::PumpEvents() {
                 if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
+                if (event.button.button == SDL_BUTTON_LEFT && MouseIsPointer(event.button.which)) {
                     Press(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
+                if (event.button.button == SDL_BUTTON_LEFT && MouseIsPointer(event.button.which)) {
                     pointer_.Release(static_cast<float>(event.button.x),
                                      static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (!FromTouch(event.motion.which)) {
+                if (MouseIsPointer(event.motion.which)) {
                     pointer_.Move(static_cast<float>(event.motion.x),
                                   static_cast<float>(event.motion.y));
                 }
@@ -275,6 +275,12 @@ bool SdlBackend::PumpEvents() {
     }
     if (StopSignals::Received()) quit_ = true;
     return !quit_;
+}
+
+// While a finger is the pointer the mouse moves nothing, so a mouse resting on the window
+// cannot drag the finger's press elsewhere.
+bool SdlBackend::MouseIsPointer(std::uint32_t mouseId) const {
+    return !FromTouch(mouseId) && !fingerDown_;
 }
 
 void SdlBackend::Press(float windowX, float windowY) {

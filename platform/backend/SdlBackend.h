@@ -125,6 +125,7 @@ public:
 private:
     void Close();
     bool PumpEvents();
+    bool MouseIsPointer(std::uint32_t mouseId) const;
     void Press(float windowX, float windowY);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void FollowOrientation();
