@@ -197,7 +197,7 @@ int RunInWindow(const CommandLine& options) {
         options,
         std::make_unique<MixerAudioDevice>(std::string{}, MixerAudioDevice::Opening::Later));
     // The first scene lays itself out for the window it will be shown in.
-    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
+    SdlBackend::SizeScreenForFirstScene(options.windowWidth, options.windowHeight);
     if (!game->session.LoadScene(options.scene)) return 2;
     game->bot =
         std::make_unique<AutoplayDriver>(game->session.engine.input(), AutoplayGame(options));

@@ -116,6 +116,17 @@ bool SdlBackend::VisibleDisplayAvailable() {
     return AskVideo(true);
 }
 
+void SdlBackend::SizeScreenForFirstScene(int width, int height) {
+#ifdef __EMSCRIPTEN__
+    const PageShell::Size canvas = PageShell::CanvasPixels();
+    width = canvas.width;
+    height = canvas.height;
+    const bool screenWide = Screen::orientation() == ScreenOrientation::LandscapeLeft;
+    if (PageShell::IsPhone() && (width > height) != screenWide) std::swap(width, height);
+#endif
+    if (width > 0 && height > 0) Screen::SetSize(width, height);
+}
+
 bool SdlBackend::Open(const WindowOptions& options) {
     Close();
     const SdlDriverAllocations driver;
@@ -237,18 +248,18 @@ bool SdlBackend::PumpEvents() {
                 if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
+                if (event.button.button == SDL_BUTTON_LEFT && MouseIsPointer(event.button.which)) {
                     Press(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
+                if (event.button.button == SDL_BUTTON_LEFT && MouseIsPointer(event.button.which)) {
                     pointer_.Release(static_cast<float>(event.button.x),
                                      static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (!FromTouch(event.motion.which)) {
+                if (MouseIsPointer(event.motion.which)) {
                     pointer_.Move(static_cast<float>(event.motion.x),
                                   static_cast<float>(event.motion.y));
                 }
@@ -264,6 +275,12 @@ bool SdlBackend::PumpEvents() {
     }
     if (StopSignals::Received()) quit_ = true;
     return !quit_;
+}
+
+// While a finger is the pointer the mouse moves nothing, so a mouse resting on the window
+// cannot drag the finger's press elsewhere.
+bool SdlBackend::MouseIsPointer(std::uint32_t mouseId) const {
+    return !FromTouch(mouseId) && !fingerDown_;
 }
 
 void SdlBackend::Press(float windowX, float windowY) {
@@ -376,13 +393,24 @@ void SdlBackend::FollowWindowSize() {
     }
 }
 
+// A phone's page cannot turn the phone, so the game waits for the player to, as a phone
+// locked to the scene's orientation would show it: a landscape scene in a page taller than
+// wide, anywhere; an upright one in a wide page, on a phone only (a computer's browser window
+// is wide, and the game plays upright scenes in it as they are). Meanwhile the screen keeps the
+// shape the scene asked for, so what the scene laid out for it still fits once the page turns.
 bool SdlBackend::WaitsForTurn() {
 #ifdef __EMSCRIPTEN__
-    FollowWindowSize();
-    const bool waits =
-        Screen::orientation() == ScreenOrientation::LandscapeLeft && pixelHeight_ > pixelWidth_;
-    if (waits != turnShown_) PageShell::ShowTurnMessage(waits);
-    turnShown_ = waits;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    PageShell::Turn turn = PageShell::Turn::None;
+    if (Screen::orientation() == ScreenOrientation::LandscapeLeft) {
+        if (height > width) turn = PageShell::Turn::ToLandscape;
+    } else if (width > height && PageShell::IsPhone()) {
+        turn = PageShell::Turn::Upright;
+    }
+    if (static_cast<int>(turn) != turnShown_) PageShell::ShowTurnMessage(turn);
+    turnShown_ = static_cast<int>(turn);
+    const bool waits = turn != PageShell::Turn::None;
     // The frame time restarts once the game goes on, so the wait counts as no game time.
     if (waits) lastFrameStart_ = 0;
     return waits;

@@ -57,10 +57,10 @@ struct WindowOptions {
 // game. On the desktop the window takes the orientation the scene asks for, about 405 x 810 in
 // portrait and turned for landscape, and follows it when a scene turns the screen: turned about
 // its top-left corner, kept on the display, and back in the player's own shape when it turns
-// upright again; a page
-// follows the browser's size, and while a landscape scene meets a page taller than wide the
-// page asks the player to turn the phone and the game waits. Closing the window, pressing
-// Escape, SIGTERM or SIGINT ends the run.
+// upright again; a page follows the browser's size, and while a landscape scene meets a page
+// taller than wide (or, on a phone, an upright scene a wide page) the page asks the player to
+// turn the phone and the game waits. Closing the window, pressing Escape, SIGTERM or SIGINT
+// ends the run.
 class SdlBackend {
 public:
     static constexpr int kPortraitWidth = 405;
@@ -78,6 +78,11 @@ public:
     // Whether a window a player can see opens here: false when only the drivers that draw into
     // memory are left.
     static bool VisibleDisplayAvailable();
+
+    // Gives the screen the size the first scene is to be laid out for, before the window opens:
+    // the asked size (0 by 0 leaves the screen as it is); in a page the canvas's, in the shape
+    // the game's screen has on a phone, which the player turns to match.
+    static void SizeScreenForFirstScene(int width, int height);
 
     // Opens the window and hooks the drawing into the engine's frame; false, with a log line,
     // when there is no display or no OpenGL 3.3. A run without a frame count (play until the
@@ -103,7 +108,8 @@ public:
                                     Vector2 mouseEcho);
 
     // Whether the game waits for the player to turn the screen (a landscape scene in a page
-    // taller than wide); the page says so meanwhile. Never on the desktop, whose window turns.
+    // taller than wide, an upright one in a wide page on a phone); the page says so meanwhile.
+    // Never on the desktop, whose window turns.
     bool WaitsForTurn();
 
     // Where the window stands on the desktop, in window units.
@@ -119,6 +125,7 @@ public:
 private:
     void Close();
     bool PumpEvents();
+    bool MouseIsPointer(std::uint32_t mouseId) const;
     void Press(float windowX, float windowY);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void FollowOrientation();
@@ -145,7 +152,7 @@ private:
     bool pressed_ = false;    // the player has pressed once
     bool fingerDown_ = false;
     std::int64_t finger_ = 0;  // the finger that is the pointer while fingerDown_
-    bool turnShown_ = false;
+    int turnShown_ = 0;        // the page's turn message shown (PageShell::Turn; 0 is none)
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int displayHz_ = 60;

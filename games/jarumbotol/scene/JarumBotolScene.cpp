@@ -7,6 +7,7 @@
 #include "games/jarumbotol/scene/JarumBotolInterface.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/MusicObject.h"
 #include "services/AdManager.h"
 
@@ -47,9 +48,9 @@ void BuildJarumBotolScene(int opponents, const Stage::OpponentMaker& addOpponent
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
     BuildMusicObject();
-    ParticleSystem* confetti = Stage::BuildStage();
     const int laneCount = 1 + (opponents > 0 ? opponents : 0);
     const JarumBotolInterface ui = BuildJarumBotolInterface(laneCount);
+    ParticleSystem* confetti = Stage::BuildStage(ui.lanes.front().swingCentre.Get());
     GameManager* settings = BuildSettings(ui);
     BuildLevelManager(ui, confetti, settings);
     for (int i = 0; i < laneCount; ++i) {

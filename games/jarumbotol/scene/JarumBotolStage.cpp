@@ -5,6 +5,7 @@
 #include "games/jarumbotol/AI.h"
 #include "games/jarumbotol/BottlePose.h"
 #include "games/jarumbotol/LaneAnchor.h"
+#include "games/jarumbotol/LaneFraming.h"
 #include "games/jarumbotol/Player.h"
 #include "games/jarumbotol/scene/JarumBotolInterface.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/Confetti.h"
 
 namespace Tavoro::JarumBotol::Stage {
@@ -24,12 +26,15 @@ constexpr float kCameraDistance = 11.0f;
 constexpr float kViewHeight = 12.70f;
 constexpr float kViewWidth = 2.0f * kViewHeight;
 constexpr float kTableTop = -6.15f;
+constexpr float kTableDepth = 12.0f;
 // The nail's head hangs a little below the arrows' tips; its drop of 5 units takes its point
 // just into the neck of the bottle.
 constexpr float kNailY = 1.17f;
 constexpr float kBackdropDepth = 1.0f;
 // The backdrops leave a gap between lanes.
 constexpr float kBackdropFill = 0.94f;
+// Tall enough to reach past the top of the screen however far the camera stands back.
+constexpr float kBackdropHeight = 3.0f;
 
 const Color kSky = Color::FromHex(0xFFF3E0FFu);
 const Color kTable = Color::FromHex(0x8D5524FFu);
@@ -87,13 +92,19 @@ Character* AddContestant(GameObject& lane, bool player, const OpponentMaker& add
 
 }  // namespace
 
-ParticleSystem* BuildStage() {
+ParticleSystem* BuildStage(RectTransform* arrowLine) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(Camera::kMainCameraTag);
     camera->transform()->SetPosition({0.0f, 0.0f, -kCameraDistance});
     camera->AddComponent<Camera>()->backgroundColor = kSky;
-    Shape("Table", nullptr, PrimitiveType::Cube, {0.0f, kTableTop - 0.3f, 0.0f},
-          {60.0f, 0.6f, 3.0f}, kTable);
+    auto* framing = camera->AddComponent<LaneFraming>();
+    framing->ArrowLine = arrowLine;
+    framing->NailTop = kNailY;
+    framing->TableTop = kTableTop;
+    framing->SmallestViewHeight = kViewHeight;
+    // Deep enough to fill the screen under the bottles however far the camera stands back.
+    Shape("Table", nullptr, PrimitiveType::Cube, {0.0f, kTableTop - kTableDepth * 0.5f, 0.0f},
+          {60.0f, kTableDepth, 3.0f}, kTable);
     return BuildConfetti(nullptr, {0.0f, kTableTop, -1.0f}, 10.0f, kConfetti);
 }
 
@@ -109,7 +120,7 @@ Character* BuildLane(int index, int laneCount, const LaneInterface& ui,
     // shows right behind the lane.
     const float behind = kBackdropDepth / kCameraDistance;
     Shape("Backdrop", lane->transform(), PrimitiveType::Quad, {x * behind, 0.0f, kBackdropDepth},
-          {laneWidth * kBackdropFill * (1.0f + behind), kViewHeight * 1.2f, 1.0f},
+          {laneWidth * kBackdropFill * (1.0f + behind), kViewHeight * kBackdropHeight, 1.0f},
           player ? kPlayerLane : kOpponentLane);
     Character* contestant = AddContestant(*lane, player, addOpponent);
     auto* rope = lane->AddComponent<LineRenderer>();

@@ -5,6 +5,7 @@
 
 class GameObject;
 class ParticleSystem;
+class RectTransform;
 struct AnimatorController;
 
 namespace Tavoro::JarumBotol {
@@ -12,13 +13,14 @@ namespace Tavoro::JarumBotol {
 class Character;
 struct LaneInterface;
 
-// The world of the Paku Botol scene, seen straight on by a camera 11 units in front of the
-// lanes: lanes side by side across a 2:1 screen, each with its backdrop, its nail on a rope and
-// its bottle on the table.
+// The world of the Paku Botol scene, seen straight on by a camera at least 11 units in front of
+// the lanes: lanes side by side across the screen, each with its backdrop, its nail on a rope
+// and its bottle on the table.
 namespace Stage {
 
-// The camera, the table and the confetti, which the returned effect is.
-ParticleSystem* BuildStage();
+// The camera, the table and the confetti, which the returned effect is. The camera frames the
+// lanes between the interface's line of arrows (arrowLine) and the banner's strip.
+ParticleSystem* BuildStage(RectTransform* arrowLine);
 
 // Adds an opponent's contestant to its lane object; empty adds the plain AI.
 using OpponentMaker = std::function<Character*(GameObject& lane)>;

@@ -1,6 +1,9 @@
 #include "platform/backend/web/PageShell.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
 
 #include <cstdlib>
 #include <memory>
@@ -17,8 +20,12 @@ EM_JS(char*, PageQueryString, (), {
     return text;
 });
 
-EM_JS(void, PageShowTurnMessage, (int shown), {
-    if (Module["showTurnMessage"]) Module["showTurnMessage"](shown != 0);
+EM_JS(void, PageShowTurnMessage, (int turn), {
+    if (Module["showTurnMessage"]) Module["showTurnMessage"](["", "landscape", "upright"][turn]);
+});
+
+EM_JS(int, PageIsPhone, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
 
 // Browsers without the activation record let the sound start and resume it at the first touch.
@@ -35,8 +42,20 @@ std::string PageShell::QueryString() {
     return text ? std::string(text.get()) : std::string();
 }
 
-void PageShell::ShowTurnMessage(bool shown) {
-    PageShowTurnMessage(shown ? 1 : 0);
+void PageShell::ShowTurnMessage(Turn turn) {
+    PageShowTurnMessage(static_cast<int>(turn));
+}
+
+PageShell::Size PageShell::CanvasPixels() {
+    double width = 0.0, height = 0.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return {static_cast<int>(std::lround(width * ratio)),
+            static_cast<int>(std::lround(height * ratio))};
+}
+
+bool PageShell::IsPhone() {
+    return PageIsPhone() != 0;
 }
 
 bool PageShell::PlayerHasInteracted() {

@@ -113,7 +113,8 @@ TEST_F(CharacterTest, TheArrowSwingsEndToEndAndTheNailAndRopeFollowIt) {
         lowest = std::min(lowest, offset.x);
         highest = std::max(highest, offset.x);
         const Vector3 arrow = me.PushArrow->transform()->position();
-        const Vector3 world = camera->ScreenToWorldPoint({arrow.x, arrow.y, 11.0f});
+        const Vector3 world =
+            camera->ScreenToWorldPoint({arrow.x, arrow.y, -camera->transform()->position().z});
         EXPECT_NEAR(me.Nail->position().x, world.x, 1e-4f);
         const LineRenderer* rope = me.GetComponent<LineRenderer>();
         EXPECT_NEAR((rope->GetPosition(0) - world).magnitude(), 0.0f, 1e-4f);

@@ -12,9 +12,9 @@
 namespace Tavoro::JarumBotol {
 
 namespace {
-// Over half of one frame's swing step at the starting speed, so every pass has a frame that
-// meets it.
-constexpr float kAimTolerance = 0.12f;
+// Over half of one frame's swing step at the starting speed on the test's screen, so every pass
+// has a frame that meets it.
+constexpr float kAimTolerance = 0.15f;
 }  // namespace
 
 JarumBotolSceneTest::JarumBotolSceneTest() : h(kFrameTime) {

@@ -465,7 +465,9 @@ async function playUnderBot(page, scene, seconds, pattern, what, screens, file) 
   const match = await page.waitForLine(pattern, seconds * 1000 + 60_000, what);
   await shoot(page, screens, file, what);
   const { frames } = await page.timing();
-  return { match, frames: frameFigures(frames) };
+  // The bot plays on until the page is left: the last level it won is the one the store holds.
+  const last = Math.max(...page.lines.map((line) => line.match(pattern)).filter(Boolean).map((m) => Number(m[1])));
+  return { match, last, frames: frameFigures(frames) };
 }
 
 async function main() {
@@ -503,8 +505,8 @@ async function main() {
     if (!(Number(coins) > 0)) fail(`the hub shows ${coins} coins after the bots' wins`);
     await bots.go(`?scene=${SCENE.bakiak}`);
     const level = await bots.text('LevelLabel');
-    const expectedLevel = String(Number(bakiak.match[1]) + 1);
-    if (level !== expectedLevel) fail(`Bakiak shows level ${level} after level ${bakiak.match[1]} was won`);
+    const expectedLevel = String(bakiak.last + 1);
+    if (level !== expectedLevel) fail(`Bakiak shows level ${level} after level ${bakiak.last} was won`);
     bots.checkProblems();
     await browser.close();
 
