@@ -332,6 +332,7 @@ TEST_F(PreferencesStoreTest, AStoreThatFailsItsCheckStartsFromTheLastGoodCopy) {
             ASSERT_TRUE(played.SetString("GameData", record));
             ASSERT_TRUE(played.SetString(binary, binary));
             ASSERT_TRUE(played.DeleteKey("filler0"));
+            played.Close();
         }
         const fs::path file = data.path() / PreferencesStore::kFileName;
         std::string bytes = ReadFile(file);
