@@ -25,6 +25,7 @@
 #include "scenes/CrossPromoPanel.h"
 #include "scenes/GameRegistry.h"
 #include "scenes/HubLayout.h"
+#include "scenes/HubShapeWatch.h"
 #include "scenes/SceneIndex.h"
 
 namespace {
@@ -173,4 +174,5 @@ void BuildHubScene() {
     BuildHeading(safeArea, layout);
     BuildCards(safeArea, layout, hub);
     BuildShopAndPromotion(safeArea, layout, hub);
+    hub->gameObject()->AddComponent<HubShapeWatch>();
 }

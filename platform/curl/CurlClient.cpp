@@ -2,12 +2,27 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+
 #include "platform/net/HttpRules.h"
 
 namespace {
 
 constexpr const char* kWebSchemes = "http,https";
 constexpr const char* kUserAgent = "tavoro";
+// HttpTransfers keeps the time limits; curl's own, this much later, only back them up should
+// Perform stop being called.
+constexpr std::chrono::seconds kBackstop{1};
+
+long BackstopMilliseconds(std::chrono::milliseconds limit) {
+    return static_cast<long>((limit + kBackstop).count());
+}
+
+// Ours checks the speed window by window, so a slow answer may run two windows before it ends;
+// curl's averages over its span.
+long BackstopSeconds(std::chrono::seconds lowSpeedWindow) {
+    return static_cast<long>((2 * lowSpeedWindow + kBackstop).count());
+}
 
 bool GlobalInit() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -47,12 +62,10 @@ void Configure(CURL* easy, const std::string& url, const HttpOptions& options,
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, BackstopMilliseconds(options.connectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, BackstopMilliseconds(options.totalTimeout));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                     static_cast<long>(options.lowSpeedWindow.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, BackstopSeconds(options.lowSpeedWindow));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -125,10 +138,39 @@ void CurlClient::CollectFinished() {
     }
 }
 
-void CurlClient::Finish(Transfer& transfer, int code) {
-    HttpResponse& response = transfer.response;
+std::optional<HttpProgress> CurlClient::Progress(Id id) const {
+    const auto found = transfers_.find(id);
+    if (found == transfers_.end() || found->second->done) return std::nullopt;
+    const Transfer& transfer = *found->second;
+    return HttpProgress{StatusOf(transfer) != 0, transfer.body.size()};
+}
+
+void CurlClient::Stop(Id id, const std::string& why) {
+    const auto found = transfers_.find(id);
+    if (found == transfers_.end() || found->second->done) return;
+    Transfer& transfer = *found->second;
+    transfer.response = HttpResponse::NetworkFailure(why);
+    transfer.response.status = StatusOf(transfer);
+    Release(transfer);
+}
+
+long CurlClient::StatusOf(const Transfer& transfer) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+void CurlClient::Release(Transfer& transfer) {
+    curl_multi_remove_handle(multi_, transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+    transfer.easy = nullptr;
+    transfer.body.clear();
+    transfer.done = true;
+}
+
+void CurlClient::Finish(Transfer& transfer, int code) {
+    HttpResponse& response = transfer.response;
+    const long status = StatusOf(transfer);
     if (code == CURLE_OK) {
         response = HttpRules::Answer(status, std::move(transfer.body));
     } else {
@@ -143,11 +185,7 @@ void CurlClient::Finish(Transfer& transfer, int code) {
             response.error = curl_easy_strerror(static_cast<CURLcode>(code));
         }
     }
-    curl_multi_remove_handle(multi_, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
-    transfer.easy = nullptr;
-    transfer.body.clear();
-    transfer.done = true;
+    Release(transfer);
 }
 
 std::optional<HttpResponse> CurlClient::Take(Id id) {

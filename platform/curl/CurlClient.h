@@ -19,6 +19,8 @@ public:
     void Start(Id id, const std::string& url, const HttpOptions& options) override;
     void Cancel(Id id) noexcept override;
     void Perform() override;
+    std::optional<HttpProgress> Progress(Id id) const override;
+    void Stop(Id id, const std::string& why) override;
     std::optional<HttpResponse> Take(Id id) override;
     std::size_t InFlight() const override;
 
@@ -26,6 +28,9 @@ private:
     explicit CurlClient(void* multi);
     void CollectFinished();
     void Finish(Transfer& transfer, int code);
+    static long StatusOf(const Transfer& transfer);
+    // Hands the transfer's handle back to curl; its outcome stays until taken.
+    void Release(Transfer& transfer);
 
     void* multi_;
     std::map<Id, std::unique_ptr<Transfer>> transfers_;

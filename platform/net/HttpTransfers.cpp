@@ -37,6 +37,7 @@ HttpTransfers::Id HttpTransfers::Start(const std::string& url, const HttpOptions
         refused_.emplace(id, HttpResponse::NetworkFailure(HttpRules::kSchemeRefusal));
     } else if (HttpClient* client = Client()) {
         client->Start(id, url, options);
+        deadlines_.Watch(id, options, now_());
     } else {
         refused_.emplace(id, HttpResponse::NetworkFailure(refusal_));
     }
@@ -45,11 +46,27 @@ HttpTransfers::Id HttpTransfers::Start(const std::string& url, const HttpOptions
 
 void HttpTransfers::Cancel(Id id) noexcept {
     refused_.erase(id);
+    deadlines_.Forget(id);
     if (client_) client_->Cancel(id);
 }
 
 void HttpTransfers::Perform() {
-    if (client_) client_->Perform();
+    if (!client_) return;
+    client_->Perform();
+    KeepDeadlines();
+}
+
+void HttpTransfers::KeepDeadlines() {
+    const Clock::time_point now = now_();
+    for (const Id id : deadlines_.Watched()) {
+        const std::optional<HttpProgress> progress = client_->Progress(id);
+        if (!progress) {
+            deadlines_.Forget(id);  // it ended on its own
+        } else if (const std::optional<std::string> why = deadlines_.Check(id, *progress, now)) {
+            client_->Stop(id, *why);
+            deadlines_.Forget(id);
+        }
+    }
 }
 
 void HttpTransfers::PerformOncePerFrame() {
@@ -68,9 +85,16 @@ std::optional<HttpResponse> HttpTransfers::Take(Id id) {
         refused_.erase(refused);
         return response;
     }
-    return client_ ? client_->Take(id) : std::nullopt;
+    if (!client_) return std::nullopt;
+    std::optional<HttpResponse> response = client_->Take(id);
+    if (response) deadlines_.Forget(id);
+    return response;
 }
 
 std::size_t HttpTransfers::InFlight() const {
     return client_ ? client_->InFlight() : 0;
+}
+
+void HttpTransfers::UseClock(Now now) {
+    now_ = std::move(now);
 }

@@ -11,7 +11,7 @@ class ModuleLoader;
 // HTTP request (or ahead of that on a thread of its own), so starting the game does not wait
 // for libcurl's libraries. Change kVersion with the table's layout or with HttpClient.
 struct NetModule {
-    static constexpr std::uint32_t kVersion = 1;
+    static constexpr std::uint32_t kVersion = 2;
     static constexpr const char* kFileName = "tavoro_net_curl.so";
     static constexpr const char* kFactory = "tavoro_net_module";
 

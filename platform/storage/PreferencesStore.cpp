@@ -30,14 +30,23 @@ std::string Quoted(std::string_view key) {
 }  // namespace
 
 bool PreferencesStore::Open(const std::filesystem::path& folder) {
+    Close();
     lastGoodFailed_ = false;
+    lastGoodWritten_ = {};
     if (!database_.Open(folder / kFileName, kSchema)) return false;
     if (database_.StartedFresh()) RestoreLastGood();
     return true;
 }
 
 void PreferencesStore::Close() {
+    if (lastGoodPending_ && IsOpen()) KeepLastGood();
+    lastGoodPending_ = false;
     database_.Close();
+}
+
+void PreferencesStore::Changed() {
+    lastGoodPending_ = true;
+    if (std::chrono::steady_clock::now() - lastGoodWritten_ >= kLastGoodInterval) KeepLastGood();
 }
 
 std::filesystem::path PreferencesStore::LastGoodFile() const {
@@ -89,6 +98,8 @@ void PreferencesStore::KeepLastGood() {
         entries.emplace_back(all.Text(0), all.Text(1));
     }
     std::string why = all.ErrorMessage();
+    lastGoodPending_ = false;
+    lastGoodWritten_ = std::chrono::steady_clock::now();
     if (result == SqliteStatement::Result::Done &&
         LastGoodCopy::Write(LastGoodFile(), entries, why)) {
         return;
@@ -133,7 +144,7 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     if (database_.Write(upsert) != SqliteStatement::Result::Done) {
         return ReportWriteFailure("write", key, upsert);
     }
-    KeepLastGood();
+    Changed();
     return true;
 }
 
@@ -145,7 +156,7 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
     if (database_.Write(remove) != SqliteStatement::Result::Done) {
         return ReportWriteFailure("delete", key, remove);
     }
-    KeepLastGood();
+    Changed();
     return true;
 }
 

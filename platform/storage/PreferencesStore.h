@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@
 
 // The persistent string key-value store: one SQLite file, prefs.sqlite3, in the data folder.
 // Every SetString is one committed transaction, so a crash never leaves half a value, and a
-// write that fails leaves the previous value in place. After each committed change the whole
-// store is also written to prefs.last-good (LastGoodCopy.h), apart from the database: a store
-// that later fails its check starts again from that copy instead of from nothing. A store that
+// write that fails leaves the previous value in place. After a committed change the whole store
+// is also written to prefs.last-good (LastGoodCopy.h), apart from the database: a store that
+// later fails its check starts again from that copy instead of from nothing. The copy is
+// written at most once every kLastGoodInterval (each copy waits for the disk, which a save of
+// the store alone does not) and at Close, so it is never more than that behind. A store that
 // could not be opened is "closed": reads find nothing and writes fail with an error line. A store
 // that could only be opened read-only says so once when it opens; its writes then fail without a
 // line each. Main thread only.
@@ -20,6 +23,7 @@ class PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
     static constexpr const char* kLastGoodFileName = "prefs.last-good";
+    static constexpr std::chrono::seconds kLastGoodInterval{1};
 
     PreferencesStore() = default;
     PreferencesStore(const PreferencesStore&) = delete;
@@ -30,6 +34,7 @@ public:
     // moved aside to prefs.sqlite3.corrupt-<n> and a fresh store is started in its place,
     // holding what the last good copy holds (one line says which it was).
     bool Open(const std::filesystem::path& folder);
+    // Writes the last good copy first when a change is not in it yet.
     void Close();
     bool IsOpen() const { return database_.IsOpen(); }
     bool IsReadOnly() const { return database_.IsReadOnly(); }
@@ -50,6 +55,7 @@ private:
     std::filesystem::path LastGoodFile() const;
     void RestoreLastGood();
     bool Restore(const LastGoodCopy::Entries& entries);
+    void Changed();
     void KeepLastGood();
     bool ReportNotOpen(std::string_view action, std::string_view key) const;
     bool ReportWriteFailure(std::string_view action, std::string_view key,
@@ -58,4 +64,7 @@ private:
     SqliteDatabase database_;
     // The last good copy could not be written once since the store opened; said once.
     bool lastGoodFailed_ = false;
+    // A committed change is not in the last good copy yet.
+    bool lastGoodPending_ = false;
+    std::chrono::steady_clock::time_point lastGoodWritten_{};
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/AutoplayBot.h"
@@ -98,6 +100,47 @@ TEST_F(HubAfterPakuBotolTest, TheHubLaysItselfOutUprightByEveryWayHome) {
             EXPECT_EQ(Screen::width(), size.width);
             EXPECT_EQ(Screen::height(), size.height);
             InterfaceLayout::ExpectClear("the hub");
+        }
+    }
+}
+
+// The rows the hub's game cards stand in: one on a wide screen, more on a tall one.
+int CardRows() {
+    std::set<int> rows;
+    for (const GameEntry& game : RegisteredGames()) {
+        Transform* card = FindAnywhere(HubButtonName(game));
+        if (!card) continue;
+        const Rect rect = card->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        rows.insert(static_cast<int>(std::lround(rect.center().y)));
+    }
+    return static_cast<int>(rows.size());
+}
+
+// A phone turned while the hub is open (in a browser the page follows the phone; on the desktop a
+// window dragged from wide to tall) gets the hub laid out again for its new shape.
+TEST_F(HubAfterPakuBotolTest, TheHubLaysItselfOutAgainWhenTheScreenTurnsUnderIt) {
+    const InterfaceLayout::ScreenSize turns[][2] = {
+        {{844, 390}, {390, 844}},
+        {{800, 500}, {405, 810}},
+        {{405, 810}, {800, 500}},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(InterfaceLayout::Name(turn[0]) + " turned to " +
+                     InterfaceLayout::Name(turn[1]));
+        Screen::SetSize(turn[0].width, turn[0].height);
+        harness.engine.LoadScene(SceneIndex::kHub);
+        harness.backend.RunFrame();
+        InterfaceLayout::ExpectClear("the hub before the turn");
+        Screen::SetSize(turn[1].width, turn[1].height);
+        harness.backend.RunFrame();
+        harness.backend.RunFrame();
+        ASSERT_TRUE(InScene(SceneIndex::kHub));
+        InterfaceLayout::ExpectClear("the hub after the turn");
+        const bool wide = turn[1].width > turn[1].height;
+        if (wide) {
+            EXPECT_EQ(CardRows(), 1) << "a wide screen puts the cards in one row";
+        } else {
+            EXPECT_GT(CardRows(), 1) << "a tall screen stacks the cards";
         }
     }
 }

@@ -116,6 +116,8 @@ TEST_P(CPManagerHostileCatalogueTest, EndsInTheBuiltInCatalogue) {
     }
     NetworkSettings::Use(settings);
     Build(BuiltIn());
+    if (answer == "silent" || answer == "/hostile/trickle")
+        StallUntilTheDeadline(answer == "silent");
     FetchCatalogue();
     EXPECT_EQ(LoadedIds(), (std::vector<int>{90}));
     // The game goes on: the stored copy's random pick and the rotation still run.

@@ -101,6 +101,17 @@ bool CPManagerFixture::RunUntil(const std::function<bool()>& done) {
     return StepUntil([this] { h.backend.RunFrame(); }, done, TransferDeadline(ShortHttpOptions()));
 }
 
+void CPManagerFixture::StallUntilTheDeadline(bool silent) {
+    const int trickling = server.TrickleAnswers();
+    ASSERT_TRUE(RunUntil([&] {
+        return HttpTransfers::Main().InFlight() == 1 &&
+               (silent || server.TrickleAnswers() > trickling);
+    }));
+    h.backend.RunFrame();  // reads the trickle's headers, already sent
+    const HttpOptions options = ShortHttpOptions();
+    httpClock.Advance(silent ? options.connectTimeout : options.lowSpeedWindow);
+}
+
 bool CPManagerFixture::RunUntilPassEnds() {
     constexpr int kIdleFrames = 5;
     int idle = 0;

@@ -9,9 +9,11 @@
 #include "services/CPManager.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/NetTestSupport.h"
 
 // A cross-promotion manager on a panel with a video player and a name label, fetching from a
-// loopback content server under short network limits, in a harness with the fakes. Every
+// loopback content server under short network limits, whose clock moves only when the test
+// says, in a harness with the fakes. Every
 // event it raises is recorded in order as "Event:id" (id -1 for none).
 class CPManagerFixture : public ::testing::Test {
 protected:
@@ -41,6 +43,10 @@ protected:
     // been under way for a few frames, giving each entry of the stored copy (at least one) the
     // network limits plus a second.
     bool RunUntilPassEnds();
+    // Runs until the one transfer in flight has stalled, on a silent server (it went out) or
+    // on /hostile/trickle (its answer began), then moves the network clock to the limit that
+    // ends it: the connect timeout or the slow-answer window.
+    void StallUntilTheDeadline(bool silent);
     void RunSeconds(float seconds) { h.backend.RunSeconds(seconds); }
 
     // The files in the data folder and below, relative to it, with the store's own left out.
@@ -49,6 +55,7 @@ protected:
 
     Harness h;
     LocalHttpServer server;
+    FakeHttpClock httpClock{HttpTransfers::Main()};
     CPManager* manager = nullptr;
     GameObject* panel = nullptr;
     VideoPlayer* player = nullptr;

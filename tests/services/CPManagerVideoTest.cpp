@@ -301,7 +301,13 @@ TEST_P(CPManagerHostileVideoTest, EndsAsAFailedLoadWithNoFile) {
                      : GetParam() == "unreachable" ? UnreachableAddress("/video.mp4")
                      : GetParam() == "file"        ? "file:///etc/passwd"
                                                    : server.url(GetParam());
-    RunPass({entry});
+    ServeCatalogue({entry});
+    Build(CatalogueText({}));
+    if (GetParam() == "silent" || GetParam() == "/hostile/trickle") {
+        ASSERT_TRUE(RunUntil([this] { return manager->JsonDownloaded; }));
+        StallUntilTheDeadline(GetParam() == "silent");
+    }
+    ASSERT_TRUE(RunUntilPassEnds());
     // A slow answer spans a rotation, whose show finds no file.
     EXPECT_EQ(Events("FailedToLoad"), (std::vector<std::string>{"FailedToLoad:10"}));
     EXPECT_TRUE(Events("Loaded").empty());

@@ -19,6 +19,7 @@ struct LocalHttpServer::State {
     mutable std::condition_variable wake;
     bool stopping = false;
     std::vector<std::string> targets;
+    int trickleAnswers = 0;
 };
 
 LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
@@ -78,6 +79,11 @@ std::vector<std::string> LocalHttpServer::RequestedTargets() const {
     return state_->targets;
 }
 
+int LocalHttpServer::TrickleAnswers() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->trickleAnswers;
+}
+
 int LocalHttpServer::RequestCount(const std::string& target) const {
     const std::vector<std::string> targets = RequestedTargets();
     return static_cast<int>(std::count(targets.begin(), targets.end(), target));
@@ -93,9 +99,14 @@ const std::vector<std::string>& LocalHttpServer::HostilePaths() {
 
 void LocalHttpServer::AddHostileRoutes() {
     Get("/hostile/trickle", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
-            return Pause(std::chrono::seconds(1)) && sink.write("x", 1);
-        });
+        res.set_chunked_content_provider(
+            "text/plain", [this](size_t offset, httplib::DataSink& sink) {
+                if (offset == 0) {
+                    std::lock_guard lock(state_->mutex);
+                    ++state_->trickleAnswers;
+                }
+                return Pause(std::chrono::seconds(1)) && sink.write("x", 1);
+            });
     });
     Get("/hostile/endless", [](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {

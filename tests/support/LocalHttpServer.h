@@ -45,6 +45,9 @@ public:
     // Every request target (path and query) asked for so far, in order of arrival.
     std::vector<std::string> RequestedTargets() const;
     int RequestCount(const std::string& target) const;
+    // How many /hostile/trickle answers have begun: their headers are out, the first byte of
+    // their body a second away.
+    int TrickleAnswers() const;
 
     // Sleeps in a handler; returns false at once when the server is stopping.
     bool Pause(std::chrono::milliseconds duration) const;

@@ -15,6 +15,14 @@ HttpOptions ShortHttpOptions() {
     return options;
 }
 
+FakeHttpClock::FakeHttpClock(HttpTransfers& transfers) : transfers_(transfers) {
+    transfers_.UseClock([this] { return now_; });
+}
+
+FakeHttpClock::~FakeHttpClock() {
+    transfers_.UseClock(HttpTransfers::Clock::now);
+}
+
 std::chrono::milliseconds TransferDeadline(const HttpOptions& options) {
     return options.totalTimeout + 1s;
 }

@@ -67,15 +67,58 @@ void WorldRunner::EndBatch() {
     Activate(OrderForAwake(pending));
 }
 
+namespace {
+
+// Where a transform stands in its root's hierarchy: its sibling index at every level down from
+// the root, so two transforms neither of which holds the other compare in depth-first order.
+std::vector<int> HierarchyPath(const Transform* t) {
+    std::vector<int> path;
+    for (; t->parent(); t = t->parent()) path.push_back(t->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool HoldsAnyOf(const Transform* t, const std::unordered_set<Transform*>& holders) {
+    for (Transform* up = t->parent(); up; up = up->parent()) {
+        if (holders.count(up)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The pending components in the order a walk of their roots' hierarchies would meet them (the
+// roots in the order the components first name them), walking only the subtrees that hold
+// them: the topmost transforms of the batch, not the whole level they were put under.
 std::vector<Component*> WorldRunner::OrderForAwake(const std::vector<Component*>& pending) const {
     std::unordered_set<const Component*> wanted(pending.begin(), pending.end());
-    std::vector<Transform*> tops;
+    std::unordered_set<Transform*> holders;
+    std::vector<Transform*> roots;
     for (Component* c : pending) {
-        Transform* top = c->transform()->root();
-        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+        holders.insert(c->transform());
+        Transform* root = c->transform()->root();
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    struct Top {
+        Transform* transform;
+        std::size_t rootRank;
+        std::vector<int> path;
+    };
+    std::vector<Top> tops;
+    for (Transform* holder : holders) {
+        if (HoldsAnyOf(holder, holders)) continue;
+        const auto rank = static_cast<std::size_t>(
+            std::find(roots.begin(), roots.end(), holder->root()) - roots.begin());
+        tops.push_back({holder, rank, {}});
+    }
+    if (tops.size() > 1) {
+        for (Top& top : tops) top.path = HierarchyPath(top.transform);
+        std::sort(tops.begin(), tops.end(), [](const Top& a, const Top& b) {
+            return a.rootRank != b.rootRank ? a.rootRank < b.rootRank : a.path < b.path;
+        });
     }
     std::vector<Component*> all;
-    for (Transform* top : tops) CollectInHierarchyOrder(top, all);
+    for (const Top& top : tops) CollectInHierarchyOrder(top.transform, all);
     std::vector<Component*> ordered;
     ordered.reserve(pending.size());
     for (Component* c : all) {

@@ -11,14 +11,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr unsigned short kHeadersReceived = 2;  // the XMLHttpRequest's readyState
 constexpr unsigned short kDone = 4;
-
-std::string Milliseconds(std::chrono::milliseconds span) {
-    return std::to_string(span.count()) + " ms";
-}
+// HttpTransfers keeps the time limits; the browser's own timeout, this much later, only backs
+// them up should Perform stop being called.
+constexpr std::chrono::seconds kBackstop{1};
 
 }  // namespace
 
@@ -47,9 +44,6 @@ EM_JS(void, tavoro_abort_fetch, (unsigned int id), {
 struct FetchHttpClient::Transfer {
     emscripten_fetch_t* fetch = nullptr;
     HttpOptions options;
-    Clock::time_point started;
-    Clock::time_point windowStarted;
-    std::uint64_t windowBytes = 0;
     std::uint64_t received = 0;
     bool answering = false;  // the server's headers are in
     bool done = false;
@@ -85,25 +79,6 @@ struct FetchHttpClient::Transfer {
         fetch = nullptr;
     }
 
-    void CheckLimits(Clock::time_point now) {
-        const auto elapsed = now - started;
-        if (!answering && elapsed >= options.connectTimeout) {
-            Stop("no answer within " + Milliseconds(options.connectTimeout));
-        } else if (elapsed >= options.totalTimeout) {
-            Stop("the transfer took longer than " + Milliseconds(options.totalTimeout));
-        } else if (now - windowStarted >= options.lowSpeedWindow) {
-            const auto seconds = static_cast<std::uint64_t>(options.lowSpeedWindow.count());
-            const auto floor = static_cast<std::uint64_t>(options.lowSpeedBytesPerSecond) * seconds;
-            if (received - windowBytes < floor) {
-                Stop("the answer came slower than " +
-                     std::to_string(options.lowSpeedBytesPerSecond) + " bytes a second for " +
-                     std::to_string(seconds) + " s");
-            }
-            windowStarted = now;
-            windowBytes = received;
-        }
-    }
-
     void Arrived(std::uint64_t loaded, std::uint64_t announced) {
         answering = true;
         received = loaded;
@@ -133,9 +108,7 @@ struct FetchHttpClient::Transfer {
             Complete(of);
             return;
         }
-        const bool late = Clock::now() - started >= options.totalTimeout;
-        Stop(late ? "the transfer took longer than " + Milliseconds(options.totalTimeout)
-                  : "the browser could not fetch it (refused, unreachable or not allowed)");
+        Stop("the browser could not fetch it (refused, unreachable or not allowed)");
     }
 };
 
@@ -170,14 +143,13 @@ FetchHttpClient::~FetchHttpClient() {
 void FetchHttpClient::Start(Id id, const std::string& url, const HttpOptions& options) {
     auto transfer = std::make_unique<Transfer>();
     transfer->options = options;
-    transfer->started = transfer->windowStarted = Clock::now();
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
     // REPLACE: straight to the network; without it emscripten first looks for the address in
     // a cache of its own in IndexedDB, and reports a miss there as a 404 of the answer.
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
-    attr.timeoutMSecs = static_cast<std::uint32_t>(options.totalTimeout.count());
+    attr.timeoutMSecs = static_cast<std::uint32_t>((options.totalTimeout + kBackstop).count());
     attr.userData = transfer.get();
     attr.onsuccess = OnSuccess;
     attr.onerror = OnError;
@@ -200,11 +172,22 @@ void FetchHttpClient::Cancel(Id id) noexcept {
 }
 
 void FetchHttpClient::Perform() {
-    const Clock::time_point now = Clock::now();
     for (auto& [id, transfer] : transfers_) {
-        if (!transfer->done) transfer->CheckLimits(now);
         if (transfer->done) transfer->Release();
     }
+}
+
+std::optional<HttpProgress> FetchHttpClient::Progress(Id id) const {
+    const auto found = transfers_.find(id);
+    if (found == transfers_.end() || found->second->done) return std::nullopt;
+    return HttpProgress{found->second->answering, found->second->received};
+}
+
+void FetchHttpClient::Stop(Id id, const std::string& why) {
+    const auto found = transfers_.find(id);
+    if (found == transfers_.end() || found->second->done) return;
+    found->second->Stop(why);
+    found->second->Release();
 }
 
 std::optional<HttpResponse> FetchHttpClient::Take(Id id) {

@@ -68,6 +68,28 @@ TEST_F(LifecycleTest, InstantiateAwakesWholeHierarchyBeforeEnablingAndReturning)
     EXPECT_EQ(root->GetComponent<Probe>()->sawPartnerInAwake, 2u);
 }
 
+// A template that puts its pieces into a level already standing, out of the order it makes
+// them, and one beside it: they wake in the hierarchy's order, the level's pieces first.
+TEST_F(LifecycleTest, InstantiateAwakesInHierarchyOrderWhateverTheOrderOfMaking) {
+    Transform* level = GameObject::Create("level")->transform();
+    GameObject::Create("ground", level);
+    Instantiate(Template("pieces", [level] {
+        GameObject* late = MakeProbe("late", level);
+        GameObject* holder = GameObject::Create("holder", level);
+        holder->transform()->SetSiblingIndex(1);
+        MakeProbe("deep", holder->transform());
+        GameObject* early = MakeProbe("early", level);
+        early->transform()->SetSiblingIndex(0);
+        MakeProbe("early child", early->transform());
+        MakeProbe("loose");
+        return late;
+    }));
+    const std::vector<std::string> awakes(journal.begin(), journal.begin() + 5);
+    const std::vector<std::string> expected = {"early.Awake", "early child.Awake", "deep.Awake",
+                                               "late.Awake", "loose.Awake"};
+    EXPECT_EQ(awakes, expected);
+}
+
 TEST_F(LifecycleTest, StartComesBeforeTheFirstUpdateAndOnlyOnce) {
     Instantiate(ParentAndChild());
     journal.clear();

@@ -26,11 +26,12 @@ protected:
 
     LocalHttpServer server;
     HttpTransfers transfers;
+    FakeHttpClock clock{transfers};
     HttpOptions options = ShortHttpOptions();
 };
 
-TEST_F(HttpTransfersTest, EveryAnswerEndsWithinItsTimeoutWithTheRightOutcome) {
-    SilentServer silent;
+// The clock stands still, so no time limit can end these: each ends on its own.
+TEST_F(HttpTransfersTest, EveryAnswerThatEndsOnItsOwnHasTheRightOutcome) {
     struct Case {
         std::string url;
         bool networkError;
@@ -42,8 +43,6 @@ TEST_F(HttpTransfersTest, EveryAnswerEndsWithinItsTimeoutWithTheRightOutcome) {
         {server.url("/to-hello"), false, 200, "hello"},
         {server.url("/hostile/missing"), false, 404, "not here"},
         {server.url("/hostile/broken"), false, 500, "oops"},
-        {silent.url("/catalogue"), true, 0, ""},
-        {server.url("/hostile/trickle"), true, 200, ""},
         {server.url("/hostile/endless"), true, 200, ""},
         {server.url("/hostile/large"), true, 200, ""},
         {server.url("/hostile/short"), true, 200, ""},
@@ -55,12 +54,56 @@ TEST_F(HttpTransfersTest, EveryAnswerEndsWithinItsTimeoutWithTheRightOutcome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         const auto response = Fetch(c.url);
-        ASSERT_TRUE(response) << "the transfer outlived its timeout";
+        ASSERT_TRUE(response) << "the transfer did not end on its own";
         EXPECT_EQ(response->networkError, c.networkError) << response->error;
         EXPECT_EQ(response->status, c.status);
         EXPECT_EQ(response->body, c.body);
         EXPECT_EQ(response->Failed(), c.status >= 400 || c.networkError);
         EXPECT_EQ(response->error.empty(), !response->Failed());
+    }
+    EXPECT_EQ(transfers.InFlight(), 0u);
+}
+
+TEST_F(HttpTransfersTest, ASilentOrSlowAnswerEndsExactlyAtItsDeadline) {
+    using namespace std::chrono_literals;
+    SilentServer silent;
+    HttpOptions slowAllowed = options;
+    slowAllowed.lowSpeedBytesPerSecond = 0;
+    struct Case {
+        std::string url;
+        HttpOptions options;
+        std::chrono::milliseconds deadline;
+        long status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {silent.url("/catalogue"), options, options.connectTimeout, 0, "no answer within 1000 ms"},
+        {server.url("/hostile/trickle"), options, options.lowSpeedWindow, 200,
+         "the answer came slower than 16 bytes a second for 1 s"},
+        {server.url("/hostile/trickle"), slowAllowed, options.totalTimeout, 200,
+         "the transfer took longer than 2000 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const int trickling = server.TrickleAnswers();
+        const HttpTransfers::Id id = transfers.Start(c.url, c.options);
+        if (c.status != 0) {
+            // The headers are out once the answer has begun; the next pass reads them.
+            ASSERT_TRUE(StepUntil([&] { transfers.Perform(); },
+                                  [&] { return server.TrickleAnswers() > trickling; }, 2s));
+            transfers.Perform();
+        }
+        clock.Advance(c.deadline - 1ms);
+        transfers.Perform();
+        ASSERT_FALSE(transfers.Take(id)) << "ended before its deadline";
+        clock.Advance(1ms);
+        transfers.Perform();
+        const std::optional<HttpResponse> response = transfers.Take(id);
+        ASSERT_TRUE(response) << "outlived its deadline";
+        EXPECT_TRUE(response->networkError);
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(response->error, c.error);
+        EXPECT_EQ(response->body, "");
     }
     EXPECT_EQ(transfers.InFlight(), 0u);
 }

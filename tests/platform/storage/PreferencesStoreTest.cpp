@@ -318,7 +318,8 @@ TEST_F(PreferencesStoreTest, AStoreThatFailsItsCheckStartsFromTheLastGoodCopy) {
          }},
     };
     const std::string record = "{\"BakiakLevelIdx\":37,\"CoinCount\":900}";
-    const std::string binary("bad \xff\xfe utf-8 and a \0 nul", 28);
+    constexpr char kBinary[] = "bad \xff\xfe utf-8 and a \0 nul";
+    const std::string binary(kBinary, sizeof kBinary - 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder data;
@@ -332,6 +333,7 @@ TEST_F(PreferencesStoreTest, AStoreThatFailsItsCheckStartsFromTheLastGoodCopy) {
             ASSERT_TRUE(played.SetString("GameData", record));
             ASSERT_TRUE(played.SetString(binary, binary));
             ASSERT_TRUE(played.DeleteKey("filler0"));
+            played.Close();
         }
         const fs::path file = data.path() / PreferencesStore::kFileName;
         std::string bytes = ReadFile(file);
