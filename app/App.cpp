@@ -161,6 +161,7 @@ WindowOptions WindowFor(WindowedGame& game) {
         window.paceToDisplay = false;
     }
     if (options.autoplay) {
+        window.mouseMovesPointer = false;
         window.beforeFrame = [&game] {
             const Clock::time_point start = Clock::now();
             game.bot->BeforeFrame();

@@ -280,7 +280,7 @@ bool SdlBackend::PumpEvents() {
 // While a finger is the pointer the mouse moves nothing, so a mouse resting on the window
 // cannot drag the finger's press elsewhere.
 bool SdlBackend::MouseIsPointer(std::uint32_t mouseId) const {
-    return !FromTouch(mouseId) && !fingerDown_;
+    return options_.mouseMovesPointer && !FromTouch(mouseId) && !fingerDown_;
 }
 
 void SdlBackend::Press(float windowX, float windowY) {
@@ -335,6 +335,15 @@ void SdlBackend::PostTouchForTesting(Touch touch, std::int64_t finger, float x, 
     echo.button.x = static_cast<int>(mouseEcho.x);
     echo.button.y = static_cast<int>(mouseEcho.y);
     SDL_PushEvent(&echo);
+}
+
+void SdlBackend::PostMouseForTesting(bool down, Vector2 at) {
+    SDL_Event posted{};
+    posted.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    posted.button.button = SDL_BUTTON_LEFT;
+    posted.button.x = static_cast<int>(at.x);
+    posted.button.y = static_cast<int>(at.y);
+    SDL_PushEvent(&posted);
 }
 
 void SdlBackend::FollowOrientation() {

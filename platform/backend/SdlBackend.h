@@ -31,6 +31,10 @@ struct WindowOptions {
     // Waits for the display's refresh (or sleeps to its rate where the driver cannot wait), so
     // the game runs at the display's rate rather than as fast as the machine can draw.
     bool paceToDisplay = true;
+    // The display's mouse moves the pointer. A run whose pointer another drives (the autoplay
+    // bot, a test's injected taps) turns it off: a mouse resting where a window opens, turns or
+    // closes sends motions nobody made, which could drag the bot's press off its button.
+    bool mouseMovesPointer = true;
     // When set, the last frame is written here as a PNG picture.
     std::filesystem::path screenshot;
     // Runs before every frame: the autoplay bot decides its pointer moves here.
@@ -106,6 +110,8 @@ public:
     enum class Touch { Down, Move, Up };
     static void PostTouchForTesting(Touch touch, std::int64_t finger, float x, float y,
                                     Vector2 mouseEcho);
+    // Queues the display mouse's left button going down or up at a point (window units).
+    static void PostMouseForTesting(bool down, Vector2 at);
 
     // Whether the game waits for the player to turn the screen (a landscape scene in a page
     // taller than wide, an upright one in a wide page on a phone); the page says so meanwhile.

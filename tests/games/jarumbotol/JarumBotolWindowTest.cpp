@@ -21,6 +21,7 @@ TEST(JarumBotolWindowTest, TheWindowTurnsForPakuBotolAndBackForTheHub) {
     WindowOptions options;
     options.fixedFrameTime = 1.0f / 60.0f;
     options.paceToDisplay = false;
+    options.mouseMovesPointer = false;
     options.frames = 1;
     ASSERT_TRUE(window.Open(options));
     RgbaImage shot;

@@ -331,6 +331,28 @@ TEST_F(WindowTest, TheFirstFingerIsThePointerAndItsMouseEchoIsIgnored) {
     EXPECT_EQ(firstPresses, 1) << "the first press is told once";
 }
 
+// A run whose pointer the bot or a test drives hears nothing of the display's mouse; any other
+// run takes the mouse as the finger.
+TEST_F(WindowTest, TheDisplaysMouseMovesThePointerOnlyWhereNobodyElseDrivesIt) {
+    BuildTinyScene();
+    for (const bool mouseMovesPointer : {true, false}) {
+        SCOPED_TRACE(mouseMovesPointer ? "the mouse is the finger" : "another drives the pointer");
+        SdlBackend backend(engine);
+        WindowOptions options;
+        options.frames = 10;
+        options.paceToDisplay = false;
+        options.mouseMovesPointer = mouseMovesPointer;
+        ASSERT_TRUE(backend.Open(options));
+        ASSERT_TRUE(backend.RunFrame());
+        SdlBackend::PostMouseForTesting(true, Vector2(20, 20));
+        ASSERT_TRUE(backend.RunFrame());
+        EXPECT_EQ(Input::PointerDown(), mouseMovesPointer);
+        SdlBackend::PostMouseForTesting(false, Vector2(20, 20));
+        ASSERT_TRUE(backend.RunFrame());
+        EXPECT_EQ(Input::PointerUp(), mouseMovesPointer);
+    }
+}
+
 TEST_F(WindowTest, AWindowOfAGivenSizeIsThatSize) {
     BuildTinyScene();
     SdlBackend backend(engine);
