@@ -48,9 +48,11 @@ test: build
 # the window tests open have such blocks) for one of a glibc older than 2.25 and reads its bounds
 # from the allocator's chunk header; LeakSanitizer's exit-time tracer then faults scanning them
 # ("Tracer caught signal 11"). intercept_tls_get_addr=0 leaves those blocks to the allocator,
-# which knows their real bounds.
+# which knows their real bounds. LeakSanitizer lists the suppressions it used after a program's
+# last line; print_suppressions=0 keeps that list out, so what the program itself wrote last
+# (the frame report, say) stays its last line.
 ASAN_RUN = ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_WERROR=ON -DTAVORO_BENCH=OFF >/dev/null
