@@ -128,9 +128,8 @@ void BuildShopAndPromotion(Transform* safeArea, const HubLayout& layout,
         "ShopButton", safeArea,
         {{layout.anchorX(), 1.0f}, {0.5f, 1.0f}, {layout.middle(), -shopTop}, {220, kShopHeight}},
         "Toko", {KitColours::kGold, KitColours::kInk, 22});
-    const int scene = SceneIndex::kShop;
-    shop->onClick.AddPersistentListener([hub, scene] {
-        if (hub) hub->LoadScene(scene);
+    shop->onClick.AddPersistentListener([hub] {
+        if (hub) hub->LoadScene(SceneIndex::kShop);
     });
     RectTransform* room =
         layout.wide

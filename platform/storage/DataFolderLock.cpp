@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // Close-on-exec, so a program the game starts (the address opener's browser) never inherits
@@ -21,6 +22,7 @@ int OpenLockFile(const std::filesystem::path& file) {
 }
 
 }  // namespace
+#endif
 
 DataFolderLock::~DataFolderLock() {
     Release();

@@ -26,7 +26,6 @@ const Color kTrack(0.3f, 0.25f, 0.2f, 0.5f);
 const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kBottom(0.5f, 0.0f);
-const Vector2 kLeft(0.0f, 0.5f);
 const Vector2 kRight(1.0f, 0.5f);
 
 // Heights from the top of the safe area: the bar, then each lane's name, its hits and the line
