@@ -8,15 +8,11 @@
 
 #include "platform/engine/Log.h"
 
-namespace {
-
-std::string Describe(double value) {
+std::string DescribeNumber(double value) {
     std::ostringstream out;
     out << value;
     return out.str();
 }
-
-}  // namespace
 
 const Json& ContentNode::json() const {
     static const Json kAbsent;
@@ -62,7 +58,8 @@ bool ContentNode::RequireObject() const {
 
 float ContentNode::Number(float min, float max, float fallback) const {
     if (!CheckPresent()) return fallback;
-    const std::string range = "must be a number from " + Describe(min) + " to " + Describe(max);
+    const std::string range =
+        "must be a number from " + DescribeNumber(min) + " to " + DescribeNumber(max);
     if (!json_->is_number()) {
         Problem(range);
         return fallback;

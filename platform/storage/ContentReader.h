@@ -155,3 +155,6 @@ std::optional<std::filesystem::path> ContentFileIn(const std::filesystem::path& 
 
 // The one log line of a refused file: "content: refused NAME: FIRST PROBLEM (and N more)".
 void LogRefusedContent(const std::string& name, const std::vector<std::string>& problems);
+
+// A number as a content problem names it: as short as it reads ("2.5", "1e+06").
+std::string DescribeNumber(double value);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "core/LevelIndex.h"
 #include "games/bakiak/Player.h"
@@ -24,12 +23,6 @@ constexpr std::size_t kMaxSpotsPerKind = 500;
 constexpr float kFarthestZ = 10000.0f;
 constexpr float kWidestX = 100.0f;
 constexpr int kMostPeoplePerBlock = 999;
-
-std::string Describe(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 LevelSpot ReadSpot(const ContentNode& node) {
     if (!node.RequireObject()) return {};
@@ -95,7 +88,7 @@ void ValidateRoad(const LevelData& level, float finishZ, std::vector<std::string
     }
     if (pieces.empty() || pieces.front().start > 0.0f || reach < finishZ) {
         problems.push_back(level.name + ": the road does not run from 0 to the finish line at " +
-                           Describe(finishZ));
+                           DescribeNumber(finishZ));
     }
 }
 
@@ -103,8 +96,9 @@ void ValidateOnRoad(const LevelData& level, const std::vector<LevelSpot>& spots,
                     float halfWidth, float finishZ, std::vector<std::string>& problems) {
     for (const LevelSpot& spot : spots) {
         if (!OnRoad(spot.x, halfWidth) || spot.z <= 0.0f || spot.z >= finishZ) {
-            problems.push_back(level.name + ": " + what + " at x " + Describe(spot.x) + ", z " +
-                               Describe(spot.z) + " is off the road before the finish");
+            problems.push_back(level.name + ": " + what + " at x " + DescribeNumber(spot.x) +
+                               ", z " + DescribeNumber(spot.z) +
+                               " is off the road before the finish");
         }
     }
 }
@@ -113,7 +107,7 @@ void ValidateBesideRoad(const LevelData& level, const std::vector<LevelSpot>& sp
                         const char* what, float halfWidth, std::vector<std::string>& problems) {
     for (const LevelSpot& spot : spots) {
         if (OnRoad(spot.x, halfWidth)) {
-            problems.push_back(level.name + ": " + what + " at x " + Describe(spot.x) +
+            problems.push_back(level.name + ": " + what + " at x " + DescribeNumber(spot.x) +
                                " stands on the road");
         }
     }
@@ -125,11 +119,11 @@ void ValidateObstacles(const LevelData& level, float halfWidth, float finishZ,
         const bool across = OnRoad(o.x - o.width / 2, halfWidth) &&
                             OnRoad(o.x + o.width / 2, halfWidth) && o.width > 0.0f;
         if (!across || o.z <= 0.0f || o.z >= finishZ) {
-            problems.push_back(level.name + ": the obstacle at z " + Describe(o.z) +
+            problems.push_back(level.name + ": the obstacle at z " + DescribeNumber(o.z) +
                                " does not stand on the road before the finish");
         }
         if (o.count < 1) {
-            problems.push_back(level.name + ": the obstacle at z " + Describe(o.z) +
+            problems.push_back(level.name + ": the obstacle at z " + DescribeNumber(o.z) +
                                " has a count below 1");
         }
     }
@@ -146,8 +140,8 @@ void ValidateBlockGaps(const LevelData& level, std::vector<std::string>& problem
             if (std::abs(a.z - b.z) >= kObstacleDepth) continue;
             const float gap = std::abs(a.x - b.x) - (a.width + b.width) / 2;
             if (gap >= kLeastGapBetweenBlocks - 1e-4f) continue;
-            problems.push_back(level.name + ": the blocks at z " + Describe(a.z) + " and " +
-                               Describe(b.z) + " leave a gap of " + Describe(gap) +
+            problems.push_back(level.name + ": the blocks at z " + DescribeNumber(a.z) + " and " +
+                               DescribeNumber(b.z) + " leave a gap of " + DescribeNumber(gap) +
                                ": a line between them pays for both");
         }
     }
@@ -159,7 +153,7 @@ void ValidateRoute(const LevelData& level, float halfWidth, std::vector<std::str
         const LevelSpot& p = level.route[i];
         if (!OnRoad(p.x, halfWidth)) problems.push_back(level.name + ": the route leaves the road");
         if (i > 0 && p.z <= level.route[i - 1].z) {
-            problems.push_back(level.name + ": the route turns back at z " + Describe(p.z));
+            problems.push_back(level.name + ": the route turns back at z " + DescribeNumber(p.z));
         }
     }
 }
@@ -246,8 +240,8 @@ LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {
     std::vector<std::string> problems;
     if (levels.roadWidth != Player::kRoadWidth) {
-        problems.push_back("the road is " + Describe(levels.roadWidth) +
-                           " wide, the line keeps to " + Describe(Player::kRoadWidth));
+        problems.push_back("the road is " + DescribeNumber(levels.roadWidth) +
+                           " wide, the line keeps to " + DescribeNumber(Player::kRoadWidth));
     }
     ValidateLevelLists(levels.staticLevels.size(), levels.repeatableLevels.size(),
                        levels.repeatableLevelsEverShipped, problems);

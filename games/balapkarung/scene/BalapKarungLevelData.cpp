@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "core/LevelIndex.h"
 #include "games/balapkarung/BricksMaker.h"
@@ -30,12 +29,6 @@ constexpr float kObstacleBeforeFinish = 5.0f;
 // The start, where the racers wait, is flat up to here.
 constexpr float kStartAreaEnd = 4.0f;
 
-std::string Describe(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
 RoadPiece ReadRoadPiece(const ContentNode& node) {
     if (!node.RequireObject()) return {};
     return {.length = node["length"].Number(0.5f, kLongestPiece),
@@ -59,8 +52,9 @@ LevelWall ReadWall(const ContentNode& node) {
     const double bricks =
         BricksMaker::BrickCount(wall.width, wall.height, wall.brickWidth, wall.brickHeight);
     if (bricks > BricksMaker::kMaxBricks) {
-        node.Problem("needs " + Describe(static_cast<float>(bricks)) + " bricks, more than the " +
-                     std::to_string(BricksMaker::kMaxBricks) + " a wall may have");
+        node.Problem("needs " + DescribeNumber(static_cast<float>(bricks)) +
+                     " bricks, more than the " + std::to_string(BricksMaker::kMaxBricks) +
+                     " a wall may have");
     } else if (bricks < 1.0) {
         node.Problem("is narrower or lower than one of its bricks, so it has none");
     }
@@ -113,19 +107,20 @@ private:
     void CheckRoad() {
         if (!profile_.FlatAround(kStartAreaEnd / 2 + kRoadStartZ / 2,
                                  (kStartAreaEnd - kRoadStartZ) / 2)) {
-            Problem("the road is not flat from its start to z " + Describe(kStartAreaEnd) +
+            Problem("the road is not flat from its start to z " + DescribeNumber(kStartAreaEnd) +
                     ", where the racers wait");
         }
         if (profile_.Steepest() > kSteepestSlope) {
-            Problem("a slope of " + Describe(profile_.Steepest()) + " degrees is steeper than " +
-                    Describe(kSteepestSlope));
+            Problem("a slope of " + DescribeNumber(profile_.Steepest()) +
+                    " degrees is steeper than " + DescribeNumber(kSteepestSlope));
         }
         if (profile_.EndZ() < level_.finishZ + kRunOut) {
-            Problem("the road ends at z " + Describe(profile_.EndZ()) +
-                    ", too soon after the finish line at " + Describe(level_.finishZ));
+            Problem("the road ends at z " + DescribeNumber(profile_.EndZ()) +
+                    ", too soon after the finish line at " + DescribeNumber(level_.finishZ));
         }
         if (!profile_.FlatAround(level_.finishZ, kFlatMargin)) {
-            Problem("the finish line at z " + Describe(level_.finishZ) + " is not on flat road");
+            Problem("the finish line at z " + DescribeNumber(level_.finishZ) +
+                    " is not on flat road");
         }
     }
 
@@ -136,7 +131,7 @@ private:
         for (const LevelWall& wall : level_.walls) {
             spots.push_back(wall.z);
             if (wall.width > kRoadWidth) {
-                Problem("the wall at z " + Describe(wall.z) + " is wider than the road");
+                Problem("the wall at z " + DescribeNumber(wall.z) + " is wider than the road");
             }
         }
         std::sort(spots.begin(), spots.end());
@@ -144,12 +139,12 @@ private:
             const float z = spots[i];
             if (z < kFirstObstacleZ || z > level_.finishZ - kObstacleBeforeFinish ||
                 !profile_.FlatAround(z, kFlatMargin)) {
-                Problem("the gate or wall at z " + Describe(z) +
+                Problem("the gate or wall at z " + DescribeNumber(z) +
                         " does not stand on flat road between the run-up and the finish");
             }
             if (i > 0 && z - spots[i - 1] < kObstacleSpacing) {
-                Problem("the gates or walls at z " + Describe(spots[i - 1]) + " and " +
-                        Describe(z) + " stand too close to hop between");
+                Problem("the gates or walls at z " + DescribeNumber(spots[i - 1]) + " and " +
+                        DescribeNumber(z) + " stand too close to hop between");
             }
         }
     }
@@ -158,7 +153,7 @@ private:
         const float half = kRoadWidth / 2.0f - 0.5f;
         for (const LevelCoin& coin : level_.coins) {
             if (std::abs(coin.x) > half || coin.z <= 0.0f || coin.z >= level_.finishZ) {
-                Problem("a coin at x " + Describe(coin.x) + ", z " + Describe(coin.z) +
+                Problem("a coin at x " + DescribeNumber(coin.x) + ", z " + DescribeNumber(coin.z) +
                         " is off the road before the finish");
             }
         }
@@ -168,8 +163,8 @@ private:
         for (const LevelSpot& spot : level_.spectators) {
             if (std::abs(spot.x) < kRoadWidth / 2.0f + 1.0f || spot.z < kRoadStartZ ||
                 spot.z > profile_.EndZ()) {
-                Problem("a spectator at x " + Describe(spot.x) + ", z " + Describe(spot.z) +
-                        " is not beside the road");
+                Problem("a spectator at x " + DescribeNumber(spot.x) + ", z " +
+                        DescribeNumber(spot.z) + " is not beside the road");
             }
         }
     }
@@ -211,9 +206,9 @@ LoadedLevelSet LoadLevelSet(const std::filesystem::path& folder) {
 std::vector<std::string> ValidateLevelSet(const LevelSet& levels) {
     std::vector<std::string> problems;
     if (levels.roadWidth != kRoadWidth) {
-        problems.push_back("the road is " + Describe(levels.roadWidth) +
+        problems.push_back("the road is " + DescribeNumber(levels.roadWidth) +
                            " wide, the racers' lanes and rails are laid out for " +
-                           Describe(kRoadWidth));
+                           DescribeNumber(kRoadWidth));
     }
     ValidateLevelLists(levels.staticLevels.size(), levels.repeatableLevels.size(),
                        levels.repeatableLevelsEverShipped, problems);
