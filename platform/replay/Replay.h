@@ -86,4 +86,6 @@ struct WorldCheck {
 struct ReplayEnd {
     std::uint64_t frames = 0;
     StoredEntries stored;
+
+    bool operator==(const ReplayEnd&) const = default;
 };
