@@ -65,6 +65,7 @@ void ReplayPlayer::AfterFrame() {
         lastAgreed_ = recorded.frame;
         return;
     }
+    if (departed_) return;
     const std::string since =
         lastAgreed_ ? "the check after frame " + std::to_string(*lastAgreed_ + 1) + " agreed"
                     : "the first check";
@@ -73,7 +74,7 @@ void ReplayPlayer::AfterFrame() {
 }
 
 void ReplayPlayer::Depart(const std::string& what) {
-    if (std::exchange(departed_, true)) return;
+    departed_ = true;
     Log::Error("replay: the run departs from the recording " + what);
 }
 
@@ -88,6 +89,8 @@ int ReplayPlayer::Finish(const StoredEntries& stored) {
     } else if (const std::string differs = StoreDifference(reader_.end()->stored, stored);
                !differs.empty()) {
         Depart("at its end: " + differs);
+    } else if (departed_) {
+        Log::Info("replay: the stored record at the end is the recorded one all the same");
     }
     if (departed_) return kReplayDepartsExitCode;
     Log::Info("replay: " + std::to_string(played_) + " frames played as recorded" +

@@ -21,7 +21,9 @@ std::string ReplayLines(const std::string& output) {
     std::istringstream lines(output);
     std::string kept, line;
     while (std::getline(lines, line)) {
-        if (line.rfind("replay: ", 0) == 0 || line.rfind("tavoro: ", 0) == 0) kept += line + "\n";
+        if (line.find("replay: ") != std::string::npos || line.rfind("tavoro: ", 0) == 0) {
+            kept += line + "\n";
+        }
     }
     return kept;
 }
