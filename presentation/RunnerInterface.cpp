@@ -153,28 +153,28 @@ void BuildPauseMenu(Transform* canvas, RunnerInterface& ui) {
 // The rows both end panels show: the running score, the best and the coins this level gave,
 // each number under the name the level controller knows it by.
 void AddEndRows(Transform* panel, const RunnerTexts& texts, RunnerInterface& ui) {
+    using MakeRow = Text* (*)(const std::string&, Transform*, const Placement&, const std::string&,
+                              const LabelStyle&);
     struct Row {
         const char* name;
         const char* caption;
         std::string value;
         std::vector<Ref<Text>>* labels;
+        MakeRow make;
     };
-    const Row rows[] = {{"ScoreLabel", "Skor", "0", &ui.mainScoreText},
-                        {"BestScoreLabel", "Terbaik", "0", &ui.bestScoreText},
-                        {"CollectedCoinLabel", "Koin", texts.noCoins, &ui.collectedCoinText}};
+    const Row rows[] = {
+        {"ScoreLabel", "Skor", "0", &ui.mainScoreText, MakeEndPanelRow},
+        {"BestScoreLabel", "Terbaik", "0", &ui.bestScoreText, MakeEndPanelRow},
+        {"CollectedCoinLabel", "Koin", texts.noCoins, &ui.collectedCoinText, MakeCoinEndPanelRow}};
     float y = -64.0f;
     for (const Row& row : rows) {
-        Text* value =
-            MakeEndPanelRow(std::string(row.name) + "Row", panel, Pinned(kTop, {0, y}, {250, 32}),
-                            row.caption, KitStyles::kHeading);
+        Text* value = row.make(std::string(row.name) + "Row", panel,
+                               Pinned(kTop, {0, y}, {250, 32}), row.caption, KitStyles::kHeading);
         value->gameObject()->SetName(row.name);
         value->SetText(row.value);
         row.labels->push_back(value);
         y -= 36.0f;
     }
-    // The coins the level gave stand beside the coin, as every coin count does.
-    Transform* coins = ui.collectedCoinText.back()->transform()->parent();
-    MakeCoinIcon("Coin", coins, {kCentre, kCentre, {40, 0}, {26, 26}});
 }
 
 Transform* EndPanel(const std::string& name, Transform* canvas, const std::string& title,
