@@ -1,6 +1,7 @@
 #include "presentation/CameraController.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
@@ -12,14 +13,41 @@ void CameraController::Update() {
     if (!Target) return;
     const float dt = Time::smoothDeltaTime();
     CurrentOffset = Vector3::Lerp(CurrentOffset, TargetOffset, dt * OffsetSwitchSpeed * 2.0f);
-    const Vector3 goal = Target->position() + CurrentOffset * Zoom;
+    const Vector3 followed = FollowedPoint(dt);
+    const Vector3 goal = followed + CurrentOffset * Zoom;
     if (SmoothFollow) {
         transform()->SetPosition(
             Vector3::Lerp(transform()->position(), goal, 2.0f * dt * SmoothFollowSpeed));
     } else {
         transform()->SetPosition(goal);
     }
-    if (Lookat) transform()->LookAt(Target->position() + LookatShift, Vector3::up());
+    LookAtTarget(followed);
+}
+
+void CameraController::JumpToTarget() {
+    if (!Target) return;
+    heightKnown_ = false;
+    const Vector3 followed = FollowedPoint(0.0f);
+    transform()->SetPosition(followed + CurrentOffset * Zoom);
+    LookAtTarget(followed);
+}
+
+Vector3 CameraController::FollowedPoint(float dt) {
+    Vector3 point = Target->position();
+    if (HeightSmoothTime <= 0.0f) return point;
+    if (!heightKnown_) {
+        followedHeight_ = point.y;
+        heightSpeed_ = 0.0f;
+        heightKnown_ = true;
+    }
+    followedHeight_ = Mathf::SmoothDamp(followedHeight_, point.y, heightSpeed_, HeightSmoothTime,
+                                        Mathf::Infinity, dt);
+    point.y = followedHeight_;
+    return point;
+}
+
+void CameraController::LookAtTarget(const Vector3& followed) {
+    if (Lookat) transform()->LookAt(followed + LookatShift, Vector3::up());
 }
 
 void CameraController::Shake(float Duration, float Frequency, float Amplitude) {

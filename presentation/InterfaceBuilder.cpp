@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "presentation/BannerSafeArea.h"
+#include "presentation/CoinAmount.h"
 
 namespace {
 
@@ -202,6 +203,20 @@ Text* MakeEndPanelRow(const std::string& name, Transform* parent, const Placemen
              TextAnchor::MiddleLeft);
     return AddLabel(MakeStretched("Value", row)->gameObject(), "", style.fontSize, style.color,
                     TextAnchor::MiddleRight);
+}
+
+Text* MakeCoinEndPanelRow(const std::string& name, Transform* parent, const Placement& place,
+                          const std::string& caption, const LabelStyle& style) {
+    Text* value = MakeEndPanelRow(name, parent, place, caption, style);
+    Transform* row = value->transform()->parent();
+    // The written label holds the count; what the player sees is drawn beside the coin.
+    value->SetEnabled(false);
+    auto* amount = row->gameObject()->AddComponent<CoinAmount>();
+    amount->Source = value;
+    amount->Coin = MakeCoinIcon("Coin", row, Pinned({0.0f, 0.5f}, {0, 0}, {0, 0}))->rectTransform();
+    amount->Shown = AddLabel(MakeStretched("ShownValue", row)->gameObject(), "", style.fontSize,
+                             style.color, TextAnchor::MiddleLeft);
+    return value;
 }
 
 ScrollView MakeScrollView(RectTransform* viewport, const Color& background) {

@@ -28,7 +28,7 @@ struct KitColours {
     static constexpr Color kSky = Color::FromHex(0xCDE8F6FFu);
     static constexpr Color kInk = Color::FromHex(0x2B2118FFu);
     static constexpr Color kGold = Color::FromHex(0xF2C230FFu);
-    static constexpr Color kGreen = Color::FromHex(0x3C9D5DFFu);
+    static constexpr Color kGreen = Color::FromHex(0x2F8049FFu);
     static constexpr Color kBlue = Color::FromHex(0x2F6690FFu);
     static constexpr Color kOrange = Color::FromHex(0xF08A24FFu);
     static constexpr Color kDim = Color(0.0f, 0.0f, 0.0f, 0.6f);
@@ -147,6 +147,11 @@ Button* MakeSwitch(const std::string& name, Transform* parent, const Placement& 
 // One row of an end panel: the caption on the left, the value on the right. Returns the value.
 Text* MakeEndPanelRow(const std::string& name, Transform* parent, const Placement& place,
                       const std::string& caption, const LabelStyle& style);
+// The row of an end panel that counts coins: the caption on the left, on the right the coin
+// picture and the number after it (a CoinAmount). Returns the label to write the count in, which
+// keeps its text as written ("$3" draws as the coin and 3).
+Text* MakeCoinEndPanelRow(const std::string& name, Transform* parent, const Placement& place,
+                          const std::string& caption, const LabelStyle& style);
 
 // Turns an element into a vertical scroll view: it clips what lies below it, and a drag on it
 // scrolls its new child "Content", laid out from its top and as wide as it; the content's

@@ -27,6 +27,8 @@ namespace {
 // A contact normal this far against the racer's up direction means its top touched.
 constexpr float kTopContact = -0.5f;
 constexpr float kTopContactTurn = -15.0f;
+// A brick touched along a normal this near straight up is under the racer.
+constexpr float kBrickTopContact = 0.7f;
 // At the finish a racer may still move up and along the race, but not sideways or turn.
 constexpr int kFinishedConstraints =
     RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation;
@@ -73,7 +75,7 @@ void Character::Jump(const Collision& collision, float Multiplier) {
 }
 
 void Character::OnBaseCollisionEnter(const Collision& collision) {
-    if (collision.gameObject->CompareTag("Road")) {
+    if (IsGround(collision)) {
         Jump(collision, 1.0f);
         GroundedTime = 0.0f;
     }
@@ -88,8 +90,19 @@ void Character::PushBack(const Collision& collision) {
     body->SetVelocity(body->velocity() + Vector3(0.0f, 0.0f, gateBehind ? kGatePush : -kGatePush));
 }
 
+// The road, and the top of a brick that has fallen onto it: a racer resting on the debris of a
+// burst wall hops off it as off the road, instead of sitting on it for good.
+bool Character::IsGround(const Collision& collision) const {
+    if (collision.gameObject->CompareTag("Road")) return true;
+    if (!collision.gameObject->CompareTag(BricksMaker::kBrickTag) || !collision.rigidbody ||
+        !collision.rigidbody->useGravity() || collision.contacts.empty()) {
+        return false;
+    }
+    return Vector3::Dot(collision.contacts.front().normal, Vector3::up()) >= kBrickTopContact;
+}
+
 void Character::OnBaseCollisionStay(const Collision& collision) {
-    if (collision.gameObject->CompareTag("Road")) {
+    if (IsGround(collision)) {
         // Once per physics step, by the frame's averaged time.
         GroundedTime += Time::smoothDeltaTime();
         if (GroundedTime >= kReHopTime) {
@@ -97,7 +110,7 @@ void Character::OnBaseCollisionStay(const Collision& collision) {
             GroundedTime = 0.0f;
         }
     }
-    if (collision.gameObject->CompareTag("Box")) PushBrick(collision);
+    if (collision.gameObject->CompareTag(BricksMaker::kBrickTag)) PushBrick(collision);
 }
 
 // Bricks are knocked aside, away from the middle of the road; the first push on a standing
@@ -130,6 +143,8 @@ void Character::CrossFinishLine() {
     if (auto* body = GetComponent<Rigidbody>()) body->SetConstraints(kFinishedConstraints);
     transform()->SetRotation(Quaternion::Euler(0.0f, -180.0f, 0.0f));
     if (!IsPlayer) return;
+    // The body stops short of the line's far side: the bar shows the course run all the same.
+    if (LManager) LManager->SetLevelProgress(1.0f);
     if (auto* rig = FindObjectOfType<CameraController>()) rig->TargetOffset = rig->WinOffset;
     if (LManager) LManager->SetWin();
     if (GameData::Main) {

@@ -39,6 +39,7 @@ public:
     void Jump(const Collision& collision, float Multiplier);
 
 private:
+    bool IsGround(const Collision& collision) const;
     void FireIdle();
     void WearCurrentSkin();
     void PushBack(const Collision& collision);

@@ -46,9 +46,13 @@ void LevelManager::BuildRacers() {
     MainAI = opponent ? opponent->GetComponent<BalapKarung::AI>() : nullptr;
 }
 
-// The camera blends from wherever it looks now back to its race framing.
+// The camera opens on the new racer and blends from the framing it had back to the race's: a
+// rig left where the last race ended (under the course after a fall) would fly back through it.
 void LevelManager::ReframeCamera() {
-    if (auto* rig = FindObjectOfType<CameraController>()) rig->TargetOffset = rig->NormalOffset;
+    auto* rig = FindObjectOfType<CameraController>();
+    if (!rig) return;
+    rig->TargetOffset = rig->NormalOffset;
+    rig->JumpToTarget();
 }
 
 std::string LevelManager::CoinLabel(int coins) {

@@ -1,10 +1,14 @@
 #include "games/balapkarung/Player.h"
 
+#include <algorithm>
+
 #include "games/balapkarung/AI.h"
+#include "games/balapkarung/HopPlanner.h"
 #include "games/balapkarung/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/physics/LayerMask.h"
@@ -90,14 +94,22 @@ void Player::LoseRace() {
 
 void Player::FollowDrag() {
     const Vector3 drag = PointerViewportPosition() - LastMousePos;
-    TargetUpDirection = DragLean(LastRotation, drag.x);
+    TargetUpDirection = DragLean(LastRotation, drag.x, CurrentRoadNormal);
     if (!LeanAllowed(CurrentRoadNormal, TargetUpDirection)) return;
     const Vector3 up = Vector3::LerpUnclamped(transform()->up(), TargetUpDirection, kLeanBlend);
     transform()->SetRotation(Quaternion::FromToRotation(Vector3::up(), up));
 }
 
-Vector3 Player::DragLean(const Vector3& lastUp, float dragX) {
-    return Quaternion::AngleAxis(dragX * -kLeanPerWidth, Vector3::right()) * lastUp;
+Vector3 Player::DragLean(const Vector3& lastUp, float dragX, const Vector3& roadNormal) {
+    const Vector3 normal = roadNormal == Vector3::zero() ? Vector3::up() : roadNormal;
+    // How far lastUp leans forward of the normal, from -180 to 180 degrees.
+    const float ahead =
+        Mathf::Repeat(HopPlanner::LeanOf(lastUp) - HopPlanner::LeanOf(normal) + 180.0f, 360.0f) -
+        180.0f;
+    // Held before the turn is applied, so that a long drag either way never comes round past
+    // upside down to a lean the other way.
+    const float turn = std::clamp(dragX * -kLeanPerWidth, -kMostLeanBack - ahead, 180.0f - ahead);
+    return Quaternion::AngleAxis(turn, Vector3::right()) * lastUp;
 }
 
 bool Player::LeanAllowed(const Vector3& roadNormal, const Vector3& up) {

@@ -17,6 +17,10 @@ public:
     static constexpr float kLeanPerWidth = 480.0f;
     // Each frame the lean goes this share of the way toward the one the drag asks for.
     static constexpr float kLeanBlend = 0.4f;
+    // The farthest the racer leans back from the road: a hop leaned back so far goes straight
+    // up, the hop's own push along the race used up, so a lean back of any size gives a high hop
+    // that lands where it left instead of a flight back down the course.
+    static constexpr float kMostLeanBack = 14.0f;
     static constexpr float kProbeLength = 5.0f;
     // A racer this far below the road it last stood over has left the course: nothing is
     // under it, and it would fall for ever.
@@ -38,8 +42,9 @@ public:
 
     bool IsPointerOverUIElement() const;
 
-    // The up direction a drag of dragX viewport widths asks for, from the lean lastUp.
-    static Vector3 DragLean(const Vector3& lastUp, float dragX);
+    // The up direction a drag of dragX viewport widths asks for, from the lean lastUp, held to
+    // at most kMostLeanBack behind the normal of the road (straight up before any road is found).
+    static Vector3 DragLean(const Vector3& lastUp, float dragX, const Vector3& roadNormal);
     // Whether a lean may be taken on a road with this normal: at most 90 degrees from it.
     static bool LeanAllowed(const Vector3& roadNormal, const Vector3& up);
 

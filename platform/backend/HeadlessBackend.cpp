@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "platform/backend/LabelMetrics.h"
+
+HeadlessBackend::HeadlessBackend(Engine& engine, float frameTime)
+    : engine_(engine), frameTime_(frameTime) {
+    LabelMetrics::InstallAsTextMeasure();
+}
+
 void HeadlessBackend::RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();
 }

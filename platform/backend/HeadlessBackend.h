@@ -7,7 +7,7 @@
 // and the pointer is whatever the caller presses, moves and releases.
 class HeadlessBackend {
 public:
-    HeadlessBackend(Engine& engine, float frameTime) : engine_(engine), frameTime_(frameTime) {}
+    HeadlessBackend(Engine& engine, float frameTime);
 
     float frameTime() const { return frameTime_; }
     void SetFrameTime(float seconds) { frameTime_ = seconds; }

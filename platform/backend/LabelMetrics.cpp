@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/backend/gl/GlTextCache.h"
+#include "platform/ui/TextMeasure.h"
 
 LabelMetrics::LabelMetrics() : ready_(TTF_Init() == 0) {}
 
@@ -31,4 +32,18 @@ std::optional<Vector2> LabelMetrics::Measure(const std::string& text, int pixelS
     const Vector2 size(static_cast<float>(rendered->w), static_cast<float>(rendered->h));
     SDL_FreeSurface(rendered);
     return size;
+}
+
+void LabelMetrics::InstallAsTextMeasure() {
+    static LabelMetrics metrics;
+    static const bool installed = [] {
+        // One line: no text a layout sets something beside is wider than this.
+        constexpr int kOneLine = 1 << 20;
+        TextMeasure::Install([](const std::string& text, int pixelSize) {
+            const std::optional<Vector2> size = metrics.Measure(text, pixelSize, kOneLine);
+            return size ? size->x : 0.0f;
+        });
+        return true;
+    }();
+    (void)installed;
 }

@@ -21,6 +21,10 @@ public:
     // wherever they would pass wrapWidth pixels; nullopt when it cannot be drawn (no font).
     std::optional<Vector2> Measure(const std::string& text, int pixelSize, int wrapWidth);
 
+    // Makes the interface's layouts measure their texts with this font (TextMeasure), once
+    // for the process; every backend does it as it starts.
+    static void InstallAsTextMeasure();
+
 private:
     _TTF_Font* Font(int pixelSize);
 

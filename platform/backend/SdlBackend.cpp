@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/backend/LabelMetrics.h"
 #include "platform/backend/SdlDriverAllocations.h"
 #include "platform/backend/gl/GlHeaders.h"
 #include "platform/backend/gl/GlRenderer.h"
@@ -85,7 +86,9 @@ bool NextEvent(SDL_Event& event) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(Engine& engine) : engine_(engine), pointer_(engine.input(), overlays_) {}
+SdlBackend::SdlBackend(Engine& engine) : engine_(engine), pointer_(engine.input(), overlays_) {
+    LabelMetrics::InstallAsTextMeasure();
+}
 
 SdlBackend::~SdlBackend() {
     Close();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Template.h"
 #include "presentation/CameraController.h"
 
@@ -79,6 +82,48 @@ TEST_F(CameraControllerTest, ALongFrameJumpsBothEasingsToTheirGoals) {
     backend.RunFrame();
     ExpectNear(c->CurrentOffset, c->WinOffset);
     ExpectNear(c->transform()->position(), Vector3(3, 2, 56));
+}
+
+// A target bobbing two units up and down every second moves a rig that eases its height by no
+// more than a fraction of that; one that climbs and stays up is followed there.
+TEST_F(CameraControllerTest, AnEasedHeightIgnoresTheBobbingButFollowsTheClimb) {
+    CameraController* c = MakeRig(false);
+    c->Target = target;
+    c->HeightSmoothTime = 0.8f;
+    c->Lookat = true;
+    float lowest = Mathf::Infinity;
+    float highest = -Mathf::Infinity;
+    for (int i = 0; i < 250; ++i) {
+        const float t = static_cast<float>(i) * 0.02f;
+        target->SetPosition({0, 1.0f + std::abs(std::sin(t * Mathf::PI)) * 2.0f, t * 5.0f});
+        backend.RunFrame();
+        if (t < 2.0f) continue;
+        lowest = std::min(lowest, c->transform()->position().y);
+        highest = std::max(highest, c->transform()->position().y);
+    }
+    EXPECT_LT(highest - lowest, 0.5f);
+    target->SetPosition({0, 10, 0});
+    backend.RunSeconds(4.0f);
+    EXPECT_NEAR(c->transform()->position().y, 15.0f, 0.05f);
+}
+
+// Jumping to the target puts the rig on its goal at once, looking at the target, with the
+// offset it has: a blend under way carries on from there.
+TEST_F(CameraControllerTest, JumpingToTheTargetLeavesTheOffsetToBlend) {
+    CameraController* c = MakeRig(true);
+    c->Lookat = true;
+    c->HeightSmoothTime = 0.8f;
+    c->Target = target;
+    c->CurrentOffset = c->WinOffset;
+    c->TargetOffset = c->NormalOffset;
+    target->SetPosition({2, -30, 40});
+    c->JumpToTarget();
+    ExpectNear(c->transform()->position(), target->position() + c->WinOffset);
+    ExpectNear(c->transform()->forward(), -c->WinOffset.normalized(), 1e-3f);
+    EXPECT_EQ(c->CurrentOffset, c->WinOffset);
+    backend.RunFrame();
+    EXPECT_NE(c->CurrentOffset, c->WinOffset);
+    EXPECT_NEAR(c->transform()->position().y, -28.0f, 0.2f);
 }
 
 TEST_F(CameraControllerTest, DefaultShakeJoltsTenTimesThenRecentres) {

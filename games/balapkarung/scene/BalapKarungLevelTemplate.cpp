@@ -136,7 +136,7 @@ void AddFinishLine(Transform* level, float z, float y) {
     text->SetColor(Color::white());
 }
 
-// Stops the racers at the end of the run-out.
+// Stops the racers at the end of the run-out, and behind the start.
 void AddBarrier(Transform* level, float z, float y) {
     GameObject* barrier = MakeChild("Barrier", level, {0.0f, y, z});
     AddSolidBox(barrier, {kRoadWidth + 2 * kRailWidth, kBarrierHeight, 0.5f},
@@ -160,6 +160,7 @@ Template MakeLevelTemplate(const LevelData& level) {
             AddSpectatorSpot(t, spot, profile.HeightAt(spot.z));
         }
         AddFinishLine(t, level.finishZ, profile.HeightAt(level.finishZ));
+        AddBarrier(t, profile.StartZ(), profile.HeightAt(profile.StartZ()));
         AddBarrier(t, profile.EndZ(), profile.HeightAt(profile.EndZ()));
         return root;
     });

@@ -57,7 +57,9 @@ void AddBody(GameObject* racer) {
     capsule->SetMaterial(kSackCloth);
     auto* body = racer->AddComponent<Rigidbody>();
     body->SetMass(kMass);
-    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    // Each racer keeps to its lane: nothing on the course may carry it sideways over the rails.
+    body->SetConstraints(RigidbodyConstraints::FreezePositionX |
+                         RigidbodyConstraints::FreezeRotation);
 }
 
 template <class Racer>

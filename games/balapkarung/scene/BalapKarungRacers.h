@@ -18,8 +18,8 @@ inline constexpr float kOpponentLaneX = 1.25f;
 std::shared_ptr<const AnimatorController> RacerAnimator();
 
 // A racer in its sack: a capsule body on the racer's object that physics keeps from spinning
-// (only the lean turns it), the model at child 0 with its mesh holder at child 0 of that, and
-// the sack "Karung" beside it. The player's sack wears the flag's red and white.
+// (only the lean turns it) and in its lane, the model at child 0 with its mesh holder at child 0
+// of that, and the sack "Karung" beside it. The player's sack wears the flag's red and white.
 Template MakePlayerTemplate();
 Template MakeOpponentTemplate();
 

@@ -33,6 +33,8 @@ ParticleSystem* BuildCameraRig() {
     follow->NormalOffset = follow->LoseOffset = follow->FeverOffset = kNormalOffset;
     follow->WinOffset = kWinOffset;
     follow->SmoothFollowSpeed = 2.0f;
+    // The racer hops a couple of units at every touch; the camera keeps to the height it holds.
+    follow->HeightSmoothTime = 1.2f;
     follow->Lookat = true;
     follow->LookatShift = kLookAt;
     rig->transform()->SetPosition(Vector3(kPlayerLaneX, 1.0f, 0.0f) + kNormalOffset);

@@ -140,10 +140,13 @@ void BuildInGameMenu(Transform* canvas, const QuizPlaces& places, TebakIlmuInter
     BuildStatusPanel(safe, places, ui);
 }
 
-// One line of the end screen: what it counts on the left, the figure on the right.
-Text* EndRow(Transform* panel, const std::string& name, Vector2 at, const std::string& what) {
-    Text* value = MakeEndPanelRow(name + "Row", panel, At(kMiddle, at, {260, 34}), what,
-                                  {22, QuizColors::kLabel});
+// One line of the end screen: what it counts on the left, the figure on the right; the coins'
+// figure stands after the coin picture.
+Text* EndRow(Transform* panel, const std::string& name, Vector2 at, const std::string& what,
+             bool countsCoins) {
+    const auto make = countsCoins ? MakeCoinEndPanelRow : MakeEndPanelRow;
+    Text* value =
+        make(name + "Row", panel, At(kMiddle, at, {260, 34}), what, {22, QuizColors::kLabel});
     value->gameObject()->SetName(name);
     value->SetText("0");
     return value;
@@ -174,7 +177,8 @@ void BuildEndMenu(Transform* canvas, const QuizPlaces& places, TebakIlmuInterfac
     Ref<Text>* targets[] = {&ui.endCorrectAnswerText, &ui.endWrongAnswerText, &ui.endScoreText,
                             &ui.endBestScoreText, &ui.endCoinText};
     for (int i = 0; i < 5; ++i) {
-        *targets[i] = EndRow(panel, rows[i][0], firstRow - Vector2(0, 40.0f * i), rows[i][1]);
+        *targets[i] = EndRow(panel, rows[i][0], firstRow - Vector2(0, 40.0f * i), rows[i][1],
+                             targets[i] == &ui.endCoinText);
     }
     const Vector2 restart = places.wide ? Vector2(-130, 44 - half) : Vector2(0, -160);
     const Vector2 home = places.wide ? Vector2(130, 44 - half) : Vector2(0, -230);

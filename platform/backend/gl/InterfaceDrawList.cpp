@@ -148,6 +148,9 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
         if (at.z <= camera->nearClipPlane) continue;
         const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
         const Vector3 top = camera->WorldToScreenPoint(world + Vector3::up() * height);
+        // A label passing under a camera that looks down loses its top behind the near plane
+        // first: cut there, it would be measured across the camera's own plane.
+        if (top.z <= camera->nearClipPlane) continue;
         const float pixels = std::fabs(top.y - at.y);
         if (!(pixels >= 0.5f)) continue;
         UiDraw draw;

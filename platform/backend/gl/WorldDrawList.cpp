@@ -22,7 +22,8 @@ constexpr float kSolidAlpha = 254.5f / 255.0f;
 constexpr float kShadowStrength = 0.42f;
 constexpr float kShadowFadeHeight = 3.0f;
 constexpr float kShadowSpread = 1.3f;
-// A renderer's object can reach this far from its transform's position and still be seen
+// Past where a shape itself reaches, what it brings along (a skinned mesh's parts riding on
+// their bones, a shadow wider than its object) can reach this much farther and still be seen
 // just inside the far plane, or just in front of the camera.
 constexpr float kViewMargin = 8.0f;
 
@@ -51,17 +52,46 @@ Vector3 HalfExtent(PrimitiveType type) {
     return Vector3::zero();
 }
 
+// Half the extent of each shape's unit mesh along its own axes, flat ones included: the plane
+// is ten units across, the quad one.
+Vector3 MeshHalfExtent(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Plane:
+            return Vector3(5.0f, 0.0f, 5.0f);
+        case PrimitiveType::Quad:
+            return Vector3(0.5f, 0.5f, 0.0f);
+        case PrimitiveType::Cube:
+        case PrimitiveType::Sphere:
+        case PrimitiveType::Capsule:
+        case PrimitiveType::Cylinder:
+            break;
+    }
+    return HalfExtent(type);
+}
+
 Vector3 Abs(const Vector3& v) {
     return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
 }
 
-// Well beyond the far plane, or well behind the camera: nothing of it can show.
-bool OutOfView(const Component& renderer, const Camera* camera) {
+// How far from its centre a shape placed by the model matrix reaches: the half diagonal of the
+// box it fills along the world's axes.
+float ReachOf(PrimitiveType type, const Matrix4& model) {
+    const Vector3 half = MeshHalfExtent(type);
+    return (Abs(model.Column(0)) * half.x + Abs(model.Column(1)) * half.y +
+            Abs(model.Column(2)) * half.z)
+        .magnitude();
+}
+
+// Nothing within `reach` of the centre, and the margin past it, can show: it lies wholly beyond
+// the far plane or wholly behind the camera. A long road's middle may be far off while its near
+// end is underfoot.
+bool OutOfView(const Vector3& centre, float reach, const Camera* camera) {
     if (!camera) return false;
-    const float reach = camera->farClipPlane + kViewMargin;
-    const Vector3 offset = renderer.transform()->position() - camera->transform()->position();
-    return offset.sqrMagnitude() > reach * reach ||
-           Vector3::Dot(offset, camera->transform()->forward()) < -kViewMargin;
+    const float slack = reach + kViewMargin;
+    const float farthest = camera->farClipPlane + slack;
+    const Vector3 offset = centre - camera->transform()->position();
+    return offset.sqrMagnitude() > farthest * farthest ||
+           Vector3::Dot(offset, camera->transform()->forward()) < -slack;
 }
 
 // Two unit directions at right angles to each other and to direction.
@@ -110,11 +140,15 @@ void WorldDrawList::Collect(const Camera* camera) {
     World& world = World::Current();
     world.FindObjectsOfType(meshes_);
     for (const MeshRenderer* r : meshes_) {
-        if (r->enabled() && !OutOfView(*r, camera)) AddMesh(*r);
+        if (!r->enabled()) continue;
+        const Matrix4 model = Matrix4::LocalToWorld(*r->transform());
+        if (!OutOfView(model.MultiplyPoint(Vector3::zero()), ReachOf(r->primitive, model), camera))
+            AddMesh(*r, model);
     }
     world.FindObjectsOfType(skinned_);
     for (const SkinnedMeshRenderer* r : skinned_) {
-        if (r->enabled() && !OutOfView(*r, camera)) AddSkinnedMesh(*r);
+        if (r->enabled() && !OutOfView(r->transform()->position(), 0.0f, camera))
+            AddSkinnedMesh(*r);
     }
     world.FindObjectsOfType(particles_);
     for (const ParticleSystem* p : particles_) {
@@ -127,7 +161,10 @@ void WorldDrawList::Collect(const Camera* camera) {
 }
 
 void WorldDrawList::AddMesh(const MeshRenderer& renderer) {
-    const Matrix4 model = Matrix4::LocalToWorld(*renderer.transform());
+    AddMesh(renderer, Matrix4::LocalToWorld(*renderer.transform()));
+}
+
+void WorldDrawList::AddMesh(const MeshRenderer& renderer, const Matrix4& model) {
     Add(renderer.primitive, model, renderer.EffectiveColor());
     if (!renderer.castShadows) return;
     Extent extent;

@@ -35,8 +35,8 @@ public:
     static constexpr float kShadowLift = 0.02f;
 
     // Replaces the list with what every live, enabled renderer and particle system shows now.
-    // With a camera, renderers standing well beyond its far clip plane or well behind it are
-    // left out.
+    // With a camera, renderers that reach nowhere inside its far clip plane, or lie wholly
+    // behind it, are left out.
     void Collect(const Camera* camera = nullptr);
 
     void AddMesh(const MeshRenderer& renderer);
@@ -71,6 +71,7 @@ private:
     static std::size_t Index(PrimitiveType type, Detail detail) {
         return static_cast<std::size_t>(type) + (detail == Detail::Coarse ? kPrimitiveCount : 0);
     }
+    void AddMesh(const MeshRenderer& renderer, const Matrix4& model);
     Detail DetailFor(PrimitiveType type, const Matrix4& model) const;
     static void Grow(Extent& extent, PrimitiveType type, const Matrix4& model);
     void AddShadow(const Extent& extent);

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "presentation/CameraController.h"
 #include "tests/games/balapkarung/BalapKarungTestScene.h"
@@ -152,6 +153,23 @@ TEST_F(CharacterTest, AStandingWallFallsOnceAndAFallenOneIsOnlyPushed) {
     racer.OnBaseCollisionStay(ContactWith(right, right->transform()->position(), Vector3::back()));
     ExpectNear(right->GetComponent<Rigidbody>()->velocity(), {2.0f, 0.0f, 0.0f});
     EXPECT_TRUE(wall->Destroyed);
+}
+
+// A brick of a burst wall lying along the road, with the racer resting on it and leaning
+// forward: the brick's top is ground to hop off, so the racer goes on.
+TEST_F(CharacterTest, ARacerRestingOnALooseBrickHopsOn) {
+    GameObject* brick = Tagged(BricksMaker::kBrickTag, {-1.25f, 0.25f, 10.0f});
+    brick->transform()->SetRotation(Quaternion::AngleAxis(90.0f, Vector3::up()));
+    brick->transform()->SetLocalScale({1.5f, 0.5f, 0.5f});
+    brick->AddComponent<BoxCollider>();
+    brick->AddComponent<Rigidbody>()->SetMass(BricksMaker::kBrickMass);
+    Player& racer = *Racer();
+    racer.IsPlaying = true;
+    racer.transform()->SetPositionAndRotation({-1.25f, 1.3f, 10.0f},
+                                              Quaternion::AngleAxis(40.0f, Vector3::right()));
+    BodyOf(racer).SetVelocity(Vector3::zero());
+    h.backend.RunSeconds(3.0f);
+    EXPECT_GT(racer.transform()->position().z, 15.0f);
 }
 
 TEST_F(CharacterTest, TheFirstRacerHomeDancesAndOnlyThePlayerScores) {

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <vector>
 
 #include "games/balapkarung/HopPlanner.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "presentation/CameraController.h"
 #include "tests/games/balapkarung/BalapKarungTestScene.h"
@@ -37,13 +40,19 @@ TEST_F(ControlTest, ThePlayerIsTheCamerasTargetAndKnowsWhereTheFinishIs) {
 }
 
 // Leftward leans forward: a tenth of the screen asks 48 degrees; a fifth (96 degrees, past the
-// road's normal) is refused and the racer keeps the lean it had.
+// road's normal) is refused and the racer keeps the lean it had. Rightward leans back, never
+// farther than the lean whose hop goes straight up.
 TEST_F(ControlTest, ADragLeansTheRacerUnlessTheLeanPassesTheRoadsNormal) {
     struct Case {
         float drag;
         float lean;
     };
-    const std::vector<Case> cases = {{-0.1f, 48.0f}, {0.05f, -24.0f}, {-0.2f, 0.0f}};
+    const std::vector<Case> cases = {{-0.1f, 48.0f},
+                                     {0.02f, -9.6f},
+                                     {0.05f, -Player::kMostLeanBack},
+                                     {0.6f, -Player::kMostLeanBack},
+                                     {-0.2f, 0.0f},
+                                     {-0.6f, 0.0f}};
     for (const Case& c : cases) {
         Racer()->transform()->SetRotation(Quaternion::identity());
         const Vector2 from = StartRun();
@@ -84,6 +93,29 @@ TEST_F(ControlTest, ProgressIsTheRacersShareOfTheWayToTheFinish) {
     EXPECT_NEAR(Level()->LevelProgressBar->fillAmount(), 0.25f, 1e-4f);
 }
 
+// However far the drag leans the racer back, it hops high and lands about where it left: it
+// neither flies back off the start of the course nor drifts there hop by hop.
+TEST_F(ControlTest, ALeanBackOfAnySizeHopsHighAndStaysOnTheCourse) {
+    for (float drag : {0.05f, 0.15f, 0.3f, 0.6f}) {
+        Level()->Restart(false);
+        h.backend.RunFrame();
+        const Vector2 from = StartRun();
+        Move(from + Vector2(drag * Width(), 0.0f));
+        float highest = 0.0f;
+        float farthestBack = 0.0f;
+        for (int frame = 0; frame < 1000 && Racer()->IsPlaying; ++frame) {
+            h.backend.RunFrame();
+            highest = std::max(highest, Racer()->transform()->position().y);
+            farthestBack = std::min(farthestBack, Racer()->transform()->position().z);
+        }
+        EXPECT_TRUE(Racer()->IsPlaying) << "drag " << drag;
+        EXPECT_GT(highest, 3.5f) << "drag " << drag;
+        EXPECT_GT(farthestBack, -1.0f) << "drag " << drag;
+        Release(pointer);
+        h.backend.RunFrame();
+    }
+}
+
 // A racer that leaves the course falls for ever; the race is lost rather than left running.
 TEST_F(ControlTest, ARacerThatFallsOffTheRoadLosesTheRace) {
     StartRun();
@@ -97,6 +129,53 @@ TEST_F(ControlTest, ARacerThatFallsOffTheRoadLosesTheRace) {
     EXPECT_FALSE(Racer()->IsPlaying);
     EXPECT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 5.0f));
     EXPECT_TRUE(h.log.Contains("the racer fell off the road"));
+}
+
+// The racer is caught short of the line's far side; the bar still fills to its end.
+TEST_F(ControlTest, TheBarIsFullOnceTheRacerIsHome) {
+    StartRun();
+    Release(pointer);
+    Racer()->transform()->SetPositionAndRotation({-1.25f, 1.0f, 56.0f},
+                                                 Quaternion::AngleAxis(50.0f, Vector3::right()));
+    ASSERT_TRUE(RunUntil([&] { return !Racer()->IsPlaying; }, 5.0f));
+    EXPECT_EQ(Level()->LevelProgressBar->fillAmount(), 1.0f);
+}
+
+// After a fall the camera has followed the racer down under the course; a retry opens on the new
+// racer from above the road, not from beneath it.
+TEST_F(ControlTest, ARetryAfterAFallShowsTheCourseFromAbove) {
+    StartRun();
+    Racer()->transform()->SetPosition({-1.25f, -20.0f, 15.0f});
+    ASSERT_TRUE(RunUntil([&] { return Shown("GameOverMenu"); }, 5.0f));
+    h.backend.RunSeconds(1.0f);
+    Tap("RetryButton");
+    const Transform* camera = Camera::main()->transform();
+    for (int frame = 0; frame < 50; ++frame) {
+        EXPECT_GT(camera->position().y, Racer()->transform()->position().y + 2.0f)
+            << "frame " << frame;
+        h.backend.RunFrame();
+    }
+}
+
+// The racer hops a couple of units at every touch; the camera stays at the height it keeps.
+TEST_F(ControlTest, TheCameraDoesNotBobWithEveryHop) {
+    StartRun();
+    Release(pointer);
+    h.backend.RunSeconds(3.0f);
+    const Transform* camera = Camera::main()->transform();
+    float lowest = Mathf::Infinity;
+    float highest = -Mathf::Infinity;
+    float racerLowest = Mathf::Infinity;
+    float racerHighest = -Mathf::Infinity;
+    for (int frame = 0; frame < 200; ++frame) {
+        h.backend.RunFrame();
+        lowest = std::min(lowest, camera->position().y);
+        highest = std::max(highest, camera->position().y);
+        racerLowest = std::min(racerLowest, Racer()->transform()->position().y);
+        racerHighest = std::max(racerHighest, Racer()->transform()->position().y);
+    }
+    EXPECT_GT(racerHighest - racerLowest, 2.0f);
+    EXPECT_LT(highest - lowest, 0.5f);
 }
 
 TEST_F(ControlTest, TheOpponentLeansSixtyDegreesForwardOfTheRoad) {

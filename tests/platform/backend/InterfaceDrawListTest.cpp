@@ -7,6 +7,7 @@
 #include "platform/backend/gl/UiGeometry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -145,6 +146,35 @@ TEST_F(InterfaceDrawListTest, ALabelStandingInTheWorldIsDrawnAtItsPlaceBeforeThe
     EXPECT_FALSE(draws[1].isLabel) << "the panel comes after, on top; the label behind the "
                                       "camera is not drawn";
     EXPECT_EQ(draws.size(), 2u);
+}
+
+// A camera looking down as it passes over a label: once the label's top has slipped behind the
+// near plane, only its foot is still just in front, and its size would be measured across the
+// camera's own plane (thousands of pixels, one colour over the whole screen). Such a label is
+// not drawn; one a few steps farther ahead, wholly in front, is, at a sensible size.
+TEST_F(InterfaceDrawListTest, ALabelWhoseTopHasSlippedBehindTheCameraIsNotDrawn) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->transform()->SetRotation(Quaternion::Euler(27.0f, 0.0f, 0.0f));
+    cameraObject->AddComponent<Camera>();
+    auto* label = GameObject::Create("CountLabel")->AddComponent<Text>();
+    label->SetText("3");
+    label->SetFontSize(80);
+    struct Case {
+        float z;
+        bool drawn;
+    };
+    for (const Case c : {Case{-3.11f, false}, Case{2.0f, true}}) {
+        SCOPED_TRACE(c.z);
+        label->transform()->SetPosition({-0.9f, -6.85f, c.z});
+        backend.RunFrame();
+        const std::vector<UiDraw> draws = Collect();
+        ASSERT_EQ(draws.size(), c.drawn ? 1u : 0u);
+        if (c.drawn) {
+            EXPECT_LT(draws[0].label.scale * InterfaceDrawList::kWorldLabelPixels,
+                      static_cast<float>(Screen::height()));
+        }
+    }
 }
 
 // An outlined label comes after four copies of itself in the outline's colour, each shifted

@@ -160,6 +160,44 @@ TEST_F(WorldDrawListTest, WhatStandsFarBeyondTheFarPlaneOrBehindTheCameraIsLeftO
     EXPECT_EQ(list.Solid(PrimitiveType::Cube).size(), 4u);
 }
 
+// What is judged is the whole of a shape, not where its transform stands: a long road whose
+// middle lies beyond the far plane, or behind the camera, still shows its near part; a wide
+// ground plane under the camera shows; a long road far ahead is still left out.
+TEST_F(WorldDrawListTest, ALongShapeWhoseMiddleIsOutOfViewIsKeptWhileAnyOfItReachesIn) {
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    camera->farClipPlane = 50.0f;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        Vector3 scale;
+        PrimitiveType shape;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"road ahead, middle past the far plane",
+         {0, -1, 100},
+         {5, 0.2f, 150},
+         PrimitiveType::Cube,
+         true},
+        {"road behind, running on ahead", {0, -1, -45}, {5, 0.2f, 100}, PrimitiveType::Cube, true},
+        {"grass whose middle is behind", {0, -1, -18}, {4, 1, 4}, PrimitiveType::Plane, true},
+        {"road wholly past the far plane",
+         {0, -1, 220},
+         {5, 0.2f, 150},
+         PrimitiveType::Cube,
+         false},
+        {"road wholly behind", {0, -1, -120}, {5, 0.2f, 100}, PrimitiveType::Cube, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* mesh = Box(c.name, c.at, c.scale, false);
+        mesh->primitive = c.shape;
+        list.Collect(camera);
+        EXPECT_EQ(list.Count(), c.shown ? 1 : 0);
+        mesh->gameObject()->SetActive(false);
+    }
+}
+
 // Through a camera, a round shape small for its distance is drawn coarse; a large one, a
 // flat-sided one, or any without a camera, fine.
 TEST_F(WorldDrawListTest, SmallRoundShapesFarOffAreDrawnCoarse) {

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "games/bakiak/BakiakBot.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RgbaImage.h"
+#include "tests/support/BakiakTestScene.h"
+
+namespace Tavoro::Bakiak {
+namespace {
+
+// The road seen as a player sees it: a real window drawn by the software renderer, the bot at
+// the pointer.
+class WindowViewTest : public BakiakSceneTest {
+protected:
+    WindowViewTest() : BakiakSceneTest(1.0f / 30.0f) {}
+
+    void SetUp() override {
+        if (!SdlBackend::DisplayAvailable()) GTEST_SKIP() << "no display; run under xvfb-run";
+    }
+
+    // Plays up to `frames` frames in a window and hands each drawn frame to look, until look
+    // says it has seen enough.
+    template <class Look>
+    void Play(int frames, Look look) {
+        SdlBackend window(h.engine);
+        WindowOptions options;
+        options.frames = frames;
+        options.fixedFrameTime = h.backend.frameTime();
+        options.paceToDisplay = false;
+        options.mouseMovesPointer = false;
+        ASSERT_TRUE(window.Open(options));
+        BakiakBot bot(h.engine.input());
+        RgbaImage shot;
+        for (int i = 0; i < frames; ++i) {
+            bot.BeforeFrame();
+            ASSERT_TRUE(window.RunFrame(&shot));
+            if (!look(shot)) return;
+        }
+    }
+
+    const Camera& View() const { return *Level()->MainCamera; }
+};
+
+// The pixel at a screen point (pixels from the bottom-left, as the camera projects), if the
+// point is on the picture.
+const std::uint8_t* PixelAt(const RgbaImage& image, const Vector3& point) {
+    const int x = static_cast<int>(point.x);
+    const int y = image.height - 1 - static_cast<int>(point.y);
+    if (point.z <= 0.0f || x < 0 || x >= image.width || y < 0 || y >= image.height) {
+        return nullptr;
+    }
+    return image.At(x, y);
+}
+
+// The grass beside the road: much greener than red, and redder than blue (the green of the
+// joining burst is bluer than red).
+bool Grassy(const std::uint8_t* p) {
+    return p[1] > p[0] + 30 && p[1] > p[2] + 60 && p[0] > p[2] + 15;
+}
+
+// A long level, far longer than the view reaches, with nothing on its road.
+LevelData LongLevel(const std::string& name) {
+    LevelData level;
+    level.name = name;
+    level.finishZ = 150.0f;
+    level.road = {{-10.0f, 200.0f}};
+    level.route = {{0.0f, 0.0f}, {0.0f, 150.0f}};
+    return level;
+}
+
+// Either side of the line, from just ahead of its front to well up the road, the road is
+// grey, never grass: from the first frame of a level, across all of it, and again from the
+// first frame of the next one after "next level".
+TEST_F(WindowViewTest, TheRoadIsDrawnEitherSideOfTheLineAcrossAWholeLevelAndTheNext) {
+    Load(StaticOnly({LongLevel("First"), LongLevel("Second")}));
+    int samples = 0;
+    int grassy = 0;
+    int secondLevelFrames = 0;
+    std::string firstGrass;
+    Play(1400, [&](const RgbaImage& shot) {
+        const Player* line = Line();
+        if (!line) return true;
+        const Vector3 front = line->transform()->position();
+        for (float ahead = 3.0f; ahead <= 27.0f; ahead += 3.0f) {
+            for (const float side : {-1.3f, 1.3f}) {
+                const float x = front.x + side;
+                if (std::fabs(x) > 2.2f) continue;
+                const Vector3 onRoad(x, 0.0f, front.z + ahead);
+                const Vector3 seen = View().WorldToScreenPoint(onRoad);
+                if (seen.y > 0.85f * static_cast<float>(shot.height)) continue;
+                const std::uint8_t* pixel = PixelAt(shot, seen);
+                if (!pixel) continue;
+                ++samples;
+                if (!Grassy(pixel)) continue;
+                if (grassy++ == 0) {
+                    firstGrass = "level " + std::to_string(Data().BakiakLevelIdx) + ", line at z " +
+                                 std::to_string(front.z) + ", road at z " +
+                                 std::to_string(onRoad.z);
+                }
+            }
+        }
+        if (Data().BakiakLevelIdx == 2) ++secondLevelFrames;
+        return secondLevelFrames < 60;
+    });
+    EXPECT_EQ(grassy, 0) << "of " << samples << " road samples; first " << firstGrass;
+    EXPECT_GE(secondLevelFrames, 60) << "the bot did not reach the next level";
+    EXPECT_GT(samples, 10000);
+}
+
+}  // namespace
+}  // namespace Tavoro::Bakiak
