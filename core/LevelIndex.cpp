@@ -22,10 +22,13 @@ LevelIndex ReadIndex(const ContentNode& root, const std::filesystem::path& folde
 }  // namespace
 
 ContentResult<LevelIndex> ReadLevelIndex(const std::filesystem::path& folder, float widestRoad) {
-    return ReadContentFile<LevelIndex>(folder / LevelIndex::kFileName,
-                                       [&folder, widestRoad](const ContentNode& root) {
-                                           return ReadIndex(root, folder, widestRoad);
-                                       });
+    // The file's path names its folder; the widest road is the one thing besides it the
+    // index is read with.
+    const std::string reader = "level index, roads up to " + DescribeNumber(widestRoad);
+    return ReadKeptContentFile<LevelIndex>(folder / LevelIndex::kFileName, reader,
+                                           [&folder, widestRoad](const ContentNode& root) {
+                                               return ReadIndex(root, folder, widestRoad);
+                                           });
 }
 
 void ValidateLevelLists(std::size_t staticCount, std::size_t repeatableCount,

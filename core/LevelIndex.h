@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -25,15 +26,17 @@ struct LevelIndex {
 ContentResult<LevelIndex> ReadLevelIndex(const std::filesystem::path& folder, float widestRoad);
 
 // Reads each level file with read(root, fileName); a file with any problem is left out whole
-// and its problems are appended.
+// and its problems are appended. A file read before with the same text is not parsed again:
+// each game reads its own level type one way, so the type names the reader.
 template <class Level, class Read>
 std::vector<Level> ReadLevelFiles(const std::vector<std::filesystem::path>& files, Read read,
                                   std::vector<std::string>& problems) {
     std::vector<Level> levels;
     for (const std::filesystem::path& file : files) {
         const std::string name = file.filename().string();
-        auto level = ReadContentFile<Level>(
-            file, [&read, &name](const ContentNode& root) { return read(root, name); });
+        auto level = ReadKeptContentFile<Level>(
+            file, typeid(Level).name(),
+            [&read, &name](const ContentNode& root) { return read(root, name); });
         problems.insert(problems.end(), level.problems.begin(), level.problems.end());
         if (level.value) levels.push_back(std::move(*level.value));
     }

@@ -38,5 +38,5 @@ AdsJsonData ReadCatalogue(const ContentNode& root) {
 }  // namespace
 
 ContentResult<AdsJsonData> ReadAdsJsonData(std::string_view text, const std::string& name) {
-    return ReadContentText<AdsJsonData>(text, name, ReadCatalogue);
+    return ReadKeptContentText<AdsJsonData>(text, name, "promotion catalogue", ReadCatalogue);
 }

@@ -226,7 +226,8 @@ SkinManager::Item MakeSkinItem(const SkinDefinition& skin) {
 
 std::vector<SkinManager::Item> LoadSkinCatalogue(const std::filesystem::path& file) {
     std::vector<SkinManager::Item> items;
-    const auto read = ReadContentFile<std::vector<SkinDefinition>>(file, ReadCatalogue);
+    const auto read =
+        ReadKeptContentFile<std::vector<SkinDefinition>>(file, "skin catalogue", ReadCatalogue);
     if (!read.value) {
         LogRefusedContent(file.filename().string(), read.problems);
         return items;

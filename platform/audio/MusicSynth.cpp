@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/AssetCache.h"
+
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
+constexpr double kTurn = 6.283185307179586;
 constexpr float kBeat = 60.0f / MusicSynth::kBeatsPerMinute;
 constexpr float kPeak = 0.5f * 32767.0f;
 constexpr int kRest = -1;
@@ -42,13 +45,20 @@ float Envelope(float t, float length) {
     return rise * settle * fall;
 }
 
+// A voice is given the sine and cosine of its phase; the harmonics come from them by the
+// multiple-angle formulas, so a sample costs one sine and cosine however many harmonics sound.
+
 // Odd harmonics falling away: a soft square, bright enough to carry the tune.
-float Lead(float phase) {
-    return std::sin(phase) + std::sin(3.0f * phase) / 5.0f + std::sin(5.0f * phase) / 12.0f;
+float Lead(float sine, float) {
+    const float square = sine * sine;
+    const float third = sine * (3.0f - 4.0f * square);
+    const float fifth = sine * (5.0f - 20.0f * square + 16.0f * square * square);
+    return sine + third / 5.0f + fifth / 12.0f;
 }
 
-float Bass(float phase) {
-    return std::sin(phase) + 0.3f * std::sin(2.0f * phase);
+float Bass(float sine, float cosine) {
+    const float second = 2.0f * sine * cosine;
+    return sine + 0.3f * second;
 }
 
 template <class Voice>
@@ -60,10 +70,16 @@ void AddVoice(std::vector<float>& mix, const std::vector<Note>& notes, float lou
         const auto count = static_cast<std::size_t>(length * AudioClip::kSampleRate);
         if (note.pitch != kRest) {
             const float step = kTwoPi * Frequency(note.pitch) / AudioClip::kSampleRate;
+            // The phase is kept within one turn, where sin is fast and exact; a phase of
+            // thousands of radians sends every sample down its slow path.
+            double phase = 0.0;
             for (std::size_t i = 0; i < count && start + i < mix.size(); ++i) {
                 const float t = static_cast<float>(i) / AudioClip::kSampleRate;
+                const float at = static_cast<float>(phase);
                 mix[start + i] +=
-                    loudness * Envelope(t, length) * voice(step * static_cast<float>(i));
+                    loudness * Envelope(t, length) * voice(std::sin(at), std::cos(at));
+                phase += step;
+                if (phase >= kTurn) phase -= kTurn;
             }
         }
         start += count;
@@ -86,10 +102,9 @@ void AddTicks(std::vector<float>& mix, float loudness) {
     }
 }
 
-}  // namespace
-
-AudioClipPtr MusicSynth::BackgroundLoop(std::string name) {
-    std::vector<float> mix(static_cast<std::size_t>(kLoopSeconds * AudioClip::kSampleRate), 0.0f);
+std::vector<std::int16_t> RenderLoop() {
+    std::vector<float> mix(
+        static_cast<std::size_t>(MusicSynth::kLoopSeconds * AudioClip::kSampleRate), 0.0f);
     AddVoice(mix, kMelody, 0.45f, Lead);
     AddVoice(mix, kBass, 0.5f, Bass);
     AddTicks(mix, 0.08f);
@@ -99,5 +114,13 @@ AudioClipPtr MusicSynth::BackgroundLoop(std::string name) {
     std::vector<std::int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [gain](float s) { return static_cast<std::int16_t>(std::lround(s * gain)); });
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+AudioClipPtr MusicSynth::BackgroundLoop(std::string name) {
+    // Made once for the process: every scene with music plays the same loop.
+    return AssetCache::Get<AudioClip>("background music: " + name, "",
+                                      [&] { return AudioClip(name, RenderLoop()); });
 }

@@ -58,32 +58,24 @@ bool ContentNode::RequireObject() const {
 
 float ContentNode::Number(float min, float max, float fallback) const {
     if (!CheckPresent()) return fallback;
-    const std::string range =
-        "must be a number from " + DescribeNumber(min) + " to " + DescribeNumber(max);
-    if (!json_->is_number()) {
-        Problem(range);
+    // The message is made only for a problem: a level has hundreds of numbers to read.
+    const auto outOfRange = [&] {
+        Problem("must be a number from " + DescribeNumber(min) + " to " + DescribeNumber(max));
         return fallback;
-    }
+    };
+    if (!json_->is_number()) return outOfRange();
     const double value = json_->get<double>();
     // Compared as the float the game keeps, so "0.1" meets a lower limit of 0.1f; the float
     // range is checked first, since converting a larger double is undefined.
     constexpr double kLargestFloat = std::numeric_limits<float>::max();
-    if (!std::isfinite(value) || std::fabs(value) > kLargestFloat) {
-        Problem(range);
-        return fallback;
-    }
+    if (!std::isfinite(value) || std::fabs(value) > kLargestFloat) return outOfRange();
     const float number = static_cast<float>(value);
-    if (number < min || number > max) {
-        Problem(range);
-        return fallback;
-    }
+    if (number < min || number > max) return outOfRange();
     return number;
 }
 
 int ContentNode::Integer(int min, int max, int fallback) const {
     if (!CheckPresent()) return fallback;
-    const std::string range =
-        "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     // Range-checked as the widest type first, so no conversion of a huge value is undefined.
     bool whole = json_->is_number_integer();
     double value = 0.0;
@@ -96,7 +88,8 @@ int ContentNode::Integer(int min, int max, int fallback) const {
         whole = std::isfinite(value) && value == std::trunc(value);
     }
     if (!whole || value < min || value > max) {
-        Problem(range);
+        Problem("must be a whole number from " + std::to_string(min) + " to " +
+                std::to_string(max));
         return fallback;
     }
     return static_cast<int>(value);

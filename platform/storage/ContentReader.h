@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/AssetCache.h"
 #include "platform/engine/Color.h"
 #include "platform/storage/Json.h"
 
@@ -146,6 +147,36 @@ ContentResult<T> ReadContentFile(const std::filesystem::path& file, Read read,
     const std::optional<std::string> text = ReadContentBytes(file, name, result.problems);
     if (!text) return result;
     return ReadContentText<T>(*text, std::move(name), read);
+}
+
+// ReadContentText for a text met again and again (a level file each time its scene loads): a
+// value read from it is kept for the process's life under reader, name and place, and the same
+// text gives it again unparsed. reader names what read makes of a text, so two readers of one
+// file keep apart, and what read gives must depend on the text and the name alone; place (a
+// file's path) keeps apart texts of one name from different places. A refused text is not
+// kept: it is read again, and refused again with the same problems, each time.
+template <class T, class Read>
+ContentResult<T> ReadKeptContentText(std::string_view text, const std::string& name,
+                                     std::string_view reader, Read read,
+                                     std::string_view place = {}) {
+    const std::string key = std::string(reader) + "|" + name + "|" + std::string(place);
+    if (auto kept = AssetCache::Find<ContentResult<T>>(key, text)) return *kept;
+    ContentResult<T> result = ReadContentText<T>(text, name, read);
+    if (result.value) AssetCache::Keep(key, text, std::make_shared<const ContentResult<T>>(result));
+    return result;
+}
+
+// ReadContentFile through ReadKeptContentText: the file is read every time, so a changed file
+// is parsed again and one that cannot be read gives its problem as before, but an unchanged
+// one is not parsed again.
+template <class T, class Read>
+ContentResult<T> ReadKeptContentFile(const std::filesystem::path& file, std::string_view reader,
+                                     Read read, std::string name = {}) {
+    if (name.empty()) name = file.filename().string();
+    ContentResult<T> result;
+    const std::optional<std::string> text = ReadContentBytes(file, name, result.problems);
+    if (!text) return result;
+    return ReadKeptContentText<T>(*text, name, reader, read, file.string());
 }
 
 // A file a data file names (a level in a level list): a plain file name in folder, never a

@@ -45,6 +45,9 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     // True when the key is absent afterwards, whether or not it was there.
     bool DeleteKey(std::string_view key);
+    // Every key and its value, in key order; nullopt, with error saying why, when the store
+    // cannot be read (or is closed).
+    std::optional<LastGoodCopy::Entries> AllEntries(std::string& error);
 
     // The process-wide store the game reads and writes. Until OpenMain it is closed.
     static PreferencesStore& Main();

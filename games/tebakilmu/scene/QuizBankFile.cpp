@@ -146,7 +146,8 @@ LoadedQuizBank LoadQuizBank(const std::filesystem::path& folder) {
     RawBank bank;
     for (const std::filesystem::path& file : QuestionFiles(folder, bank)) {
         const std::string name = "quiz/" + file.filename().string();
-        bank.Add(ReadContentFile<ReadQuestions>(file, ReadQuestionList, name), name);
+        bank.Add(ReadKeptContentFile<ReadQuestions>(file, "quiz questions", ReadQuestionList, name),
+                 name);
     }
     return std::move(bank).KeepSound();
 }

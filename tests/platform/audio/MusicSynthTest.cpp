@@ -38,6 +38,11 @@ TEST(MusicSynthTest, TheMusicIsTheSameEveryTime) {
               MusicSynth::BackgroundLoop("b")->samples());
 }
 
+// Every scene with music plays one loop, rendered the first time a scene asks for it.
+TEST(MusicSynthTest, TheLoopIsRenderedOnceForEveryScene) {
+    EXPECT_EQ(MusicSynth::BackgroundLoop().get(), MusicSynth::BackgroundLoop().get());
+}
+
 TEST(MusicSynthTest, TheMelodyChangesPitchFromBeatToBeat) {
     // Zero crossings per quarter of a beat follow the notes: a tune, not one held tone.
     const AudioClipPtr music = MusicSynth::BackgroundLoop();

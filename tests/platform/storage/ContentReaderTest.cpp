@@ -193,4 +193,59 @@ TEST(ContentReaderTest, ARefusedFileIsOneLogLine) {
     EXPECT_TRUE(log.Contains("content: refused points.json: points: is missing (and 1 more)"));
 }
 
+// Reads points.json in folder as a scene load does, counting how often its text is parsed.
+ContentResult<std::vector<Point>> ReadKept(const TempFolder& folder, int& parses) {
+    return ReadKeptContentFile<std::vector<Point>>(folder.path() / "points.json", "counted points",
+                                                   [&parses](const ContentNode& root) {
+                                                       ++parses;
+                                                       return ReadPoints(root);
+                                                   });
+}
+
+void WritePoints(const TempFolder& folder, const std::string& label) {
+    std::ofstream(folder.path() / "points.json", std::ios::trunc)
+        << R"({"points": [{"x": 1, "count": 2, "label": ")" << label << R"(", "shown": true}]})";
+}
+
+TEST(ContentReaderTest, AKeptFileReadAgainUnchangedIsNotParsedAgain) {
+    TempFolder folder;
+    WritePoints(folder, "a");
+    int parses = 0;
+    const auto first = ReadKept(folder, parses);
+    const auto second = ReadKept(folder, parses);
+    EXPECT_EQ(parses, 1);
+    ASSERT_TRUE(first.value && second.value);
+    EXPECT_EQ(second.value->front().label, "a");
+    EXPECT_EQ(second.value->front().count, 2);
+}
+
+// The file is read on every load, so a text changed between two loads, even to one of the same
+// length written within the same tick of the file system's clock, is parsed again.
+TEST(ContentReaderTest, AKeptFileThatChangedGivesItsNewValue) {
+    TempFolder folder;
+    int parses = 0;
+    for (const char* label : {"a", "b", "a"}) {
+        WritePoints(folder, label);
+        const auto read = ReadKept(folder, parses);
+        ASSERT_TRUE(read.value) << label;
+        EXPECT_EQ(read.value->front().label, label);
+    }
+    EXPECT_EQ(parses, 3);
+}
+
+TEST(ContentReaderTest, AKeptFileThatCannotBeReadIsRefusedOnEveryRead) {
+    TempFolder folder;
+    int parses = 0;
+    const std::vector<std::string> missing{"points.json: the file is missing"};
+    EXPECT_EQ(ReadKept(folder, parses).problems, missing);
+    std::ofstream(folder.path() / "points.json") << R"({"points": 5})";
+    const std::vector<std::string> broken{"points.json: points: must be a list"};
+    EXPECT_EQ(ReadKept(folder, parses).problems, broken);
+    EXPECT_EQ(ReadKept(folder, parses).problems, broken);
+    std::filesystem::remove(folder.path() / "points.json");
+    EXPECT_EQ(ReadKept(folder, parses).problems, missing);
+    WritePoints(folder, "a");
+    EXPECT_TRUE(ReadKept(folder, parses).value);
+}
+
 }  // namespace

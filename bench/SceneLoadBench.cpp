@@ -1,0 +1,57 @@
+// What it costs to load each scene of the real program and draw its first frame, as a player
+// meets it coming back from another scene: the scene built from the shipped content, then one
+// headless frame. The process's first load of a scene is timed apart (first_load_ms), since it
+// is the one that reads the content and makes the clips.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Log.h"
+#include "platform/storage/PreferencesStore.h"
+#include "scenes/GameRegistry.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void BM_SceneLoadAndFirstFrame(benchmark::State& state) {
+    const int scene = static_cast<int>(state.range(0));
+    TempFolder folder;
+    Log::SetSink([](LogLevel, std::string_view) {});
+    {
+        CommandLine options;
+        options.headless = true;
+        options.autoplay = GameAtScene(scene) != nullptr;
+        options.seed = 1;
+        options.dataDir = folder.path().string();
+        options.scene = scene;
+        GameSession session(options, std::make_unique<RecordingAudioDevice>());
+        HeadlessBackend backend(session.engine, options.dt);
+        const Clock::time_point start = Clock::now();
+        session.LoadScene(scene);
+        backend.RunFrame();
+        state.counters["first_load_ms"] = Milliseconds(Clock::now() - start);
+        for (auto _ : state) {
+            session.LoadScene(scene);
+            backend.RunFrame();
+        }
+    }
+    PreferencesStore::CloseMain();
+    Log::SetSink({});
+}
+// The start-up scene, the hub, Bakiak, the shop, Balap Karung, Paku Botol and Tebak Kata, by
+// their scene numbers.
+BENCHMARK(BM_SceneLoadAndFirstFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
