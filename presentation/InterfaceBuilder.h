@@ -30,7 +30,7 @@ struct KitColours {
     static constexpr Color kGold = Color::FromHex(0xF2C230FFu);
     static constexpr Color kGreen = Color::FromHex(0x2F8049FFu);
     static constexpr Color kBlue = Color::FromHex(0x2F6690FFu);
-    static constexpr Color kOrange = Color::FromHex(0xF08A24FFu);
+    static constexpr Color kOrange = Color::FromHex(0xB85C00FFu);
     static constexpr Color kDim = Color(0.0f, 0.0f, 0.0f, 0.6f);
 };
 

@@ -178,5 +178,50 @@ TEST_F(WindowViewTest, TheCrowdCountNeverOverlapsAGateNumber) {
     EXPECT_EQ(World::Current().Find("CountLabel"), nullptr) << "the gate was never used up";
 }
 
+bool Dark(const std::uint8_t* p) {
+    return p[0] < 70 && p[1] < 60 && p[2] < 60;
+}
+
+// How much of the picture is dark, 0 to 1, from every third pixel.
+float DarkShare(const RgbaImage& image) {
+    int dark = 0;
+    int seen = 0;
+    for (int y = 0; y < image.height; y += 3) {
+        for (int x = 0; x < image.width; x += 3) {
+            ++seen;
+            if (Dark(image.At(x, y))) ++dark;
+        }
+    }
+    return static_cast<float>(dark) / static_cast<float>(std::max(seen, 1));
+}
+
+// The line runs through the gap between two gates standing side by side. As the camera passes
+// over them their numbers slip under it, top first: no frame may be painted over in one
+// number's dark ink (the camera looking, as it seemed, from inside a head).
+TEST_F(WindowViewTest, NoFrameTurnsDarkAsTheLinePassesBetweenTwoGates) {
+    LevelData level;
+    level.name = "Between";
+    level.finishZ = 45.0f;
+    level.road = {{-10.0f, 80.0f}};
+    level.obstacles = {{-1.9f, 20.0f, 1.2f, 3}, {1.4f, 20.0f, 1.2f, 3}};
+    level.route = {{-0.25f, 0.0f}, {-0.25f, 45.0f}};
+    Load(StaticOnly({level}));
+    int frames = 0;
+    float darkest = 0.0f;
+    int darkestFrame = -1;
+    Play(300, [&](const RgbaImage& shot) {
+        const float share = DarkShare(shot);
+        if (share > darkest) {
+            darkest = share;
+            darkestFrame = frames;
+        }
+        ++frames;
+        return Line()->transform()->position().z < 36.0f;
+    });
+    EXPECT_LT(darkest, 0.2f) << "frame " << darkestFrame << " of " << frames;
+    EXPECT_GE(Line()->transform()->position().z, 36.0f) << "the line never passed the gates";
+    EXPECT_EQ(Line()->GetBodies().size(), 1u) << "the line touched a gate";
+}
+
 }  // namespace
 }  // namespace Tavoro::Bakiak
