@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 DISPLAY_RUN = xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
 
 .PHONY: deps configure build play promo-demo test test-asan fuzz fuzz-build soak bench format-check clean \
-	web web-serve test-web
+	web web-serve test-web replays
 
 deps:
 	@bash tools/install-deps.sh
@@ -68,6 +68,12 @@ PORT ?= 0
 web-serve:
 	@python3 tools/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
 
+# The golden replays of tests/data/replays recorded again, a short bot run of each game, which
+# `make test` plays back: for a change that alters a game's behaviour on purpose (its commit
+# says why).
+replays: build
+	@bash tools/record-replays.sh $(BUILD)
+
 # The page played in Debian's headless chromium as a phone (tools/web/test/browser-test.mjs).
 test-web: deps-web
 	@bash tools/web/test/run.sh $(WEB_BUILD)
@@ -77,7 +83,7 @@ test-web: deps-web
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
 FUZZ_TARGETS = game_data bakiak_level skin_catalogue quiz_bank balapkarung_level \
-	promo_catalogue network_settings
+	promo_catalogue network_settings replay
 
 fuzz-build:
 	@bash tools/install-deps.sh fuzz

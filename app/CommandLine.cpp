@@ -100,6 +100,16 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              c.screenshot = v;
              return !v.empty();
          }},
+        {"--record",
+         [](CommandLine& c, const std::string& v) {
+             c.record = v;
+             return !v.empty();
+         }},
+        {"--replay",
+         [](CommandLine& c, const std::string& v) {
+             c.replay = v;
+             return !v.empty();
+         }},
         {"--scene", [](CommandLine& c,
                        const std::string& v) { return ParseNumber(v, c.scene) && c.scene >= 0; }},
         {"--frames",
@@ -140,6 +150,22 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          }},
     };
     return options;
+}
+
+// What a replay's own recording decides, which its command line may not say again.
+std::string ReplayConflict(const CommandLine& c, const std::vector<std::string>& args) {
+    if (!c.record.empty()) return "give --record or --replay, not both";
+    if (c.dataDir.empty()) {
+        return "--replay needs --data-dir DIR: a new folder for the recorded record, so a "
+               "player's own is never overwritten";
+    }
+    for (const char* decided : {"--seed", "--scene", "--dt", "--autoplay", "--frames", "--seconds",
+                                "--soak", "--screenshot", "--window"}) {
+        if (std::find(args.begin(), args.end(), decided) != args.end()) {
+            return std::string("--replay plays what its recording says; leave out ") + decided;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -184,6 +210,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (options.headless && options.windowWidth > 0) {
         return {std::nullopt, "--window sizes a window; leave out --headless"};
+    }
+    if (!options.replay.empty()) {
+        if (std::string conflict = ReplayConflict(options, args); !conflict.empty()) {
+            return {std::nullopt, conflict};
+        }
+    }
+    if (!options.record.empty() && options.soakLevels) {
+        return {std::nullopt, "--soak plays many runs; --record records one"};
     }
     return {options, ""};
 }
@@ -298,6 +332,11 @@ const char* UsageText() {
            "  --content-server URL  the server of the cross-promotion catalogue (\"\" for none)\n"
            "  --store-url URL   the store whose pages the promoted games open\n"
            "  --autoplay        let the built-in player play Bakiak through the pointer\n"
+           "  --record FILE     write the run (its seed, its starting record and every\n"
+           "                    frame's input) to FILE as a replay, as it goes\n"
+           "  --replay FILE     play a replay back, headless or in the window to watch it,\n"
+           "                    from its recorded record in --data-dir DIR (a new folder);\n"
+           "                    exits 4 where the run departs from the recording\n"
            "  --soak N          headless, let every game's bot play N levels (at most 1000000)\n"
            "                    and report the heap at the start and the end\n"
            "  --frame-report    at the end, log the frames over 16.7 ms after the first second\n"

@@ -21,6 +21,8 @@ struct CommandLine {
     bool realtime = false;              // headless frames no faster than their frame time
     std::string dataDir;                // empty: the user's data folder
     std::filesystem::path screenshot;   // empty: no picture
+    std::filesystem::path record;       // --record: the replay written as the run goes
+    std::filesystem::path replay;       // --replay: the replay played back
     std::optional<std::uint32_t> seed;  // none: a fresh seed every launch
     int scene = 0;
     std::optional<int> frames;

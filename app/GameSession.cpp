@@ -81,8 +81,9 @@ bool GameSession::LoadScene(int scene) {
     return false;
 }
 
-void GameSession::SaveAndClose() {
+void GameSession::SaveAndClose(const std::function<void()>& whenSaved) {
     GameData::Save();
+    if (whenSaved) whenSaved();
     PreferencesStore::CloseMain();
     if (const int signal = StopSignals::Received()) {
         Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + "; the game was saved");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -41,8 +42,8 @@ struct GameSession {
     bool LoadScene(int scene);
     // What every run does last. The record in memory is the player's newest progress: what a
     // failed save or a coin still in flight left unwritten is written now, before the store
-    // closes.
-    void SaveAndClose();
+    // closes; whenSaved runs between the two, with the store as the run leaves it.
+    void SaveAndClose(const std::function<void()>& whenSaved = {});
 
     DesktopServices services;
     Engine engine;

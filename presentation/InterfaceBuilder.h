@@ -28,9 +28,9 @@ struct KitColours {
     static constexpr Color kSky = Color::FromHex(0xCDE8F6FFu);
     static constexpr Color kInk = Color::FromHex(0x2B2118FFu);
     static constexpr Color kGold = Color::FromHex(0xF2C230FFu);
-    static constexpr Color kGreen = Color::FromHex(0x3C9D5DFFu);
+    static constexpr Color kGreen = Color::FromHex(0x2F8049FFu);
     static constexpr Color kBlue = Color::FromHex(0x2F6690FFu);
-    static constexpr Color kOrange = Color::FromHex(0xF08A24FFu);
+    static constexpr Color kOrange = Color::FromHex(0xB85C00FFu);
     static constexpr Color kDim = Color(0.0f, 0.0f, 0.0f, 0.6f);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/CentredLine.h"
 #include "presentation/InterfaceBuilder.h"
 
 namespace {
@@ -24,13 +25,16 @@ const Vector2 kRowButton(150.0f, 48.0f);
 const Vector2 kPanelButton(250.0f, 50.0f);
 const Color kTrack(0.0f, 0.0f, 0.0f, 0.45f);
 
-// "Level" and the number the level controller writes beside it, as one centred pair.
+// "Level" and the number the level controller writes beside it, read as one line in the
+// middle of the placement.
 Text* AddLevelPair(Transform* parent, const Placement& place, const LabelStyle& style) {
     Transform* pair = MakeElement("Level", parent, place)->transform();
-    MakeLabel("LevelCaption", pair, {kCentre, kRight, {-2, 0}, {90, place.size.y}}, "Level", style,
-              TextAnchor::MiddleRight);
-    return MakeLabel("LevelLabel", pair, {kCentre, kLeft, {6, 0}, {70, place.size.y}}, "1", style,
-                     TextAnchor::MiddleLeft);
+    Text* caption = MakeLabel("LevelCaption", pair, {kCentre, kRight, {-2, 0}, {90, place.size.y}},
+                              "Level", style, TextAnchor::MiddleRight);
+    Text* number = MakeLabel("LevelLabel", pair, {kCentre, kLeft, {6, 0}, {70, place.size.y}}, "1",
+                             style, TextAnchor::MiddleLeft);
+    pair->gameObject()->AddComponent<CentredLine>()->Parts = {caption, number};
+    return number;
 }
 
 // The coins at the right end of a bar, in the same place on the opening screen and in play.
@@ -68,6 +72,9 @@ void BuildMainMenu(Transform* canvas, const RunnerTexts& texts, RunnerInterface&
     Transform* bar = MakeTopBar("TopBar", safe, kBarHeight)->transform();
     BuildSwitches(bar, ui);
     AddCoinCounter(bar, ui, false);
+    // The title and the level stand on a card of the kit, so they read over sky, road or crowd.
+    MakePanel("TitleCard", safe, Pinned(kTop, {0, -kBarHeight - 8}, {352, 104}))
+        ->SetRaycastTarget(false);
     MakeLabel("Title", safe, Pinned(kTop, {0, -kBarHeight - 14}, {340, 52}), texts.title,
               {40, KitColours::kFlagRed});
     ui.levelText.push_back(

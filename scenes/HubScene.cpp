@@ -36,6 +36,7 @@ constexpr float kBarHeight = 52.0f;
 constexpr float kMargin = HubLayout::kMargin;
 constexpr float kCardGap = HubLayout::kCardGap;
 constexpr float kShopHeight = HubLayout::kShopHeight;
+const Color kCaptionShade(0.0f, 0.0f, 0.0f, 0.4f);
 
 // The red bar: the coins on the left, the switches on the right; on a wide screen the title
 // stands in its middle.
@@ -95,6 +96,10 @@ Button* BuildCard(Transform* parent, const GameEntry& game, const Placement& pla
     SpriteRegistry::Register(CardPictureName(game), game.paintCard);
     MakePicture("Picture", frame->transform(), {kCentre, kCentre, {0, 0}, {picture, picture}},
                 CardPictureName(game));
+    // The name stands on a darker strip of the card, so white reads on every game's colour.
+    const Vector2 strip(place.size.x, layout.captionSize + 8.0f + 2.0f * kMargin);
+    MakeImage("CaptionStrip", t, Pinned({0.5f, 0.0f}, {0, 0}, strip), kCaptionShade)
+        ->SetRaycastTarget(false);
     MakeLabel("Caption", t,
               Pinned({0.5f, 0.0f}, {0, kMargin}, {place.size.x - 8, layout.captionSize + 8.0f}),
               game.caption, {layout.captionSize, KitColours::kWhite});
@@ -165,6 +170,11 @@ void BuildHubScene() {
     Screen::SetOrientation(ScreenOrientation::Portrait);
     Transform* canvas = BuildCanvas();
     canvas->gameObject()->AddComponent<Resize>();
+    // The sky the camera clears to, as the page every text of the hub is read against.
+    Image* page =
+        MakeImage("Page", MakeStretched("Backdrop", canvas)->transform(), {}, KitColours::kSky);
+    page->rectTransform()->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    page->SetRaycastTarget(false);
     Transform* safeArea = BuildSafeArea(canvas)->transform();
     const HubLayout layout =
         HubLayout::For(Resize::IsLandscape(Screen::width(), Screen::height()),

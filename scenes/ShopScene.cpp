@@ -21,6 +21,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
+#include "presentation/Toast.h"
 #include "services/AdManager.h"
 #include "shop/PreviewFraming.h"
 #include "shop/ShopManager.h"
@@ -41,6 +42,7 @@ const Color kNormalSlot = Color::FromHex(0xFFFDF8FFu);
 const Color kSelectedSlot = KitColours::kGold;
 const Color kListBackground = Color::FromHex(0xF3E3C7FFu);
 const Color kBackdrop = Color::FromHex(0xFCEBD0FFu);
+const Color kToastBand(KitColours::kInk.r, KitColours::kInk.g, KitColours::kInk.b, 0.92f);
 
 // A small coin (child 0) and the price beside it (child 1), as the price label and the buy
 // button both show it.
@@ -109,25 +111,17 @@ Button* BuildCoinButton(Transform* parent, const Placement& place) {
     return button;
 }
 
-// Hidden until a purchase lacks coins; its own button closes it. The dim backdrop takes every
-// press, so nothing behind the panel can be bought while it shows.
+// Hidden until a purchase lacks coins; then it says so for a moment and fades by itself. It
+// takes no press, so the player goes on choosing while it shows.
 GameObject* BuildNotEnoughCoinMenu(Transform* safeArea) {
-    Image* backdrop = MakeImage("NotEnoughCoinMenu", safeArea, {kCentre, kCentre, {0, 0}, {0, 0}},
-                                KitColours::kDim);
-    backdrop->rectTransform()->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    GameObject* menu = backdrop->gameObject();
-    Image* panel = MakePanel("Panel", menu->transform(), {kCentre, kCentre, {0, 0}, {290, 190}});
-    MakeLabel("Message", panel->transform(), Pinned({0.5f, 1.0f}, {0.0f, -20.0f}, {260, 44}),
-              "Koin belum cukup", KitStyles::kHeading);
-    MakeLabel("Hint", panel->transform(), Pinned({0.5f, 1.0f}, {0.0f, -62.0f}, {260, 40}),
-              "Main lagi atau tonton iklan", KitStyles::kSmall);
-    Button* close = MakeStyledButton("CloseButton", panel->transform(),
-                                     Pinned({0.5f, 0.0f}, {0.0f, 18.0f}, {130, 44}), "Oke",
-                                     KitStyles::kPrimary);
-    const Ref<GameObject> menuRef(menu);
-    close->onClick.AddPersistentListener([menuRef] {
-        if (menuRef) menuRef->SetActive(false);
-    });
+    Image* band =
+        MakeImage("NotEnoughCoinMenu", safeArea, {kCentre, kCentre, {0, 0}, {240, 78}}, kToastBand);
+    MakeLabel("Message", band->transform(), Pinned({0.5f, 1.0f}, {0.0f, -8.0f}, {224, 34}),
+              "Koin tidak cukup", {22, KitColours::kWhite});
+    MakeLabel("Hint", band->transform(), Pinned({0.5f, 0.0f}, {0.0f, 8.0f}, {224, 26}),
+              "Main lagi atau tonton iklan", {14, KitColours::kWhite});
+    GameObject* menu = band->gameObject();
+    menu->AddComponent<Toast>();
     menu->SetActive(false);
     return menu;
 }
@@ -223,7 +217,7 @@ void BuildShopScene() {
                                   : PortraitLayout(safeArea);
     Button* coinButton = BuildCoinButton(safeArea, layout.coinButton);
     Transform* items = BuildItemsContent(layout.listArea, layout.columns);
-    GameObject* notEnoughCoins = BuildNotEnoughCoinMenu(safeArea);
+    GameObject* notEnoughCoins = BuildNotEnoughCoinMenu(layout.previewArea->transform());
 
     auto* shop = GameObject::Create("ShopManager")->AddComponent<ShopManager>();
     shop->SlotTemplate = SlotTemplate();

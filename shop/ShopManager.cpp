@@ -11,6 +11,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/Toast.h"
 #include "services/AdManager.h"
 #include "shop/ShopSlot.h"
 
@@ -72,11 +73,19 @@ void ShopManager::BuySlot(int Idx) {
         Data->UnlockedSkins.push_back(Idx);
         Generate();
     } else if (NotEnoughCoinMenu) {
-        NotEnoughCoinMenu->SetActive(true);
+        ShowNotEnoughCoins();
     }
     SelectSlot(Idx);
     ShowCoinCount();
     SaveRecord();
+}
+
+void ShopManager::ShowNotEnoughCoins() {
+    if (auto* toast = NotEnoughCoinMenu->GetComponent<Toast>()) {
+        toast->Show();
+    } else {
+        NotEnoughCoinMenu->SetActive(true);
+    }
 }
 
 void ShopManager::UseSlot(int Idx) {

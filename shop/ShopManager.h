@@ -64,6 +64,8 @@ private:
     void ClearSlots();
     void ClearPreview();
     void ShowCoinCount();
+    // NotEnoughCoinMenu says so for a moment; a panel that is no Toast just opens.
+    void ShowNotEnoughCoins();
     void SaveRecord();
 
     Ref<SkinManager> SManager;

@@ -187,6 +187,8 @@ bool SdlBackend::Open(const WindowOptions& options) {
         mode.refresh_rate > 0) {
         displayHz_ = mode.refresh_rate;
     }
+    askedWidth_ = askedHeight_ = 0;
+    overlays_.SetClickListener(options.onOverlayClick);
     FollowWindowSize();
     engine_.SetDraw([this] { Draw(); });
     lastFrameStart_ = 0;
@@ -249,6 +251,9 @@ bool SdlBackend::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+                if (event.key.keysym.sym == SDLK_F9 && !event.key.repeat && options_.onReportKey) {
+                    options_.onReportKey();
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && MouseIsPointer(event.button.which)) {
@@ -349,6 +354,14 @@ void SdlBackend::PostMouseForTesting(bool down, Vector2 at) {
     SDL_PushEvent(&posted);
 }
 
+void SdlBackend::PostReportKeyForTesting(bool repeat) {
+    SDL_Event posted{};
+    posted.type = SDL_KEYDOWN;
+    posted.key.keysym.sym = SDLK_F9;
+    posted.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&posted);
+}
+
 void SdlBackend::FollowOrientation() {
     const ScreenOrientation asked = Screen::orientation();
     if (asked == orientation_) return;
@@ -400,9 +413,26 @@ void SdlBackend::FollowWindowSize() {
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     SDL_GL_GetDrawableSize(window_, &pixelWidth_, &pixelHeight_);
     pointer_.SetGeometry(windowWidth, windowHeight, pixelWidth_, pixelHeight_);
+    if (!options_.screenFollowsWindow) {
+        FollowScreenSize(windowWidth);
+        return;
+    }
     if (Screen::width() != pixelWidth_ || Screen::height() != pixelHeight_) {
         Screen::SetSize(pixelWidth_, pixelHeight_);
     }
+}
+
+// Asks the window once for each new size of the screen; a window manager that gives it another
+// size leaves the picture scaled, the game as it is.
+void SdlBackend::FollowScreenSize(int windowWidth) {
+    if (Screen::width() == askedWidth_ && Screen::height() == askedHeight_) return;
+    askedWidth_ = Screen::width();
+    askedHeight_ = Screen::height();
+    if (pixelWidth_ == askedWidth_ && pixelHeight_ == askedHeight_) return;
+    const double unitsPerPixel =
+        pixelWidth_ > 0 ? static_cast<double>(windowWidth) / pixelWidth_ : 1.0;
+    SDL_SetWindowSize(window_, static_cast<int>(std::lround(askedWidth_ * unitsPerPixel)),
+                      static_cast<int>(std::lround(askedHeight_ * unitsPerPixel)));
 }
 
 // A phone's page cannot turn the phone, so the game waits for the player to, as a phone
@@ -432,6 +462,11 @@ bool SdlBackend::WaitsForTurn() {
 }
 
 float SdlBackend::NextFrameTime() {
+    const float seconds = MeasuredFrameTime();
+    return options_.frameTime ? options_.frameTime(seconds) : seconds;
+}
+
+float SdlBackend::MeasuredFrameTime() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const std::uint64_t previous = std::exchange(lastFrameStart_, now);
     if (options_.fixedFrameTime > 0.0f) return options_.fixedFrameTime;

@@ -49,6 +49,18 @@ struct WindowOptions {
     // Runs at the player's first press, a touch or a click: a browser lets a page make sound
     // only from then on.
     std::function<void()> onFirstPress;
+    // When set, takes the seconds the frame is to advance (the real or the fixed time) and
+    // returns the seconds it does advance: a recording keeps them to whole microseconds, a
+    // replay gives the recorded ones instead.
+    std::function<float(float seconds)> frameTime;
+    // The screen takes the window's size. A replay shown in the window turns it round: the
+    // screen keeps the recorded size, and the window is asked to take it.
+    bool screenFollowsWindow = true;
+    // Runs when the player presses F9: the run writes what it keeps of its input as a replay.
+    std::function<void()> onReportKey;
+    // Runs when a click works an overlay's control (closes an ad or the leaderboards), which
+    // the game beneath never sees.
+    std::function<void(SdlOverlays::Control control)> onOverlayClick;
     // Runs once the run is over and the window closed, with the exit code. In a page the frames
     // go on as the browser's animation frames after RunWindowed has returned, so what comes
     // after the last frame (the last save) belongs here.
@@ -112,6 +124,8 @@ public:
                                     Vector2 mouseEcho);
     // Queues the display mouse's left button going down or up at a point (window units).
     static void PostMouseForTesting(bool down, Vector2 at);
+    // Queues a press of F9, the bug report's key, or, with `repeat`, the repeat of one held.
+    static void PostReportKeyForTesting(bool repeat);
 
     // Whether the game waits for the player to turn the screen (a landscape scene in a page
     // taller than wide, an upright one in a wide page on a phone); the page says so meanwhile.
@@ -139,7 +153,9 @@ private:
     void TurnWindow();
 #endif
     void FollowWindowSize();
+    void FollowScreenSize(int windowWidth);
     float NextFrameTime();
+    float MeasuredFrameTime();
     void WaitForDisplayRate(std::uint64_t frameStart) const;
     void Draw();
 
@@ -161,6 +177,9 @@ private:
     int turnShown_ = 0;        // the page's turn message shown (PageShell::Turn; 0 is none)
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    // The screen's size the window was last asked to take, while the screen leads.
+    int askedWidth_ = 0;
+    int askedHeight_ = 0;
     int displayHz_ = 60;
     std::uint64_t lastFrameStart_ = 0;
     double lastFrameSeconds_ = 0.0;

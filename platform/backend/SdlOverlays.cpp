@@ -19,15 +19,15 @@ constexpr float kPanelInsetY = 60.0f;
 
 }  // namespace
 
-DesktopAds* SdlOverlays::ads() const {
+DesktopAds* SdlOverlays::ads() {
     return dynamic_cast<DesktopAds*>(Service<AdsService>::Get());
 }
 
-DesktopGameServices* SdlOverlays::gameServices() const {
+DesktopGameServices* SdlOverlays::gameServices() {
     return dynamic_cast<DesktopGameServices*>(Service<GameServices>::Get());
 }
 
-bool SdlOverlays::LeaderboardsVisible() const {
+bool SdlOverlays::LeaderboardsVisible() {
     const DesktopGameServices* services = gameServices();
     return services && services->OverlayVisible();
 }
@@ -58,7 +58,9 @@ void SdlOverlays::Press(Vector2 point) {
 void SdlOverlays::Release(Vector2 point) {
     const Control control = pressed_;
     pressed_ = Control::None;
-    if (control != Control::None && ControlAt(point) == control) Click(control);
+    if (control == Control::None || ControlAt(point) != control) return;
+    Click(control);
+    if (clicked_) clicked_(control);
 }
 
 SdlOverlays::Control SdlOverlays::ControlAt(Vector2 point) const {
@@ -76,7 +78,7 @@ SdlOverlays::Control SdlOverlays::ControlAt(Vector2 point) const {
     return Control::None;
 }
 
-void SdlOverlays::Click(Control control) const {
+void SdlOverlays::Click(Control control) {
     switch (control) {
         case Control::CloseInterstitial:
             if (DesktopAds* desktopAds = ads()) desktopAds->CloseInterstitial();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -32,10 +34,15 @@ public:
     void Press(Vector2 point);
     void Release(Vector2 point);
     Control pressed() const { return pressed_; }
+    // Works the control as its click does, on the services installed now: a replay works the
+    // recorded clicks so, with or without a window.
+    static void Click(Control control);
+    // Told of every click that works a control, after it has.
+    void SetClickListener(std::function<void(Control)> listener) { clicked_ = std::move(listener); }
 
-    DesktopAds* ads() const;
-    DesktopGameServices* gameServices() const;
-    bool LeaderboardsVisible() const;
+    static DesktopAds* ads();
+    static DesktopGameServices* gameServices();
+    static bool LeaderboardsVisible();
     const std::vector<LeaderboardEntry>& leaderboardEntries() const { return entries_; }
 
     // Layout, for the current screen.
@@ -50,10 +57,10 @@ public:
 private:
     Control ControlAt(Vector2 point) const;
     static bool Contains(const Rect& rect, Vector2 point);
-    void Click(Control control) const;
 
     Vector2 screen_ = Vector2(360.0f, 720.0f);
     std::vector<LeaderboardEntry> entries_;
     bool leaderboardsWereVisible_ = false;
     Control pressed_ = Control::None;
+    std::function<void(Control)> clicked_;
 };

@@ -31,7 +31,20 @@ void InputState::QueueRelease(Vector2 p) {
     queue_.push_back({Kind::Release, p});
 }
 
+void InputState::ReplaceNext(bool wentDown, bool wentUp, bool isHeld, Vector2 at) {
+    replacement_ = Snapshot{wentDown, wentUp, isHeld, at};
+}
+
 void InputState::BeginFrame() {
+    if (replacement_) {
+        down = replacement_->down;
+        up = replacement_->up;
+        held = replacement_->held;
+        position = replacement_->position;
+        replacement_.reset();
+        queue_.clear();
+        return;
+    }
     down = up = false;
     for (const Event& e : queue_) {
         position = e.position;

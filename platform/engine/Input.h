@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -20,6 +21,9 @@ public:
     void QueuePress(Vector2 position);
     void QueueMove(Vector2 position);
     void QueueRelease(Vector2 position);
+    // The next snapshot is exactly this, whatever was queued meanwhile: a replay's recorded
+    // pointer takes the place of the mouse's and the bot's.
+    void ReplaceNext(bool wentDown, bool wentUp, bool isHeld, Vector2 at);
     // Applies the queued events: a press and release between two frames give both edges.
     void BeginFrame();
 
@@ -34,5 +38,10 @@ private:
         Kind kind;
         Vector2 position;
     };
+    struct Snapshot {
+        bool down, up, held;
+        Vector2 position;
+    };
     std::vector<Event> queue_;
+    std::optional<Snapshot> replacement_;
 };

@@ -12,6 +12,13 @@ std::mt19937& Generator() {
     return generator;
 }
 
+std::uint64_t draws = 0;
+
+std::uint32_t Draw() {
+    ++draws;
+    return Generator()();
+}
+
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
@@ -29,7 +36,7 @@ std::uint32_t Random::FreshSeed() {
 }
 
 float Random::Value() {
-    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
+    return static_cast<float>(static_cast<double>(Draw()) / 4294967295.0);
 }
 
 float Random::Range(float min, float max) {
@@ -40,7 +47,7 @@ int Random::Range(int min, int max) {
     if (max <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     // Multiply-shift maps 32 random bits onto the span without a modulo's bias toward low values.
-    const std::uint64_t scaled = (static_cast<std::uint64_t>(Generator()()) * span) >> 32;
+    const std::uint64_t scaled = (static_cast<std::uint64_t>(Draw()) * span) >> 32;
     return static_cast<int>(min + static_cast<std::int64_t>(scaled));
 }
 
@@ -49,4 +56,8 @@ Vector3 Random::InsideUnitSphere() {
         const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
         if (p.sqrMagnitude() <= 1.0f) return p;
     }
+}
+
+std::uint64_t Random::Draws() {
+    return draws;
 }

@@ -20,4 +20,8 @@ public:
     static int Range(int min, int max);
     // A uniformly random point inside the sphere of radius 1.
     static Vector3 InsideUnitSphere();
+
+    // How many numbers the generator has given since the process started: two runs that drew
+    // differently part here first. Counts on across a seeding.
+    static std::uint64_t Draws();
 };

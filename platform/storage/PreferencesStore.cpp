@@ -33,6 +33,7 @@ bool PreferencesStore::Open(const std::filesystem::path& folder) {
     Close();
     lastGoodFailed_ = false;
     lastGoodWritten_ = {};
+    unsavedNotice_ = UnsavedNotice::None;
     if (!database_.Open(folder / kFileName, kSchema)) return false;
     if (database_.StartedFresh()) RestoreLastGood();
     return true;
@@ -90,20 +91,28 @@ bool PreferencesStore::Restore(const LastGoodCopy::Entries& entries) {
     return false;
 }
 
-void PreferencesStore::KeepLastGood() {
+std::optional<LastGoodCopy::Entries> PreferencesStore::AllEntries(std::string& error) {
+    if (!IsOpen()) {
+        error = "the store is not open";
+        return std::nullopt;
+    }
     LastGoodCopy::Entries entries;
     SqliteStatement all = database_.Prepare(kSelectAll);
     SqliteStatement::Result result;
     while ((result = all.Step()) == SqliteStatement::Result::Row) {
         entries.emplace_back(all.Text(0), all.Text(1));
     }
-    std::string why = all.ErrorMessage();
+    if (result == SqliteStatement::Result::Done) return entries;
+    error = all.ErrorMessage();
+    return std::nullopt;
+}
+
+void PreferencesStore::KeepLastGood() {
+    std::string why;
+    const std::optional<LastGoodCopy::Entries> entries = AllEntries(why);
     lastGoodPending_ = false;
     lastGoodWritten_ = std::chrono::steady_clock::now();
-    if (result == SqliteStatement::Result::Done &&
-        LastGoodCopy::Write(LastGoodFile(), entries, why)) {
-        return;
-    }
+    if (entries && LastGoodCopy::Write(LastGoodFile(), *entries, why)) return;
     if (lastGoodFailed_) return;
     lastGoodFailed_ = true;
     Log::Error("preferences store: could not keep the last good copy " + LastGoodFile().string() +
@@ -157,6 +166,16 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
         return ReportWriteFailure("delete", key, remove);
     }
     Changed();
+    return true;
+}
+
+void PreferencesStore::NoteUnsaved() {
+    if (unsavedNotice_ == UnsavedNotice::None) unsavedNotice_ = UnsavedNotice::Due;
+}
+
+bool PreferencesStore::TakeUnsavedNotice() {
+    if (unsavedNotice_ != UnsavedNotice::Due) return false;
+    unsavedNotice_ = UnsavedNotice::Taken;
     return true;
 }
 

@@ -45,6 +45,14 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     // True when the key is absent afterwards, whether or not it was there.
     bool DeleteKey(std::string_view key);
+    // Every key and its value, in key order; nullopt, with error saying why, when the store
+    // cannot be read (or is closed).
+    std::optional<LastGoodCopy::Entries> AllEntries(std::string& error);
+
+    // Whoever could not save something says so here. The first time since the store opened,
+    // TakeUnsavedNotice returns true, once, so the player is told once whatever fails how often.
+    void NoteUnsaved();
+    bool TakeUnsavedNotice();
 
     // The process-wide store the game reads and writes. Until OpenMain it is closed.
     static PreferencesStore& Main();
@@ -61,7 +69,10 @@ private:
     bool ReportWriteFailure(std::string_view action, std::string_view key,
                             const SqliteStatement& statement) const;
 
+    enum class UnsavedNotice { None, Due, Taken };
+
     SqliteDatabase database_;
+    UnsavedNotice unsavedNotice_ = UnsavedNotice::None;
     // The last good copy could not be written once since the store opened; said once.
     bool lastGoodFailed_ = false;
     // A committed change is not in the last good copy yet.

@@ -21,6 +21,9 @@ enum class TextAnchor {
 class Text : public Graphic {
 public:
     static constexpr int kDefaultFontSize = 14;
+    // A label standing in the world (under no canvas) is fontSize hundredths of a world unit
+    // high: 48 stands about half a unit tall.
+    static constexpr float kWorldUnitsPerFontSize = 0.01f;
 
     // Black, so a label nobody styled still reads on a plain white image.
     Text() : Graphic(Color::black()) {}

@@ -119,7 +119,9 @@ TEST_F(SceneRenderTest, TheCountTheBlockNumberAndTheCoinIconAreDrawnWhereTheyBel
     level.name = "Look";
     level.road = {{-10.0f, 80.0f}};
     level.finishZ = 60.0f;
-    level.obstacles = {{0.0f, 6.0f, 5.0f, 7}};
+    // Far enough ahead that the count, which gives way to a gate's number close to it on
+    // screen, stands clear of it.
+    level.obstacles = {{0.0f, 12.0f, 5.0f, 7}};
     level.route = {{0.0f, 0.0f}, {0.0f, 60.0f}};
     Tavoro::Bakiak::LevelSet levels;
     levels.staticLevels = {level};

@@ -15,6 +15,7 @@
 #include "services/AdManager.h"
 #include "shop/SkinCatalogue.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/support/SceneLookup.h"
 
 namespace {
 
@@ -100,16 +101,30 @@ INSTANTIATE_TEST_SUITE_P(Coins, ShopPurchaseTest,
                                            PurchaseCase{"MoreThanThePrice", 7, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShopManagerTest, TheNotEnoughCoinsPanelClosesWithItsOwnButton) {
+// A price the coins cannot pay: the shop says "Koin tidak cukup" for a moment and the message
+// fades by itself; it takes no press, so the player goes on choosing while it shows, and a
+// second try starts its moment over. Nothing is bought.
+TEST_F(ShopManagerTest, TooFewCoinsSayKoinTidakCukupForAMomentThenFade) {
     SeedRecord(0);
     OpenShop();
     Tap(Slot(kSkin));
     Tap(SlotView(Slot(kSkin)).buyButton);
     ASSERT_TRUE(NotEnoughCoinMenu()->activeSelf());
+    EXPECT_EQ(TextUnder("NotEnoughCoinMenu", "Message"), "Koin tidak cukup");
+    EXPECT_EQ(FindAnywhere("CloseButton", NotEnoughCoinMenu()->transform()), nullptr)
+        << "no button waits to be pressed";
 
-    Tap("CloseButton");
+    Tap(Slot(kSkin + 1));
+    EXPECT_EQ(Shop().SelectedSlotIndex(), kSkin + 1) << "the slots answer under the message";
+    h.backend.RunSeconds(1.0f);
+    Tap(Slot(kSkin));
+    Tap(SlotView(Slot(kSkin)).buyButton);
+    h.backend.RunSeconds(1.0f);
+    EXPECT_TRUE(NotEnoughCoinMenu()->activeSelf()) << "the second try showed it afresh";
+    h.backend.RunSeconds(1.5f);
     EXPECT_FALSE(NotEnoughCoinMenu()->activeSelf());
     EXPECT_EQ(Stored().CoinCount, 0);
+    EXPECT_TRUE(Stored().UnlockedSkins.empty());
 }
 
 // The skin every player starts in is theirs: worn and owned, it reads "USED" before the first

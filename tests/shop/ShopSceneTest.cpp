@@ -142,6 +142,16 @@ TEST_F(ShopSceneTest, TheShopHoldsOnEveryScreen) {
         h.backend.RunFrame();
         problems = InterfaceLayout::Problems();
         EXPECT_TRUE(problems.empty()) << "scrolled down:\n" << InterfaceLayout::Describe(problems);
+        // A locked skin chosen shows its buy button; with too few coins the message says so.
+        Scroll().SetVerticalNormalizedPosition(1.0f);
+        h.backend.RunFrame();
+        Tap(Slot(2));
+        problems = InterfaceLayout::Problems();
+        EXPECT_TRUE(problems.empty()) << "buy button:\n" << InterfaceLayout::Describe(problems);
+        Tap(SlotView(Slot(2)).buyButton);
+        ASSERT_TRUE(NotEnoughCoinMenu()->activeSelf());
+        problems = InterfaceLayout::Problems();
+        EXPECT_TRUE(problems.empty()) << "too few coins:\n" << InterfaceLayout::Describe(problems);
 
         const Rect room =
             World::Current().Find("PreviewArea")->GetComponent<RectTransform>()->ScreenRect();

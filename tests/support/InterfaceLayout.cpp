@@ -203,6 +203,7 @@ std::vector<std::string> Problems() {
             CheckPair(elements[i], elements[j], problems);
         }
     }
+    CheckContrast(elements, problems);
     return problems;
 }
 

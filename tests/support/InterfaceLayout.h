@@ -5,6 +5,7 @@
 
 #include "platform/ui/Rect.h"
 
+class Graphic;
 class Transform;
 
 // What a player can press or read on the screen as it stands, walked from the interface tree,
@@ -31,9 +32,16 @@ std::vector<Element> VisibleElements();
 
 // One line per collision: two buttons overlapping (a button inside another excepted), a label
 // over a button it is not part of, two labels whose drawn texts overlap, a text that does not
-// fit its label's box, or anything reaching off the screen or into the banner's strip along
-// the bottom.
+// fit its label's box, anything reaching off the screen or into the banner's strip along
+// the bottom, or a text that does not stand out from what lies behind it (CheckContrast).
 std::vector<std::string> Problems();
+
+// The worst contrast of a label's text against what is drawn behind its ink (drawn: every
+// graphic in draw order), over a world that may show any colour where nothing covers it; its
+// outline, if it has one, counts as its backdrop.
+float WorstContrast(const Element& label, const std::vector<const Graphic*>& drawn);
+// One line for each label below 4.5:1 (3:1 at 24 units and more), with its figure.
+void CheckContrast(const std::vector<Element>& elements, std::vector<std::string>& out);
 
 // The problems as one text, a line each, for a test's failure message.
 std::string Describe(const std::vector<std::string>& problems);

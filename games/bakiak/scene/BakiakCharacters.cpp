@@ -85,7 +85,7 @@ Transform* BuildStick(const char* name, Transform* line) {
 // The number of people, standing above the line's front.
 void BuildPeopleCounter(GameObject* line) {
     GameObject* label = GameObject::Create("PeopleCount", line->transform());
-    label->transform()->SetLocalPosition({0.0f, 2.9f, 0.0f});
+    label->transform()->SetLocalPosition({0.0f, 3.3f, 0.0f});
     auto* text = label->AddComponent<Text>();
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(Color::white());

@@ -42,6 +42,9 @@ const Vector2 kSwitchSize(36.0f, 36.0f);
 const Vector2 kPanelButton(130.0f, 48.0f);
 const LabelStyle kLaneName{20, KitColours::kInk};
 const LabelStyle kLaneScore{30, KitColours::kInk};
+const Vector2 kLanePlate(kLaneLabelWidth + 4.0f, 66.0f);
+const Color kLanePlateColour(KitColours::kPaper.r, KitColours::kPaper.g, KitColours::kPaper.b,
+                             0.85f);
 
 Text* LaneLabel(const std::string& name, Transform* parent, Vector2 anchor, float y, Vector2 size,
                 const std::string& text, const LabelStyle& style) {
@@ -74,14 +77,18 @@ Transform* Card(RectTransform* area, float height, const std::string& title,
     return panel;
 }
 
-LaneInterface BuildLane(Transform* lanes, int index, int laneCount) {
+LaneInterface BuildLane(Transform* lanes, Transform* plates, int index, int laneCount) {
     const float across = (static_cast<float>(index) + 0.5f) / static_cast<float>(laneCount);
     const Vector2 anchor(across, 1.0f);
     const bool player = index == 0;
     const std::string prefix = "Lane" + std::to_string(index);
     LaneInterface lane;
+    // The name and the hits stand on a plate of paper, so they read over the stage and the
+    // crowd alike.
+    Decoration(prefix + "Plate", plates, {anchor, kMiddle, {0, (kNameY + kScoreY) / 2}, kLanePlate},
+               kLanePlateColour);
     lane.name = LaneLabel(prefix + "Name", lanes, anchor, kNameY, {kLaneLabelWidth, 28}, "",
-                          player ? LabelStyle{20, KitColours::kFlagRed} : kLaneName);
+                          player ? LabelStyle{20, KitColours::kDeepRed} : kLaneName);
     lane.score = LaneLabel(prefix + "Score", lanes, anchor, kScoreY, {120, 36}, "0", kLaneScore);
     RectTransform* centre =
         MakeElement(prefix + "Swing", lanes, {anchor, kBottom, {0, kArrowTipY}, {172, 24}});
@@ -123,7 +130,7 @@ void BuildMainMenu(Transform* canvas, JarumBotolInterface& ui) {
               "habis, menang!",
               {15, KitColours::kWhite});
     MakeLabel("TapToPlay", hint, Pinned(kBottom, {0, 6}, {420, 26}),
-              "Ketuk di mana saja untuk mulai", {18, KitColours::kGold});
+              "Ketuk di mana saja untuk mulai", {18, KitColours::kWhite});
 }
 
 void BuildPauseMenu(Transform* inGame, JarumBotolInterface& ui) {
@@ -145,7 +152,7 @@ void BuildInGameMenu(Transform* canvas, JarumBotolInterface& ui) {
     ui.pauseButton = MakeStyledButton("PauseButton", menu, Pinned({0, 1}, {kMargin, -4}, {48, 36}),
                                       "II", KitStyles::kOnBarButton);
     MakeLabel("TimeCaption", menu, {kTop, kRight, {-26, -kBarHeight / 2}, {80, 30}}, "Waktu",
-              {16, KitColours::kGold});
+              {16, KitColours::kWhite});
     ui.countdownText =
         MakeLabel("CountdownLabel", menu, {kTop, kMiddle, {0, -kBarHeight / 2}, {48, 40}}, "",
                   KitStyles::kOnBar);
@@ -191,8 +198,10 @@ JarumBotolInterface BuildJarumBotolInterface(int laneCount) {
     Transform* safeArea = BuildSafeArea(canvas)->transform();
     Image* bar = MakeTopBar("TopBar", safeArea, kBarHeight);
     bar->SetRaycastTarget(false);
+    // Every plate lies under every lane's texts, however close the lanes stand.
+    Transform* plates = MakeStretched("LanePlates", safeArea)->transform();
     Transform* lanes = MakeStretched("Lanes", safeArea)->transform();
-    for (int i = 0; i < laneCount; ++i) ui.lanes.push_back(BuildLane(lanes, i, laneCount));
+    for (int i = 0; i < laneCount; ++i) ui.lanes.push_back(BuildLane(lanes, plates, i, laneCount));
     BuildMainMenu(canvas, ui);
     BuildInGameMenu(canvas, ui);
     ui.winMenu = EndPanel("WinMenu", canvas, "Kamu menang!", KitColours::kGreen, ui);

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr float kInvisibleAlpha = 1.0f / 255.0f;
-// A world label's font size is in hundredths of a world unit: 48 stands about half a unit tall.
-constexpr float kWorldUnitsPerFontSize = 0.01f;
 
 // How far into the camera's fog a point this far away lies, 0 to 1, as the world pass has it.
 float FogAmount(const Camera& camera, float distance) {
@@ -146,7 +144,7 @@ void InterfaceDrawList::CollectWorldLabels(std::vector<UiDraw>& out) {
         if (color.a < kInvisibleAlpha) continue;
         const Vector3 at = camera->WorldToScreenPoint(world);
         if (at.z <= camera->nearClipPlane) continue;
-        const float height = static_cast<float>(text->fontSize()) * kWorldUnitsPerFontSize;
+        const float height = static_cast<float>(text->fontSize()) * Text::kWorldUnitsPerFontSize;
         const Vector3 top = camera->WorldToScreenPoint(world + Vector3::up() * height);
         // A label passing under a camera that looks down loses its top behind the near plane
         // first: cut there, it would be measured across the camera's own plane.

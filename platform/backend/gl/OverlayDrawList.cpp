@@ -68,7 +68,8 @@ void OverlayDrawList::AddBanner(const SdlOverlays& overlays, std::vector<UiDraw>
     const float icon = banner->height * 0.7f;
     AddPicture(Rect(banner->x + 10.0f * u, banner->y + (banner->height - icon) * 0.5f, icon, icon),
                "coin", out);
-    AddLabel("Test ad: banner", 16.0f * u, *banner, TextAnchor::MiddleCenter, Color::white(), out);
+    AddLabel("Iklan uji: banner", 16.0f * u, *banner, TextAnchor::MiddleCenter, Color::white(),
+             out);
 }
 
 void OverlayDrawList::AddInterstitial(const SdlOverlays& overlays, std::vector<UiDraw>& out) {
@@ -76,9 +77,9 @@ void OverlayDrawList::AddInterstitial(const SdlOverlays& overlays, std::vector<U
     if (!ads || !ads->InterstitialShowing()) return;
     const float u = overlays.unit();
     AddBox(overlays.ScreenRect(), Color(0.14f, 0.2f, 0.38f, 1.0f), out);
-    AddLabel("Test interstitial", 30.0f * u, Band(overlays, 0.58f, 50.0f), TextAnchor::MiddleCenter,
-             Color::white(), out);
-    AddLabel("Close it with the button in the corner", 15.0f * u, Band(overlays, 0.5f, 30.0f),
+    AddLabel("Iklan uji layar penuh", 30.0f * u, Band(overlays, 0.58f, 50.0f),
+             TextAnchor::MiddleCenter, Color::white(), out);
+    AddLabel("Tutup dengan tombol di pojok", 15.0f * u, Band(overlays, 0.5f, 30.0f),
              TextAnchor::MiddleCenter, Color(0.8f, 0.85f, 1.0f), out);
     AddButton(overlays, overlays.CloseButtonRect(), "X", SdlOverlays::Control::CloseInterstitial,
               out);
@@ -92,10 +93,10 @@ void OverlayDrawList::AddRewardedVideo(const SdlOverlays& overlays, std::vector<
     AddBox(screen, Color(0.07f, 0.07f, 0.09f, 1.0f), out);
     const float coin = 90.0f * u;
     AddPicture(Rect((screen.width - coin) * 0.5f, screen.height * 0.62f, coin, coin), "coin", out);
-    AddLabel("Rewarded video", 28.0f * u, Band(overlays, 0.55f, 50.0f), TextAnchor::MiddleCenter,
+    AddLabel("Video berhadiah", 28.0f * u, Band(overlays, 0.55f, 50.0f), TextAnchor::MiddleCenter,
              Color::white(), out);
     const int secondsLeft = static_cast<int>(std::ceil(ads->RewardedVideoSecondsLeft()));
-    AddLabel("Reward in " + std::to_string(secondsLeft) + " s", 20.0f * u,
+    AddLabel("Hadiah dalam " + std::to_string(secondsLeft) + " detik", 20.0f * u,
              Band(overlays, 0.47f, 36.0f), TextAnchor::MiddleCenter, Color(1.0f, 0.85f, 0.3f), out);
     const Rect track(24.0f * u, screen.height * 0.38f, screen.width - 48.0f * u, 10.0f * u);
     AddBox(track, Color(0.25f, 0.25f, 0.3f, 1.0f), out);
@@ -105,7 +106,7 @@ void OverlayDrawList::AddRewardedVideo(const SdlOverlays& overlays, std::vector<
     progress.triangles = UiGeometry::Filled(track, Image::FillMethod::Horizontal, watched);
     progress.color = Color(1.0f, 0.8f, 0.2f, 1.0f);
     if (!progress.triangles.empty()) out.push_back(std::move(progress));
-    AddButton(overlays, overlays.SkipButtonRect(), "Skip", SdlOverlays::Control::SkipVideo, out);
+    AddButton(overlays, overlays.SkipButtonRect(), "Lewati", SdlOverlays::Control::SkipVideo, out);
 }
 
 void OverlayDrawList::AddLeaderboards(const SdlOverlays& overlays, std::vector<UiDraw>& out) {
@@ -118,12 +119,13 @@ void OverlayDrawList::AddLeaderboards(const SdlOverlays& overlays, std::vector<U
     const float rowHeight = 30.0f * u;
     float top = panel.yMax() - 16.0f * u;
     const Rect title(panel.x + 16.0f * u, top - 40.0f * u, panel.width - 32.0f * u, 40.0f * u);
-    AddLabel("Leaderboards", 24.0f * u, title, TextAnchor::MiddleLeft, ink, out);
+    AddLabel("Papan Peringkat", 24.0f * u, title, TextAnchor::MiddleLeft, ink, out);
     top = title.y - 12.0f * u;
     const auto& entries = overlays.leaderboardEntries();
     if (entries.empty()) {
-        AddLabel("No scores yet", 18.0f * u, Rect(title.x, top - rowHeight, title.width, rowHeight),
-                 TextAnchor::MiddleLeft, ink, out);
+        AddLabel("Belum ada skor", 18.0f * u,
+                 Rect(title.x, top - rowHeight, title.width, rowHeight), TextAnchor::MiddleLeft,
+                 ink, out);
     }
     for (const LeaderboardEntry& entry : entries) {
         if (top - rowHeight < panel.y) break;

@@ -4,9 +4,9 @@
 
 #include "games/bakiak/scene/BakiakScene.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/WorldHash.h"
 #include "platform/fakes/FakeAds.h"
 #include "tests/support/Harness.h"
-#include "tests/support/TransformHash.h"
 
 namespace Tavoro::Bakiak {
 namespace {

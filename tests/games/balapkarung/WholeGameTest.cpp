@@ -9,11 +9,11 @@
 #include "games/balapkarung/scene/BalapKarungGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/WorldHash.h"
 #include "platform/fakes/FakeAds.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
 #include "tests/support/Harness.h"
-#include "tests/support/TransformHash.h"
 
 namespace {
 

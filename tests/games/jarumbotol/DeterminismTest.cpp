@@ -5,9 +5,9 @@
 #include "games/jarumbotol/JarumBotolBot.h"
 #include "games/jarumbotol/scene/JarumBotolScene.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/WorldHash.h"
 #include "platform/fakes/FakeAds.h"
 #include "tests/support/Harness.h"
-#include "tests/support/TransformHash.h"
 
 namespace Tavoro::JarumBotol {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/services/Ads.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceLayout.h"
@@ -26,8 +27,19 @@ protected:
         return text;
     }
 
+    // A white page under everything, far past the screen's edges, so the labels' black reads
+    // wherever they stand; it takes no press.
+    Image* Page() {
+        Image* page = MakeElement("Page", canvas->transform(), Rect(-2000, -2000, 4000, 4000))
+                          ->gameObject()
+                          ->AddComponent<Image>();
+        page->SetRaycastTarget(false);
+        return page;
+    }
+
     Engine engine;
     Canvas* canvas = MakeCanvas();
+    Image* page = Page();
     int clicks = 0;
     // The banner strip is 50 pixels high on the 360 x 720 screen.
     const float banner = AdsService::BannerHeight(Screen::width(), Screen::height());
@@ -118,6 +130,35 @@ TEST_F(InterfaceLayoutTest, WhatAScreenWideBackdropCoversIsLeftOut) {
     EXPECT_EQ(elements[1].path, "Canvas/Title");
     EXPECT_TRUE(InterfaceLayout::Problems().empty())
         << InterfaceLayout::Describe(InterfaceLayout::Problems());
+}
+
+// Every label must stand out from what is drawn behind it: 4.5:1, or 3:1 from 24 units up.
+// Where nothing covers it the world shows through, which may be any colour, so a label there
+// reads only with an outline; a picture behind a label counts by its own pixels.
+TEST_F(InterfaceLayoutTest, ATextThatDoesNotStandOutFromItsBackdropIsNamedWithItsFigure) {
+    page->SetColor(Color::FromHex(0xD62828FFu));
+    Text* yellow = Label("Waktu", canvas->transform(), Rect(20, 600, 200, 30));
+    yellow->SetColor(Color::FromHex(0xF2C230FFu));
+    yellow->SetFontSize(16);
+    Text* large = Label("Judul", canvas->transform(), Rect(20, 500, 300, 40));
+    large->SetColor(Color::FromHex(0xF2C230FFu));
+    large->SetFontSize(30);
+    Text* white = Label("Putih", canvas->transform(), Rect(20, 400, 200, 30));
+    white->SetColor(Color::white());
+    const std::vector<std::string> expected = {
+        "Canvas/Waktu \"Waktu\" reads at 2.99:1 (needs 4.5:1)",
+        "Canvas/Judul \"Judul\" reads at 2.99:1 (needs 3.0:1)",
+    };
+    EXPECT_EQ(InterfaceLayout::Problems(), expected);
+
+    page->gameObject()->SetActive(false);
+    white->gameObject()->AddComponent<Outline>()->effectColor = Color(0, 0, 0, 0.75f);
+    const std::vector<std::string> problems = InterfaceLayout::Problems();
+    EXPECT_EQ(problems.size(), 2u) << InterfaceLayout::Describe(problems);
+    for (const std::string& line : problems) {
+        EXPECT_NE(line.find("reads at 1.00:1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Putih"), std::string::npos) << "the outlined text reads anywhere";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/TransformHash.h"
+#include "platform/engine/WorldHash.h"
 
 #include <bit>
 #include <string_view>

@@ -1,0 +1,7 @@
+#include "platform/replay/BuildIdentity.h"
+
+#include <replay/BuildCommit.h>
+
+std::string BuildIdentity() {
+    return kBuildCommit;
+}
