@@ -29,6 +29,7 @@
 #include "platform/engine/AllocationCount.h"
 #include "platform/engine/BackgroundTask.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FatalSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
@@ -201,6 +202,7 @@ struct WindowedGame {
     void End() {
         if (options.autoplay) ReportAutoplay(*bot);
         if (options.frameReport) Log::Info(report.WindowLine());
+        FatalSignals::Forget();
         session.SaveAndClose([this] { replayCode = FinishReplays(capture.get(), player.get()); });
     }
 
@@ -219,22 +221,23 @@ struct WindowedGame {
     BackgroundTask modules;
 };
 
-// "bug-report-20270104-221530-frame-1234.replay": the moment and the frame, so reports never
-// overwrite each other.
-std::string BugReportName(std::uint64_t frame) {
+// Where a report is written: "bug-reports/bug-report-20270104-221530-frame-1234.replay" in the
+// data folder, named for the moment and what follows, so reports never overwrite each other.
+std::filesystem::path ReportFile(const std::string& kind, const std::string& suffix) {
+    const std::filesystem::path folder = DataFolder::Get() / "bug-reports";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
     const std::time_t now = std::time(nullptr);
     char moment[32] = "unknown-time";
     if (const std::tm* local = std::localtime(&now)) {
         std::strftime(moment, sizeof moment, "%Y%m%d-%H%M%S", local);
     }
-    return std::string("bug-report-") + moment + "-frame-" + std::to_string(frame) + ".replay";
+    return folder / (kind + "-" + moment + suffix + ".replay");
 }
 
 void WriteBugReport(const InputHistory& history) {
-    const std::filesystem::path folder = DataFolder::Get() / "bug-reports";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path file = folder / BugReportName(history.frames());
+    const std::filesystem::path file =
+        ReportFile("bug-report", "-frame-" + std::to_string(history.frames()));
     std::string error;
     if (!history.Write(file, error)) {
         Log::Error("bug report: " + error);
@@ -242,6 +245,13 @@ void WriteBugReport(const InputHistory& history) {
     }
     Log::Info("bug report: the run's " + std::to_string(history.frames()) + " frames are in " +
               file.string() + "; send that file with a few words on what went wrong");
+}
+
+// A crash writes the history too, as far as it goes.
+void KeepHistoryOnCrash(const InputHistory& history) {
+    FatalSignals::KeepOnCrash(ReportFile("crash", ""),
+                              {history.startBytes().data(), history.startBytes().size(), nullptr},
+                              {history.frameBytes(), 0, &history.used()}, "the run's input");
 }
 
 // A replay shown in the window: the recorded frame times and screen; a recorded window run:
@@ -259,8 +269,9 @@ void UseReplays(WindowedGame& game, WindowOptions& window) {
     window.onOverlayClick = [&game](SdlOverlays::Control control) {
         game.capture->NoteClick(ClickOf(control));
     };
-    if (game.capture->history()) {
-        window.onReportKey = [&game] { WriteBugReport(*game.capture->history()); };
+    if (const InputHistory* history = game.capture->history()) {
+        window.onReportKey = [history] { WriteBugReport(*history); };
+        KeepHistoryOnCrash(*history);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "core/GameData.h"
@@ -21,9 +22,14 @@ void FillRecord(GameData& d) {
     d.BakiakBestScore = 980;
 }
 
-// Each save is timed on its own, so the counters give the median and the 95th percentile of
-// single saves rather than of averages.
-void BM_GameDataSave(benchmark::State& state) {
+double Percentile(const std::vector<double>& sorted, double fraction) {
+    return sorted[static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1))];
+}
+
+// Saves `state` asks for, each timed on its own, so the counters give the median and the tail
+// of single saves rather than of averages. `gap` is left between two saves, untimed: the game
+// saves at events (a person collected, a level built), never twice in one frame.
+void TimeSaves(benchmark::State& state, std::chrono::microseconds gap) {
     const TempFolder folder;
     PreferencesStore::OpenMain(folder.path());
     FillRecord(*GameData::Create(true));
@@ -35,14 +41,32 @@ void BM_GameDataSave(benchmark::State& state) {
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
+        if (gap.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(gap);
+            state.ResumeTiming();
+        }
     }
     std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p95_us"] =
-        micros[static_cast<size_t>(0.95 * static_cast<double>(micros.size() - 1))];
+    state.counters["median_us"] = Percentile(micros, 0.5);
+    state.counters["p95_us"] = Percentile(micros, 0.95);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["p99.9_us"] = Percentile(micros, 0.999);
+    state.counters["max_us"] = micros.back();
     PreferencesStore::CloseMain();
 }
-BENCHMARK(BM_GameDataSave)->Unit(benchmark::kMicrosecond);
+
+// Saves back to back.
+void BM_GameDataSave(benchmark::State& state) {
+    TimeSaves(state, std::chrono::microseconds(0));
+}
+BENCHMARK(BM_GameDataSave)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// Saves a millisecond apart, as a busy level's would be at most.
+void BM_GameDataSavePaced(benchmark::State& state) {
+    TimeSaves(state, std::chrono::microseconds(1000));
+}
+BENCHMARK(BM_GameDataSavePaced)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 void BM_GameDataSaveLoadRoundTrip(benchmark::State& state) {
     const TempFolder folder;

@@ -204,13 +204,26 @@ void GameData::LoadData() {
 
 bool GameData::SaveData() const {
     PreferencesStore& store = PreferencesStore::Main();
-    // Both were said once: at the load that suspended saving, and when the store opened.
-    if (savingSuspended_ || store.IsReadOnly()) return false;
+    // Both were said once in the log: at the load that suspended saving, and when the store
+    // opened.
+    if (savingSuspended_ || store.IsReadOnly()) {
+        NotSaved();
+        return false;
+    }
     if (store.SetString(kStoreKey, ToJsonText())) return true;
     Log::Error(
         "GameData: the save record could not be written; the previous one stays stored and this "
         "one is written again at the next save");
+    NotSaved();
     return false;
+}
+
+void GameData::NotSaved() {
+    PreferencesStore::Main().NoteUnsaved();
+}
+
+bool GameData::TakeUnsavedNotice() {
+    return PreferencesStore::Main().TakeUnsavedNotice();
 }
 
 void GameData::Load() {

@@ -55,8 +55,15 @@ public:
     // this record is never saved and the stored text stays as it is.
     void LoadData();
     // Writes the whole record. A store that cannot be written keeps its previous record; this
-    // one stays in memory and the next save writes it again.
+    // one stays in memory and the next save writes it again. The first save of a run that is
+    // not made raises the notice the player is told (TakeUnsavedNotice).
     bool SaveData() const;
+    // True once after the first save that could not be made since the store opened (a full
+    // disk, a store that cannot be written, a record that may not overwrite the stored one),
+    // for whatever shows the player kUnsavedNotice; false before and ever after.
+    static bool TakeUnsavedNotice();
+    static constexpr const char* kUnsavedNotice =
+        "Kemajuanmu tidak dapat disimpan.\nPeriksa ruang penyimpanan perangkat.";
 
     static void Load();
     static void Save();
@@ -70,5 +77,7 @@ public:
     bool operator==(const GameData& other) const;
 
 private:
+    static void NotSaved();
+
     bool savingSuspended_ = false;
 };

@@ -160,9 +160,8 @@ void CPManager::DownloadVideo(AdsVideoData Data) {
 }
 
 Routine CPManager::IDownloadVideo(AdsVideoData Data) {
-    // A clip nothing can play is not worth the player's storage.
-    if (DownloadedVideo > MaximumDownloadPerSession || !VideoPlayer::ClipsInThisBuild() ||
-        CacheIsLink()) {
+    // A clip nothing can play (or prove) here is not worth the player's storage.
+    if (DownloadedVideo > MaximumDownloadPerSession || !VideoPlayer::CanPlay() || CacheIsLink()) {
         co_return;
     }
     const std::optional<std::filesystem::path> path = CachePath(Data);
@@ -182,19 +181,35 @@ Routine CPManager::IDownloadVideo(AdsVideoData Data) {
     HttpResponse response =
         co_await Http::Get(Data.file_url, NetworkSettings::Current().VideoOptions());
     std::string why = response.error;
-    if (!response.Failed()) {
+    if (!response.Failed() && KeepClip(*path, response.bytes(), why)) {
         Log::Info("Video Downloaded Succesfully, Id:" + Id(Data));
-        if (AtomicFile::Write(*path, response.bytes(), why)) {
-            OnAdLoaded.Invoke(&Data);
-            ++DownloadedVideo;
-            LoadingVideos = false;
-            co_return;
-        }
-        why = "the video could not be stored: " + why;
+        OnAdLoaded.Invoke(&Data);
+        ++DownloadedVideo;
+        LoadingVideos = false;
+        co_return;
     }
     Log::Info("Failed To Load Video, Id:" + Id(Data) + " Error : " + why);
     OnAdFailedToLoad.Invoke(&Data);
     LoadingVideos = false;
+}
+
+// Only a clip the panel's player shows takes its place in the cache: a body that is no video
+// (garbage, nothing at all) is deleted before it gets the clip's name, so a later run fetches
+// it again.
+bool CPManager::KeepClip(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                         std::string& why) const {
+    const VideoDecoder::Limits limits =
+        AdsVideoPlayer ? AdsVideoPlayer->limits : VideoDecoder::Limits{};
+    bool refused = false;
+    const auto shows = [&](const std::filesystem::path& temporary, std::string& error) {
+        if (VideoPlayer::Decodes(temporary, limits, error)) return true;
+        error = "the download is no clip the player can show (" + error + "); it was deleted";
+        refused = true;
+        return false;
+    };
+    if (AtomicFile::Write(path, bytes, why, shows)) return true;
+    if (!refused) why = "the video could not be stored: " + why;
+    return false;
 }
 
 void CPManager::Update() {
@@ -242,8 +257,13 @@ Routine CPManager::IShowAds(AdsVideoData Data) {
         co_return;
     }
     if (AdsVideoPlayer && !AdsVideoPlayer->SetUrl(*path)) {
+        // A cached file the player cannot show never will: it goes, and a later pass or run
+        // fetches the clip again.
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
         OnAdNotShowed.Invoke(&Data);
-        Log::Info("Failed To Show Video, Id:" + Id(Data) + " Error:" + AdsVideoPlayer->error());
+        Log::Info("Failed To Show Video, Id:" + Id(Data) + " Error:" + AdsVideoPlayer->error() +
+                  " (the cached file was deleted)");
         co_return;
     }
     Showed(Data, "Video");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@
 // without the video module) each game shows on a still painted from its colours, and no clip is
 // copied or downloaded in a build that never plays one.
 //
-// The cache folder is "promo-videos" in the data folder. A file there is only ever complete:
-// downloads land under a temporary name and are renamed once whole, and leftovers of an
-// interrupted run are cleared at start. An entry whose file_path could leave the folder is
+// The cache folder is "promo-videos" in the data folder. A file there is only ever a whole clip:
+// downloads land under a temporary name and are renamed once whole and once the panel's player
+// has decoded their first frame (a body that is no video is deleted and fetched again by a later
+// run), a cached file the player cannot show is deleted, and leftovers of an interrupted run are
+// cleared at start. An entry whose file_path could leave the folder is
 // never looked up, downloaded or shown, and a cache folder that is itself a link (it could
 // lead anywhere) is never used: the start says so once.
 class CPManager : public Component {
@@ -86,6 +89,8 @@ private:
     // The catalogue of a fetched text, else of the built-in one, else an empty one.
     AdsJsonData ParseCatalogue(const std::string& text, bool fetched) const;
     void CopyBuiltInVideos() const;
+    bool KeepClip(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                  std::string& why) const;
     void ShowStill(const AdsVideoData& Data);
     std::shared_ptr<const Sprite> StillOf(const AdsVideoData& Data);
     // The panel shows the game now: its name, the event, the log line, the analytics event.

@@ -354,6 +354,14 @@ void SdlBackend::PostMouseForTesting(bool down, Vector2 at) {
     SDL_PushEvent(&posted);
 }
 
+void SdlBackend::PostReportKeyForTesting(bool repeat) {
+    SDL_Event posted{};
+    posted.type = SDL_KEYDOWN;
+    posted.key.keysym.sym = SDLK_F9;
+    posted.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&posted);
+}
+
 void SdlBackend::FollowOrientation() {
     const ScreenOrientation asked = Screen::orientation();
     if (asked == orientation_) return;

@@ -124,6 +124,8 @@ public:
                                     Vector2 mouseEcho);
     // Queues the display mouse's left button going down or up at a point (window units).
     static void PostMouseForTesting(bool down, Vector2 at);
+    // Queues a press of F9, the bug report's key, or, with `repeat`, the repeat of one held.
+    static void PostReportKeyForTesting(bool repeat);
 
     // Whether the game waits for the player to turn the screen (a landscape scene in a page
     // taller than wide, an upright one in a wide page on a phone); the page says so meanwhile.

@@ -62,9 +62,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::span<const std::byte> bytes,
                        std::string& error) {
+    return Write(file, bytes, error, {});
+}
+
+bool AtomicFile::Write(const std::filesystem::path& file, std::span<const std::byte> bytes,
+                       std::string& error, const Check& accept) {
     std::filesystem::path temporary = file;
     temporary += kPartialSuffix;
-    if (!WriteTemporary(temporary, bytes, error)) {
+    if (!WriteTemporary(temporary, bytes, error) || (accept && !accept(temporary, error))) {
         ::unlink(temporary.c_str());
         return false;
     }

@@ -33,6 +33,7 @@ bool PreferencesStore::Open(const std::filesystem::path& folder) {
     Close();
     lastGoodFailed_ = false;
     lastGoodWritten_ = {};
+    unsavedNotice_ = UnsavedNotice::None;
     if (!database_.Open(folder / kFileName, kSchema)) return false;
     if (database_.StartedFresh()) RestoreLastGood();
     return true;
@@ -165,6 +166,16 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
         return ReportWriteFailure("delete", key, remove);
     }
     Changed();
+    return true;
+}
+
+void PreferencesStore::NoteUnsaved() {
+    if (unsavedNotice_ == UnsavedNotice::None) unsavedNotice_ = UnsavedNotice::Due;
+}
+
+bool PreferencesStore::TakeUnsavedNotice() {
+    if (unsavedNotice_ != UnsavedNotice::Due) return false;
+    unsavedNotice_ = UnsavedNotice::Taken;
     return true;
 }
 

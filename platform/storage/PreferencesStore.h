@@ -49,6 +49,11 @@ public:
     // cannot be read (or is closed).
     std::optional<LastGoodCopy::Entries> AllEntries(std::string& error);
 
+    // Whoever could not save something says so here. The first time since the store opened,
+    // TakeUnsavedNotice returns true, once, so the player is told once whatever fails how often.
+    void NoteUnsaved();
+    bool TakeUnsavedNotice();
+
     // The process-wide store the game reads and writes. Until OpenMain it is closed.
     static PreferencesStore& Main();
     static bool OpenMain(const std::filesystem::path& folder);
@@ -64,7 +69,10 @@ private:
     bool ReportWriteFailure(std::string_view action, std::string_view key,
                             const SqliteStatement& statement) const;
 
+    enum class UnsavedNotice { None, Due, Taken };
+
     SqliteDatabase database_;
+    UnsavedNotice unsavedNotice_ = UnsavedNotice::None;
     // The last good copy could not be written once since the store opened; said once.
     bool lastGoodFailed_ = false;
     // A committed change is not in the last good copy yet.

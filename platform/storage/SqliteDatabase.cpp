@@ -1,7 +1,10 @@
 #include "platform/storage/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,10 +25,14 @@ constexpr int kBusyTimeoutMs = 1000;
 // back.
 constexpr int kFileSpaceStep = 64 * 1024;
 
-// The write-ahead log is folded back into the file every 32 pages (128 KiB) and cut back to
-// that size afterwards, so a store on a nearly full disk never needs megabytes of log. The
-// page cache stays at 128 KiB: the stores are small, and a cache that grows with its file
-// would grow the heap over a long run.
+// The write-ahead log is folded back into the file every 32 pages (128 KiB). While the store is
+// open it is never cut short: a log that gives its space back would have to win that space
+// again at its next commit, and on a disk another program fills as it frees, it never could.
+// Its space on the disk is claimed when the store opens (kLogSpace), so a commit writes only
+// into space the log already has, however full the disk is meanwhile. The log goes when the
+// store closes (folded into the file), so a log can never outlive the file it belongs to. The page
+// cache stays at 128 KiB: the stores are small, and a cache that grows with its file would
+// grow the heap over a long run.
 //
 // The browser's file system has no shared memory for the log's index, so there the file keeps
 // a rollback journal instead, cut to nothing at each commit, under a lock held for the whole
@@ -34,12 +41,20 @@ constexpr int kFileSpaceStep = 64 * 1024;
 constexpr const char* kPragmas[] = {
 #ifdef __EMSCRIPTEN__
     "PRAGMA locking_mode = EXCLUSIVE",    "PRAGMA journal_mode = TRUNCATE",
+    "PRAGMA journal_size_limit = 131072",
 #else
-    "PRAGMA journal_mode = WAL",
+    "PRAGMA journal_mode = WAL",   "PRAGMA journal_size_limit = -1",
 #endif
     "PRAGMA synchronous = NORMAL",        "PRAGMA wal_autocheckpoint = 32",
-    "PRAGMA journal_size_limit = 131072", "PRAGMA cache_size = -128",
+    "PRAGMA cache_size = -128",
 };
+
+#ifndef __EMSCRIPTEN__
+// Room for the log between two checkpoints many times over: a checkpoint is due at 32 pages,
+// and a log read back at the next start still counts the pages of the last run until its first
+// checkpoint (4,120 bytes a page with its frame header).
+constexpr std::int64_t kLogSpace = 512 * 1024;
+#endif
 
 bool IsUriSafe(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -149,9 +164,9 @@ SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
     SqliteStatement::Result result = statement.Step();
     if (result == SqliteStatement::Result::Failed && statement.FailedForSpace()) {
         // The failed statement holds its snapshot until it is rewound, and a checkpoint cannot
-        // cut the log short under a reader.
+        // start the log over under a reader.
         statement.Rewind();
-        if (TruncateLog()) result = statement.Step();
+        if (RestartLog()) result = statement.Step();
     }
     // Outside a transaction of the caller's, a statement that ran is a commit.
     if (result == SqliteStatement::Result::Done && sqlite3_get_autocommit(db_) != 0) {
@@ -160,16 +175,33 @@ SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
     return result;
 }
 
-// Best effort: on a disk already full the file simply keeps the size it has.
+// Best effort: on a disk already full the files simply keep the space they have.
 void SqliteDatabase::ClaimFileSpace() {
     int step = kFileSpaceStep;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_CHUNK_SIZE, &step);
     sqlite3_int64 size = kFileSpaceStep;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_SIZE_HINT, &size);
+#ifndef __EMSCRIPTEN__
+    ClaimLogSpace();
+#endif
 }
 
-bool SqliteDatabase::TruncateLog() {
-    return db_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+#ifndef __EMSCRIPTEN__
+// The space is claimed past the log's end without making the log longer, so SQLite reads the
+// log as it is; a commit past the end then lands in blocks the log already owns.
+void SqliteDatabase::ClaimLogSpace() {
+    const std::filesystem::path log = WithSuffix(file_, "-wal");
+    const int fd = ::open(log.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, kLogSpace);
+    ::close(fd);
+}
+#endif
+
+// Copies the whole log into the file and has the next commit write the log from its start
+// again, into the space it already has: nothing is given back for another program to take.
+bool SqliteDatabase::RestartLog() {
+    return db_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
                                             nullptr) == SQLITE_OK;
 }
 

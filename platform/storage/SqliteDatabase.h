@@ -11,7 +11,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// One SQLite database file in WAL mode (a rollback journal in the browser). A file that is not a
+// One SQLite database file in WAL mode (a rollback journal in the browser). Once it is open, a
+// commit needs no new space on the disk: the file claims its space in steps, and the
+// write-ahead log claims its own when the file opens and keeps it until it closes, never cut
+// short, so a disk that another program fills keeps taking each commit. A file that is not a
 // database is moved aside (never deleted) and a fresh one takes its place; a file that cannot be
 // opened for writing (no permission, a full disk) is opened read-only, so what it holds, its
 // write-ahead log included, can still be read while every write fails. Main thread only.
@@ -40,10 +43,10 @@ public:
     // no use may outlive Close.
     SqliteStatement Prepare(std::string_view sql);
 
-    // Runs a statement that changes the file. When it fails for lack of space, the write-ahead
-    // log gives its space back (a checkpoint that truncates it) and the statement runs once
-    // more: a log that is never checkpointed would otherwise keep the space for good. Each
-    // commit is reported to the data folder's write-back (WriteBack.h).
+    // Runs a statement that changes the file. When it fails for lack of space (the log has
+    // outgrown the space it claimed), the whole log is folded into the file and the statement
+    // runs once more, writing the log from its start, in the space it has. Each commit is
+    // reported to the data folder's write-back (WriteBack.h).
     SqliteStatement::Result Write(SqliteStatement& statement);
 
 private:
@@ -60,8 +63,9 @@ private:
     Outcome Classify(int code);
     bool MoveAside();
     void Disconnect();
-    bool TruncateLog();
+    bool RestartLog();
     void ClaimFileSpace();
+    void ClaimLogSpace();
 
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;

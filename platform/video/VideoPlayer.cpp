@@ -20,6 +20,14 @@ bool VideoPlayer::ClipsInThisBuild() {
 #endif
 }
 
+bool VideoPlayer::Decodes(const std::filesystem::path& file, const VideoDecoder::Limits& limits,
+                          std::string& error) {
+    VideoDecoder decoder;
+    if (decoder.Open(file, limits)) return true;
+    error = decoder.error();
+    return false;
+}
+
 bool VideoPlayer::SetUrl(const std::filesystem::path& file) {
     url_ = file;
     frames_ = 0;

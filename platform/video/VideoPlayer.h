@@ -30,6 +30,11 @@ public:
     // Whether this build ever plays clips (false in a page), without opening anything.
     static bool ClipsInThisBuild();
 
+    // Whether `file` is a clip a player with these limits shows: it opens and its first frame
+    // decodes. False, with error saying why, otherwise.
+    static bool Decodes(const std::filesystem::path& file, const VideoDecoder::Limits& limits,
+                        std::string& error);
+
     // Opens the file and puts its first frame on the image. A file that does not decode (or
     // whose frames pass the limits) shows nothing, returns false, and error() says why.
     bool SetUrl(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -233,6 +234,42 @@ TEST(ReplayTest, APlayersOwnFolderIsRefusedAndLeftAsItWas) {
     const StoredEntries kept = StoredIn(own);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].second, R"({"CoinCount":900})");
+}
+
+// A run in the window that crashes leaves its input up to the crash as a replay in the data
+// folder, which plays those frames back.
+TEST(ReplayTest, ACrashInTheWindowLeavesTheRunsInputAsAReplay) {
+    const TempFolder folder;
+    const std::filesystem::path data = folder.path() / "played";
+    ChildProcess game(TavoroProgram(),
+                      {"--scene", std::to_string(kBakiakScene), "--autoplay", "--frames", "100000",
+                       "--seed", "9", "--data-dir", data.string()},
+                      folder.path() / "crashed.out");
+    ASSERT_TRUE(game.started());
+    // Crashed once it is well into the level: the first frame on screen, then some seconds.
+    for (int wait = 0; wait < 600 && game.Output().find("window: first frame") == std::string::npos;
+         ++wait) {
+        if (game.Wait(0.1)) break;
+    }
+    const std::string started = game.Output();
+    if (started.find("no display") != std::string::npos) GTEST_SKIP() << "no display";
+    ASSERT_NE(started.find("window: first frame"), std::string::npos) << started;
+    EXPECT_FALSE(game.Wait(2.0));
+    game.Signal(SIGSEGV);
+    EXPECT_EQ(game.Wait(60.0), -SIGSEGV);
+    const std::string output = game.Output();
+    const std::string said = "tavoro: the program crashed; the run's input up to the crash is in ";
+    const std::size_t at = output.find(said);
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::filesystem::path report =
+        output.substr(at + said.size(), output.find('\n', at) - at - said.size());
+    EXPECT_EQ(report.parent_path(), data / "bug-reports");
+
+    const Finished replayed = Play(folder, "replayed", Replay(report, folder.path() / "replayed"));
+    EXPECT_EQ(replayed.code, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("without its end"), std::string::npos) << replayed.output;
+    EXPECT_NE(replayed.output.find("frames played as recorded"), std::string::npos)
+        << replayed.output;
 }
 
 }  // namespace

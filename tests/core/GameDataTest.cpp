@@ -382,9 +382,16 @@ TEST_F(GameDataTest, AFullDiskKeepsThePreviousRecordAndTheGameGoesOn) {
     ASSERT_FALSE(harness.log.Lines().empty());
     EXPECT_EQ(harness.log.Lines().back().level, LogLevel::Error);
     EXPECT_EQ(GameData::Main->CoinCount, 1) << "the game goes on with what it has";
+    // The player is told once, however many saves fail.
+    EXPECT_TRUE(GameData::TakeUnsavedNotice());
+    PreferencesStore::CloseMain();
+    GameData::Save();
+    EXPECT_TRUE(harness.log.Contains("preferences store is not open"));
+    EXPECT_FALSE(GameData::TakeUnsavedNotice());
 
     harness.ReopenStore();
     EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(GameData::TakeUnsavedNotice()) << "nothing failed since the store opened";
     PreferencesStore::CloseMain();
 }
 

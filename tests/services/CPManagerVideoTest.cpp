@@ -201,6 +201,59 @@ TEST_F(CPManagerVideoTest, AMissingOrBrokenFileHidesThePanelAndKeepsTheGameShown
     EXPECT_TRUE(h.log.Contains("Failed To Show Video, Id:12 Error:"));
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(manager->currentActiveAds()->id, 10);
+    // A cached file that does not show never will: it is deleted, to be fetched again.
+    EXPECT_EQ(h.log.Count("(the cached file was deleted)"), 1);
+    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"promo-videos/10.mp4"}));
+}
+
+// Only a clip the player can show takes its place in the cache: a body of garbage or of nothing
+// at all is deleted with one line and fetched again by the next pass, a real clip is kept and
+// never fetched again.
+TEST_F(CPManagerVideoTest, OnlyADownloadWhoseFirstFrameDecodesIsKept) {
+    struct Answer {
+        const char* path;
+        std::string body;
+        bool kept;
+    };
+    const std::vector<Answer> answers = {
+        {"/answers/garbage", std::string(5000, 'g'), false},
+        {"/answers/empty", "", false},
+        {"/answers/cut", ClipBytes().substr(0, 600), false},
+        {"/answers/clip", ClipBytes(), true},
+    };
+    std::vector<AdsVideoData> entries;
+    for (const Answer& answer : answers) {
+        AdsVideoData entry = Entry(10 + static_cast<int>(entries.size()), ServerBase());
+        entry.file_url = server.url(answer.path);
+        server.Serve(answer.path, answer.body);
+        entries.push_back(entry);
+    }
+    RunPass(entries);
+    std::vector<std::string> expected = {"FailedToLoad:10", "FailedToLoad:11", "FailedToLoad:12",
+                                         "Loaded:13"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"promo-videos/13.mp4"}));
+    EXPECT_EQ(manager->downloadedVideos(), 1);
+    EXPECT_EQ(h.log.Count("Video Downloaded Succesfully, Id:"), 1);
+    EXPECT_TRUE(h.log.Contains("Video Downloaded Succesfully, Id:13"));
+    for (int id = 10; id <= 12; ++id) {
+        EXPECT_EQ(h.log.Count("Failed To Load Video, Id:" + std::to_string(id) +
+                              " Error : the download is no clip the player can show ("),
+                  1)
+            << id;
+    }
+    // The next pass fetches what was refused again, and what was kept never.
+    events.clear();
+    manager->LoadVideos();
+    ASSERT_TRUE(RunUntil([this] { return events.size() == 4; }));
+    ASSERT_TRUE(RunUntilPassEnds());
+    for (const Answer& answer : answers) {
+        EXPECT_EQ(server.RequestCount(answer.path), answer.kept ? 1 : 2) << answer.path;
+    }
+    EXPECT_EQ(events.back(), "Loaded:13");
+    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"promo-videos/13.mp4"}));
+    Show(entries[3]);
+    EXPECT_TRUE(player->isPlaying());
 }
 
 // The distinct colours of a picture: a real still has many, an empty box one.

@@ -14,6 +14,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -384,6 +385,52 @@ TEST_F(WindowTest, AMaskCutsWhatLiesBelowItToItsRectangle) {
     const float y = masked.center().y;
     ExpectColor(PixelAt(shot, Vector2(masked.xMax() - 3.0f, y)), Color::green(), 1, "inside");
     ExpectColor(PixelAt(shot, Vector2(masked.xMax() + 3.0f, y)), kSky, 2, "outside the mask");
+}
+
+// F9 asks once for a bug report; a held key's repeats ask nothing more.
+TEST_F(WindowTest, F9AsksOnceForABugReport) {
+    BuildTinyScene();
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.frames = 10;
+    options.paceToDisplay = false;
+    int asked = 0;
+    options.onReportKey = [&asked] { ++asked; };
+    ASSERT_TRUE(backend.Open(options));
+    SdlBackend::PostReportKeyForTesting(false);
+    SdlBackend::PostReportKeyForTesting(true);
+    SdlBackend::PostReportKeyForTesting(true);
+    ASSERT_TRUE(backend.RunFrame());
+    EXPECT_EQ(asked, 1);
+}
+
+// A replay shown in the window runs the recorded frame times and keeps the recorded screen,
+// whatever size the window has; the window is asked to take the screen's size.
+TEST_F(WindowTest, AReplayInTheWindowKeepsTheScreenAndTheFrameTimesItIsGiven) {
+    BuildTinyScene();
+    SdlBackend backend(engine);
+    WindowOptions options;
+    options.frames = 10;
+    options.width = 400;
+    options.height = 700;
+    options.paceToDisplay = false;
+    options.screenFollowsWindow = false;
+    std::vector<float> measured;
+    options.frameTime = [&measured](float seconds) {
+        measured.push_back(seconds);
+        return 0.0125f;
+    };
+    Screen::SetSize(300, 500);
+    ASSERT_TRUE(backend.Open(options));
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(backend.RunFrame());
+        EXPECT_EQ(Screen::width(), 300);
+        EXPECT_EQ(Screen::height(), 500);
+        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.0125f);
+    }
+    EXPECT_EQ(measured.size(), 5u);
+    EXPECT_EQ(backend.windowRect().width, 300) << "the window is asked to take the screen's size";
+    EXPECT_EQ(backend.windowRect().height, 500);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/storage/PreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -357,12 +358,14 @@ TEST_F(PreferencesStoreTest, AStoreThatFailsItsCheckStartsFromTheLastGoodCopy) {
     }
 }
 
-TEST(LastGoodCopyTest, ACopyThatIsNotWholeIsRefused) {
+// The first format: one copy, written whole. It is still read, and nothing cut short of it is.
+TEST(LastGoodCopyTest, ACopyOfTheFirstFormatIsReadAndNothingCutShortOfIt) {
     TempFolder folder;
     const fs::path file = folder.path() / PreferencesStore::kLastGoodFileName;
+    const std::string whole =
+        "tavoro preferences, last good copy 1\n8 2\nGameData{}\n1 2\nkv\n\nend\n";
     std::string why;
-    ASSERT_TRUE(LastGoodCopy::Write(file, {{"GameData", "{}"}, {"k", "v\n"}}, why)) << why;
-    const std::string whole = ReadFile(file);
+    WriteFile(file, whole);
     EXPECT_EQ(LastGoodCopy::Read(file, why),
               (LastGoodCopy::Entries{{"GameData", "{}"}, {"k", "v\n"}}));
     for (std::size_t size = 0; size < whole.size(); ++size) {
@@ -373,6 +376,73 @@ TEST(LastGoodCopyTest, ACopyThatIsNotWholeIsRefused) {
     EXPECT_FALSE(LastGoodCopy::Read(file, why));
     fs::remove(file);
     EXPECT_FALSE(LastGoodCopy::Read(file, why));
+    // The next write replaces it with a file of the present format.
+    WriteFile(file, whole);
+    ASSERT_TRUE(LastGoodCopy::Write(file, {{"GameData", "newer"}}, why)) << why;
+    EXPECT_EQ(LastGoodCopy::Read(file, why), (LastGoodCopy::Entries{{"GameData", "newer"}}));
+}
+
+// The file keeps its size and its place on the disk: each copy is written over the older of
+// its two, so a write cut short anywhere leaves the copy before it.
+TEST(LastGoodCopyTest, EachCopyIsWrittenInPlaceOverTheOlderOneAndATornOneLeavesTheOneBefore) {
+    TempFolder folder;
+    const fs::path file = folder.path() / PreferencesStore::kLastGoodFileName;
+    std::string why;
+    const auto copy = [](const std::string& record) {
+        return LastGoodCopy::Entries{{"GameData", record}, {"other", std::string(300, 'o')}};
+    };
+    ASSERT_TRUE(LastGoodCopy::Write(file, copy("one"), why)) << why;
+    const auto size = fs::file_size(file);
+    struct stat first {};
+    ASSERT_EQ(::stat(file.c_str(), &first), 0);
+    for (const char* record : {"two", "three", "four"}) {
+        ASSERT_TRUE(LastGoodCopy::Write(file, copy(record), why)) << why;
+        EXPECT_EQ(LastGoodCopy::Read(file, why), copy(record));
+        struct stat now {};
+        ASSERT_EQ(::stat(file.c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, first.st_ino) << "the same file, written in place";
+        EXPECT_EQ(fs::file_size(file), size);
+    }
+    // "four" went over "two", in the second slot; a write of it cut short (its end never
+    // written, or garbage where its middle should be) leaves "three".
+    const std::size_t secondSlot = 4096 + LastGoodCopy::kMinSlotBytes;
+    const std::string written = ReadFile(file);
+    ASSERT_EQ(written.compare(secondSlot, 2, "4 "), 0);
+    const std::vector<std::function<void(std::string&)>> tears = {
+        [&](std::string& b) { b.replace(secondSlot + 60, 200, 200, '\0'); },
+        [&](std::string& b) { b.replace(secondSlot + 100, 8, "torn!!!!"); },
+        [&](std::string& b) { b.replace(secondSlot, 1, "5"); },
+    };
+    for (const auto& tear : tears) {
+        std::string bytes = written;
+        tear(bytes);
+        WriteFile(file, bytes);
+        EXPECT_EQ(LastGoodCopy::Read(file, why), copy("three"));
+        // The next copy goes over the torn one, never over "three".
+        ASSERT_TRUE(LastGoodCopy::Write(file, copy("five"), why)) << why;
+        EXPECT_EQ(LastGoodCopy::Read(file, why), copy("five"));
+        EXPECT_EQ(ReadFile(file).compare(secondSlot, 2, "4 "), 0);
+    }
+    // Cut short anywhere, the file is no copy at all.
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{40}, std::size_t{4096},
+                                  secondSlot + 10, written.size() - 1}) {
+        WriteFile(file, written.substr(0, cut));
+        EXPECT_FALSE(LastGoodCopy::Read(file, why)) << cut;
+    }
+}
+
+TEST(LastGoodCopyTest, ACopyLargerThanItsSlotsMakesALargerFile) {
+    TempFolder folder;
+    const fs::path file = folder.path() / PreferencesStore::kLastGoodFileName;
+    std::string why;
+    ASSERT_TRUE(LastGoodCopy::Write(file, {{"GameData", "small"}}, why)) << why;
+    const auto small = fs::file_size(file);
+    const LastGoodCopy::Entries large = {{"GameData", std::string(100'000, 'x')}};
+    ASSERT_TRUE(LastGoodCopy::Write(file, large, why)) << why;
+    EXPECT_GT(fs::file_size(file), small);
+    EXPECT_EQ(LastGoodCopy::Read(file, why), large);
+    ASSERT_TRUE(LastGoodCopy::Write(file, {{"GameData", "small again"}}, why)) << why;
+    EXPECT_EQ(LastGoodCopy::Read(file, why), (LastGoodCopy::Entries{{"GameData", "small again"}}));
 }
 
 TEST(PreferencesStoreMainTest, IsClosedUntilOpenedForTheProcess) {
