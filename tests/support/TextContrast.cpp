@@ -142,7 +142,12 @@ float WorstContrast(const Element& label, const std::vector<const Graphic*>& dra
         for (const float across : kAcross) {
             const Vector2 p(ink.xMin() + ink.width * across, ink.yMin() + ink.height * up);
             Contrast::Backdrop backdrop = BackdropAt(p, drawn, before);
-            if (outline && outline->enabled()) backdrop.Cover(outline->effectColor);
+            if (outline && outline->enabled()) {
+                // The ring fades with its text, as the window draws it.
+                Color ring = outline->effectColor;
+                ring.a *= text->color().a;
+                backdrop.Cover(ring);
+            }
             worst = std::min(worst, Contrast::WorstRatio(text->color(), backdrop));
         }
     }
