@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/storage/WriteBack.h"
@@ -25,14 +26,17 @@ constexpr int kBusyTimeoutMs = 1000;
 // back.
 constexpr int kFileSpaceStep = 64 * 1024;
 
-// The write-ahead log is folded back into the file every 32 pages (128 KiB). While the store is
-// open it is never cut short: a log that gives its space back would have to win that space
-// again at its next commit, and on a disk another program fills as it frees, it never could.
-// Its space on the disk is claimed when the store opens (kLogSpace), so a commit writes only
-// into space the log already has, however full the disk is meanwhile. The log goes when the
-// store closes (folded into the file), so a log can never outlive the file it belongs to. The page
-// cache stays at 128 KiB: the stores are small, and a cache that grows with its file would
-// grow the heap over a long run.
+// The write-ahead log is folded back into the file (a checkpoint) once it holds 32 pages
+// (128 KiB), on the store's own thread (DiskWorker): a checkpoint waits for the disk twice, and
+// a save on the frame's thread then only appends to the log. A log that a checkpoint cannot
+// keep up with is folded at once, on the saving thread, when it reaches kCheckpointNowPages.
+// While the store is open the log is never cut short: a log that gives its space back would
+// have to win that space again at its next commit, and on a disk another program fills as it
+// frees, it never could. Its space on the disk is claimed when the store opens (kLogSpace), so
+// a commit writes only into space the log already has, however full the disk is meanwhile. The
+// log goes when the store closes (folded into the file), so a log can never outlive the file it
+// belongs to. The page cache stays at 128 KiB: the stores are small, and a cache that grows
+// with its file would grow the heap over a long run.
 //
 // The browser's file system has no shared memory for the log's index, so there the file keeps
 // a rollback journal instead, cut to nothing at each commit, under a lock held for the whole
@@ -43,16 +47,18 @@ constexpr const char* kPragmas[] = {
     "PRAGMA locking_mode = EXCLUSIVE",    "PRAGMA journal_mode = TRUNCATE",
     "PRAGMA journal_size_limit = 131072",
 #else
-    "PRAGMA journal_mode = WAL",   "PRAGMA journal_size_limit = -1",
+    "PRAGMA journal_mode = WAL",     "PRAGMA journal_size_limit = -1",
+    "PRAGMA wal_autocheckpoint = 0",
 #endif
-    "PRAGMA synchronous = NORMAL",        "PRAGMA wal_autocheckpoint = 32",
-    "PRAGMA cache_size = -128",
+    "PRAGMA synchronous = NORMAL",        "PRAGMA cache_size = -128",
 };
 
 #ifndef __EMSCRIPTEN__
-// Room for the log between two checkpoints many times over: a checkpoint is due at 32 pages,
-// and a log read back at the next start still counts the pages of the last run until its first
-// checkpoint (4,120 bytes a page with its frame header).
+constexpr int kCheckpointPages = 32;
+constexpr int kCheckpointNowPages = 1024;
+// Room for the log between two checkpoints many times over (4,120 bytes a page with its frame
+// header): a log that outgrows it takes more space where the disk has it, and on a full disk is
+// folded and written again from its start (Write).
 constexpr std::int64_t kLogSpace = 512 * 1024;
 #endif
 
@@ -284,7 +290,59 @@ SqliteDatabase::Outcome SqliteDatabase::Configure(std::string_view schema) {
     ClaimFileSpace();
     const Outcome integrity = CheckIntegrity();
     if (integrity != Outcome::Ok) return integrity;
+#ifndef __EMSCRIPTEN__
+    sqlite3_wal_hook(db_, &SqliteDatabase::Committed, this);
+#endif
     return Execute(std::string(schema));
+}
+
+#ifndef __EMSCRIPTEN__
+int SqliteDatabase::Committed(void* self, sqlite3* db, const char* name, int logPages) {
+    if (logPages >= kCheckpointNowPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages >= kCheckpointPages) {
+        static_cast<SqliteDatabase*>(self)->CheckpointInBackground();
+    }
+    return SQLITE_OK;
+}
+
+// One checkpoint at a time; what is committed while it runs is folded by the next, which the
+// first commit after it asks for. The
+// checkpoint has a connection of its own, made and used on the worker's thread, so it never
+// holds up the saving thread's connection. It never waits for the saves either: what a
+// save is writing is left for the next checkpoint.
+void SqliteDatabase::CheckpointInBackground() {
+    if (checkpointQueued_.exchange(true)) return;
+    worker_.Post([this, uri = FileUri(file_, {})] {
+        if (!checkpointer_ &&
+            sqlite3_open_v2(uri.c_str(), &checkpointer_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(checkpointer_);
+            checkpointer_ = nullptr;
+        } else {
+            sqlite3_wal_checkpoint_v2(checkpointer_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr);
+        }
+        checkpointQueued_ = false;
+    });
+}
+#endif
+
+void SqliteDatabase::InBackground(std::function<void()> job) {
+    worker_.Post(std::move(job));
+}
+
+void SqliteDatabase::WaitForBackground() {
+    worker_.Wait();
+}
+
+// The checkpoint's connection closes first, so the saving connection is the file's last: its
+// close folds the whole log into the file and removes it.
+void SqliteDatabase::CloseCheckpointer() {
+    worker_.Wait();
+    if (checkpointer_) sqlite3_close_v2(checkpointer_);
+    checkpointer_ = nullptr;
 }
 
 // A file can carry a valid header over damaged pages; the quick check walks every page so the
@@ -344,6 +402,7 @@ bool SqliteDatabase::MoveAside() {
 }
 
 void SqliteDatabase::Disconnect() {
+    CloseCheckpointer();
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
     if (db_) sqlite3_close_v2(db_);
