@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,8 @@ constexpr const char* kPragmas[] = {
 #ifndef __EMSCRIPTEN__
 constexpr int kCheckpointPages = 32;
 constexpr int kCheckpointNowPages = 1024;
+// How long the saves must have paused for the worker to start the log over (FoldLog).
+constexpr std::chrono::milliseconds kQuietBeforeRestart{5};
 // Room for the log between two checkpoints many times over (4,120 bytes a page with its frame
 // header): a log that outgrows it takes more space where the disk has it, and on a full disk is
 // folded and written again from its start (Write).
@@ -297,11 +300,18 @@ SqliteDatabase::Outcome SqliteDatabase::Configure(std::string_view schema) {
 }
 
 #ifndef __EMSCRIPTEN__
+// A checkpoint is asked for each time the log has grown by kCheckpointPages since the last was
+// asked for (or since it started over), not at every commit past them: checkpoints one after the
+// other would only hold the log's locks against the saves.
 int SqliteDatabase::Committed(void* self, sqlite3* db, const char* name, int logPages) {
+    auto& database = *static_cast<SqliteDatabase*>(self);
+    database.lastCommit_ = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (logPages < database.checkpointAskedAt_) database.checkpointAskedAt_ = 0;
     if (logPages >= kCheckpointNowPages) {
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    } else if (logPages >= kCheckpointPages) {
-        static_cast<SqliteDatabase*>(self)->CheckpointInBackground();
+    } else if (logPages - database.checkpointAskedAt_ >= kCheckpointPages) {
+        database.checkpointAskedAt_ = logPages;
+        database.CheckpointInBackground();
     }
     return SQLITE_OK;
 }
@@ -314,18 +324,49 @@ int SqliteDatabase::Committed(void* self, sqlite3* db, const char* name, int log
 void SqliteDatabase::CheckpointInBackground() {
     if (checkpointQueued_.exchange(true)) return;
     worker_.Post([this, uri = FileUri(file_, {})] {
+        // A connection learns that its file keeps a write-ahead log at its first read; until
+        // then a checkpoint does nothing.
         if (!checkpointer_ &&
-            sqlite3_open_v2(uri.c_str(), &checkpointer_,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK) {
+            (sqlite3_open_v2(uri.c_str(), &checkpointer_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr) != SQLITE_OK ||
+             sqlite3_exec(checkpointer_, "PRAGMA schema_version", nullptr, nullptr, nullptr) !=
+                 SQLITE_OK)) {
             sqlite3_close_v2(checkpointer_);
             checkpointer_ = nullptr;
         } else {
-            sqlite3_wal_checkpoint_v2(checkpointer_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                      nullptr);
+            FoldLog(checkpointer_);
         }
         checkpointQueued_ = false;
     });
+}
+
+// A log folded whole starts over at the next commit, which first waits for the disk to hold the
+// log's new header. Between two saves that commit is made here, on the worker (a change of
+// nothing: the file's user version written as it is), so the save that follows finds the log
+// started already. While saves come thick and fast it is left to them: one of them would only
+// wait for this commit to end.
+void SqliteDatabase::FoldLog(sqlite3* checkpointer) {
+    int logPages = 0;
+    int folded = 0;
+    if (sqlite3_wal_checkpoint_v2(checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
+                                  &folded) != SQLITE_OK ||
+        logPages == 0 || folded != logPages ||
+        std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(
+                                               std::chrono::steady_clock::duration(lastCommit_)) <
+            kQuietBeforeRestart) {
+        return;
+    }
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(checkpointer, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(read);
+        return;
+    }
+    const int version = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : -1;
+    sqlite3_finalize(read);
+    if (version < 0) return;
+    const std::string rewrite = "PRAGMA user_version = " + std::to_string(version);
+    sqlite3_exec(checkpointer, rewrite.c_str(), nullptr, nullptr, nullptr);
 }
 #endif
 

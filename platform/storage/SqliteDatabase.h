@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -74,6 +75,7 @@ private:
     bool RestartLog();
     static int Committed(void* self, sqlite3* db, const char* name, int logPages);
     void CheckpointInBackground();
+    void FoldLog(sqlite3* checkpointer);
     void CloseCheckpointer();
     void ClaimFileSpace();
     void ClaimLogSpace();
@@ -83,6 +85,10 @@ private:
     // worker is idle.
     sqlite3* checkpointer_ = nullptr;
     std::atomic<bool> checkpointQueued_{false};
+    // When the last commit was made, in steady-clock ticks.
+    std::atomic<std::int64_t> lastCommit_{0};
+    // The log's length in pages when a checkpoint was last asked for.
+    int checkpointAskedAt_ = 0;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::filesystem::path file_;
     std::string lastError_;
