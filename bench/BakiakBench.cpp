@@ -169,6 +169,18 @@ void BM_BakiakBuildLongestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BakiakBuildLongestLevel)->Unit(benchmark::kMillisecond);
 
+// What a player waits for between levels: the build, and the frame after it, which frees the
+// old level and starts everything the new one made.
+void BM_BakiakBuildAndNextFrame(benchmark::State& state) {
+    BakiakBenchScene scene;
+    for (auto _ : state) {
+        scene.level().Restart(false);
+        scene.RunFrame();
+    }
+    state.counters["objects"] = static_cast<double>(World::Current().ObjectCount());
+}
+BENCHMARK(BM_BakiakBuildAndNextFrame)->Unit(benchmark::kMillisecond);
+
 // Frames in which nothing joins, leaves or is picked up: the line only runs and steers.
 void BM_BakiakSteadyFrameAllocations(benchmark::State& state) {
     BakiakBenchScene scene;

@@ -128,6 +128,18 @@ void BM_BalapKarungBuildLongestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BalapKarungBuildLongestLevel)->Unit(benchmark::kMillisecond);
 
+// What a player waits for between levels: the build, and the frame after it, which frees the
+// old level and starts everything the new one made (the spectators dress themselves there).
+void BM_BalapKarungBuildAndNextFrame(benchmark::State& state) {
+    RaceBenchScene scene(1.0f / 60.0f);
+    for (auto _ : state) {
+        scene.level().Restart(false);
+        scene.RunFrame();
+    }
+    state.counters["objects"] = static_cast<double>(World::Current().ObjectCount());
+}
+BENCHMARK(BM_BalapKarungBuildAndNextFrame)->Unit(benchmark::kMillisecond);
+
 // Frames in which the racers only hop: no coin, gate, wall or finish is touched.
 void BM_BalapKarungSteadyFrameAllocations(benchmark::State& state) {
     RaceBenchScene scene(1.0f / 60.0f);

@@ -9,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "games/jarumbotol/JarumBotolBot.h"
+#include "games/jarumbotol/LevelManager.h"
 #include "games/jarumbotol/Player.h"
 #include "games/jarumbotol/scene/JarumBotolScene.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -80,6 +81,19 @@ void BM_JarumBotolMatchFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JarumBotolMatchFrame)->Unit(benchmark::kMicrosecond);
+
+// A new match readied (the lanes reset, the opening screen shown) and the frame after it.
+void BM_JarumBotolMatchStartAndNextFrame(benchmark::State& state) {
+    MatchScene scene;
+    HeadlessBackend backend(scene.engine(), kFrameTime);
+    backend.RunFrame();
+    for (auto _ : state) {
+        FindObjectOfType<Tavoro::JarumBotol::LevelManager>()->Restart();
+        backend.RunFrame();
+    }
+    state.counters["objects"] = static_cast<double>(World::Current().ObjectCount());
+}
+BENCHMARK(BM_JarumBotolMatchStartAndNextFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_JarumBotolWindowFrame(benchmark::State& state) {
     if (!SdlBackend::DisplayAvailable()) {

@@ -87,6 +87,17 @@ void BM_QuizFrameWithACoinInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_QuizFrameWithACoinInFlight)->Unit(benchmark::kMicrosecond);
 
+// A new round with its first question laid out, and the frame after it.
+void BM_QuizRoundStartAndNextFrame(benchmark::State& state) {
+    QuizBenchScene scene;
+    for (auto _ : state) {
+        scene.manager().Restart();
+        scene.RunFrame();
+    }
+    state.counters["objects"] = static_cast<double>(World::Current().ObjectCount());
+}
+BENCHMARK(BM_QuizRoundStartAndNextFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -48,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
         parent_->AddWatches(watchesBelow_);
+        world.MarkOrderChanged(parent_);
     } else {
         world.AddRoot(this);
     }
@@ -66,6 +67,7 @@ void Transform::DetachFromParent() {
     parent_->AddWatches(-watchesBelow_);
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    WorldRunner::Current().MarkOrderChanged(parent_);
     parent_ = nullptr;
 }
 
@@ -93,6 +95,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    WorldRunner::Current().MarkOrderChanged(parent_);
     WorldRunner::Current().MarkHierarchyChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +85,20 @@ private:
     void AddWatches(int count);
 
     static inline std::uint64_t watchedMoves_ = 0;
+
+    // Where this subtree's components stood in the world's frame order when it was last laid
+    // out (WorldRunner's): a subtree unchanged since, under the same parent, is copied from
+    // there instead of walked again.
+    struct OrderSpan {
+        const Transform* parent = nullptr;  // the parent it was laid out under
+        std::uint32_t offset = 0;           // from the start of that parent's span
+        std::uint32_t count = 0;            // the frame order's entries of the whole subtree
+        bool laidOut = false;
+        // Its components or children, or those of something below it, changed since. Set up
+        // the whole parent chain, so a subtree whose root is clear is clear throughout.
+        bool changed = false;
+    };
+    OrderSpan orderSpan_;
 
     Transform* parent_ = nullptr;       // null for roots; a destroyed child is detached at once
     std::vector<Transform*> children_;  // owned by the world, kept in sibling order

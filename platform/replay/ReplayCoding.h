@@ -30,14 +30,17 @@ std::size_t PutVarint(std::uint64_t value, std::uint8_t* out);
 std::uint64_t ZigZag(std::int64_t value);
 std::int64_t UnZigZag(std::uint64_t value);
 std::size_t PutFloat(float value, std::uint8_t* out);
+// A float's four bytes as a number, and back (the page's standard library has no bit_cast).
+std::uint32_t BitsOf(float value);
+float FloatOfBits(std::uint32_t bits);
 // The coordinate's place on the grid, when it has one.
 std::optional<std::int64_t> GridOf(float value);
 float OfGrid(std::int64_t grid);
-// A frame time's whole microseconds, when it is ReplayFormat::FrameTimeOfMicroseconds of them.
-std::optional<std::int64_t> MicrosecondsOf(float frameTime);
-// The nearest whole microseconds of a frame time of at most ten seconds, from which the next
+// A frame time's whole ticks, when it is ReplayFormat::FrameTimeOfTicks of them.
+std::optional<std::int64_t> TicksOf(float frameTime);
+// The nearest whole ticks of a frame time of at most ten seconds, from which the next
 // frame's time is written as a step.
-std::int64_t RoundedMicroseconds(float frameTime);
+std::int64_t RoundedTicks(float frameTime);
 
 void AppendVarint(std::string& out, std::uint64_t value);
 void AppendText(std::string& out, const std::string& text);

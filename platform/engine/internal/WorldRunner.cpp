@@ -30,7 +30,7 @@ GameObject* WorldRunner::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::move(object));
     tags_.Add(raw);
     raw->AddComponent<Transform>();
-    roots_.push_back(raw->transform());
+    AddRoot(raw->transform());
     MarkHierarchyChanged();
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
@@ -38,16 +38,26 @@ GameObject* WorldRunner::CreateObject(std::string name, Transform* parent) {
 
 void WorldRunner::AddRoot(Transform* root) {
     roots_.push_back(root);
+    MarkOrderChanged(nullptr);
 }
 
 void WorldRunner::RemoveRoot(Transform* root) {
     std::erase(roots_, root);
+    MarkOrderChanged(nullptr);
+}
+
+void WorldRunner::MarkOrderChanged(Transform* parent) {
+    orderChanged_ = true;
+    for (Transform* t = parent; t && !t->orderSpan_.changed; t = t->parent_) {
+        t->orderSpan_.changed = true;
+    }
 }
 
 void WorldRunner::OnComponentAttached(Component* component) {
     component->attachOrder_ = nextAttachOrder_++;
     components_.Add(component);
     MarkHierarchyChanged();
+    if (component->frameCalls_) MarkOrderChanged(component->transform());
     if (IsTransform(component)) {
         component->awoken_ = component->started_ = true;
         return;
@@ -152,19 +162,45 @@ void WorldRunner::CollectInHierarchyOrder(Transform* t, std::vector<Component*>&
     for (Transform* child : t->children_) CollectInHierarchyOrder(child, out);
 }
 
+// Lays out only what changed since the last layout: the roots, and below them the subtrees on
+// the way to a change; every other subtree is copied whole from the last frame order.
 void WorldRunner::RebuildUpdateOrder() {
+    std::swap(laidOutOrder_, frameOrder_);
+    frameOrder_.clear();
+    for (Transform* root : roots_) LayOut(*root, 0, 0);
     for (std::vector<Component*>& order : frameOrders_) order.clear();
-    for (Transform* root : roots_) CollectFrameOrders(root);
-    hierarchyChanged_ = false;
-}
-
-void WorldRunner::CollectFrameOrders(Transform* t) {
-    for (const auto& c : t->gameObject()->Components()) {
+    for (const FrameEntry& entry : frameOrder_) {
         for (std::size_t pass = 0; pass < frameOrders_.size(); ++pass) {
-            if (c->frameCalls_ & (1u << pass)) frameOrders_[pass].push_back(c.get());
+            if (entry.calls & (1u << pass)) frameOrders_[pass].push_back(entry.component);
         }
     }
-    for (Transform* child : t->children_) CollectFrameOrders(child);
+    orderChanged_ = false;
+}
+
+void WorldRunner::LayOut(Transform& t, std::size_t parentStart, std::size_t laidOutParentStart) {
+    Transform::OrderSpan& span = t.orderSpan_;
+    const std::size_t start = frameOrder_.size();
+    const bool underSameParent =
+        laidOutParentStart != kNotLaidOut && span.laidOut && span.parent == t.parent_;
+    const std::size_t laidOutStart =
+        underSameParent ? laidOutParentStart + span.offset : kNotLaidOut;
+    if (underSameParent && !span.changed) {
+        assert(laidOutStart + span.count <= laidOutOrder_.size());
+        const auto from = laidOutOrder_.begin() + static_cast<std::ptrdiff_t>(laidOutStart);
+        frameOrder_.insert(frameOrder_.end(), from, from + span.count);
+    } else {
+        // Destroyed components are never called again, so they are left out.
+        for (const auto& c : t.gameObject()->Components()) {
+            if (c->frameCalls_ && !c->IsDestroyed())
+                frameOrder_.push_back({c.get(), c->frameCalls_});
+        }
+        for (Transform* child : t.children_) LayOut(*child, start, laidOutStart);
+    }
+    span.parent = t.parent_;
+    span.offset = static_cast<std::uint32_t>(start - parentStart);
+    span.count = static_cast<std::uint32_t>(frameOrder_.size() - start);
+    span.laidOut = true;
+    span.changed = false;
 }
 
 void WorldRunner::Destroy(GameObject* object) {
@@ -209,8 +245,10 @@ void WorldRunner::Destroy(Component* component) {
         return;
     }
     DestroyComponentNow(component);
+    withDestroyedComponents_.push_back(component->gameObject());
     anyDestroyed_ = true;
     MarkHierarchyChanged();
+    if (component->frameCalls_) MarkOrderChanged(component->transform());
 }
 
 void WorldRunner::RunStart() {
@@ -237,7 +275,7 @@ void WorldRunner::RunLateUpdate() {
 }
 
 void WorldRunner::RunFramePass(std::uint8_t pass, void (Component::*call)()) {
-    if (hierarchyChanged_) RebuildUpdateOrder();
+    if (orderChanged_) RebuildUpdateOrder();
     // What a call adds joins the next pass.
     const std::vector<Component*>& order = frameOrders_[pass];
     for (std::size_t i = 0, n = order.size(); i < n; ++i) {
@@ -256,13 +294,16 @@ void WorldRunner::FreeDestroyed() {
     auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(unstarted_, destroyed);
     std::erase_if(batched_, destroyed);
-    for (std::vector<Component*>& order : frameOrders_) order.clear();
-    hierarchyChanged_ = true;
+    // Every destroyed component changed the order it was in, which must let it go before it is
+    // freed.
+    if (orderChanged_) RebuildUpdateOrder();
     components_.Compact();
     tags_.Compact();
-    for (const auto& object : objects_) {
+    // A destroyed object frees its components with it.
+    for (GameObject* object : withDestroyedComponents_) {
         if (!object->IsDestroyed()) object->FreeDestroyedComponents();
     }
+    withDestroyedComponents_.clear();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
 }
 

@@ -28,10 +28,10 @@ public:
     std::vector<Transform*>& MutableRoots() { return roots_; }
     void AddRoot(Transform* root);
     void RemoveRoot(Transform* root);
-    void MarkHierarchyChanged() {
-        hierarchyChanged_ = true;
-        MarkStructureChanged();
-    }
+    void MarkHierarchyChanged() { MarkStructureChanged(); }
+    // The frame order below `parent` changed: its components or its children did (the roots'
+    // list when parent is null). Only the subtrees on the way to a change are laid out again.
+    void MarkOrderChanged(Transform* parent);
     using World::MarkStructureChanged;
     // The object's tag changed from `from`.
     void OnTagChanged(GameObject* object, std::string_view from) { tags_.Move(object, from); }
@@ -63,23 +63,38 @@ public:
     void DestroyAll();
 
 private:
+    // The components that take part in any frame pass, with the passes they take part in.
+    struct FrameEntry {
+        Component* component;
+        std::uint8_t calls;
+    };
+    static constexpr std::size_t kNotLaidOut = static_cast<std::size_t>(-1);
+
     void RebuildUpdateOrder();
     void CollectInHierarchyOrder(Transform* t, std::vector<Component*>& out) const;
-    // Into each of the frame orders, the components of the subtree that take part in that pass.
-    void CollectFrameOrders(Transform* t);
+    // Appends the subtree's entries to frameOrder_ in hierarchy order. parentStart is where its
+    // parent's span begins there; laidOutParentStart where it began in laidOutOrder_, or
+    // kNotLaidOut when the parent was not laid out there with its present children.
+    void LayOut(Transform& t, std::size_t parentStart, std::size_t laidOutParentStart);
     void RunFramePass(std::uint8_t pass, void (Component::*call)());
     std::vector<Component*> OrderForAwake(const std::vector<Component*>& pending) const;
     void DestroySubtree(Transform* t);
     void DestroyComponentNow(Component* component);
 
     // The components of each frame pass (FixedUpdate, Update, LateUpdate) in hierarchy order,
-    // rebuilt on change.
+    // taken from frameOrder_, which holds all three in one; laidOutOrder_ keeps the frame order
+    // of the last layout while the next one copies its unchanged spans.
     std::array<std::vector<Component*>, 3> frameOrders_;
+    std::vector<FrameEntry> frameOrder_;
+    std::vector<FrameEntry> laidOutOrder_;
     std::vector<Component*> unstarted_;
+    // Objects that lost a component of their own since the last free (some may be destroyed
+    // since).
+    std::vector<GameObject*> withDestroyedComponents_;
     std::vector<Component*> batched_;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t nextAttachOrder_ = 1;
     int batchDepth_ = 0;
-    bool hierarchyChanged_ = true;
+    bool orderChanged_ = true;
     bool anyDestroyed_ = false;
 };

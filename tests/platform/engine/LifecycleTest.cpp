@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +239,120 @@ TEST_F(LifecycleTest, EachFramePassCallsTheClassesThatDeclareItOrInheritIt) {
     journal.clear();
     backend.RunFrame();
     EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate"}));
+}
+
+// Notes each Update and LateUpdate it gets, in the order the frame passes call them.
+std::vector<const Component*> updated;
+std::vector<const Component*> lateUpdated;
+class Ticker : public Component {
+public:
+    void Update() override { updated.push_back(this); }
+};
+class LateTicker : public Ticker {
+public:
+    void LateUpdate() override { lateUpdated.push_back(this); }
+};
+class Still : public Component {};
+
+// What a walk of the whole hierarchy finds that a pass should call, in the pass's order.
+template <class T>
+void WalkInHierarchyOrder(const Transform& t, std::vector<const Component*>& out) {
+    for (const auto& c : t.gameObject()->Components()) {
+        if (dynamic_cast<const T*>(c.get()) && c->isActiveAndEnabled()) out.push_back(c.get());
+    }
+    for (int i = 0; i < t.childCount(); ++i) WalkInHierarchyOrder<T>(*t.GetChild(i), out);
+}
+template <class T>
+std::vector<const Component*> ExpectedOrder() {
+    std::vector<const Component*> out;
+    for (const Transform* root : World::Current().Roots()) WalkInHierarchyOrder<T>(*root, out);
+    return out;
+}
+
+// Builds, moves, reorders, hides and destroys at random, a few changes between frames, and
+// checks after each frame that the passes called what a walk of the whole hierarchy finds, in
+// its order, however little of the order each change laid out again.
+TEST_F(LifecycleTest, FramePassesFollowEveryChangeOfTheHierarchyInItsOrder) {
+    std::mt19937 random(23);
+    auto pick = [&random](std::size_t n) {
+        return static_cast<std::size_t>(
+            std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
+    };
+    std::vector<Ref<GameObject>> made;
+    auto anyLive = [&]() -> GameObject* {
+        std::erase_if(made, [](const Ref<GameObject>& o) { return !o; });
+        return made.empty() ? nullptr : made[pick(made.size())].Get();
+    };
+    auto addSomething = [&](GameObject& o) {
+        switch (pick(3)) {
+            case 0:
+                o.AddComponent<Ticker>();
+                break;
+            case 1:
+                o.AddComponent<LateTicker>();
+                break;
+            default:
+                o.AddComponent<Still>();
+                break;
+        }
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        for (std::size_t change = pick(6); change > 0; --change) {
+            GameObject* a = anyLive();
+            GameObject* b = anyLive();
+            switch (a && b ? pick(9) : 0) {
+                case 0: {
+                    GameObject* o =
+                        GameObject::Create("o", a && pick(4) ? a->transform() : nullptr);
+                    addSomething(*o);
+                    made.push_back(o);
+                    break;
+                }
+                case 1:
+                    addSomething(*a);
+                    break;
+                case 2:
+                    a->transform()->SetParent(pick(5) ? b->transform() : nullptr);
+                    break;
+                case 3:
+                    a->transform()->SetSiblingIndex(static_cast<int>(pick(4)));
+                    break;
+                case 4:
+                    if (made.size() > 20) Destroy(a);
+                    break;
+                case 5:
+                    if (auto* ticker = a->GetComponent<Ticker>()) Destroy(ticker);
+                    break;
+                case 6:
+                    a->SetActive(!a->activeSelf());
+                    break;
+                case 7:
+                    if (auto* ticker = a->GetComponent<Ticker>())
+                        ticker->SetEnabled(!ticker->enabled());
+                    break;
+                default: {
+                    // A template built under a live object wakes as one batch.
+                    Transform* under = a->transform();
+                    made.push_back(
+                        Instantiate(Template("pair",
+                                             [&] {
+                                                 GameObject* top = GameObject::Create("top");
+                                                 top->AddComponent<LateTicker>();
+                                                 GameObject::Create("below", top->transform())
+                                                     ->AddComponent<Ticker>();
+                                                 return top;
+                                             }),
+                                    under));
+                    break;
+                }
+            }
+        }
+        updated.clear();
+        lateUpdated.clear();
+        backend.RunFrame();
+        ASSERT_EQ(updated, ExpectedOrder<Ticker>()) << "frame " << frame;
+        ASSERT_EQ(lateUpdated, ExpectedOrder<LateTicker>()) << "frame " << frame;
+    }
 }
 
 TEST_F(LifecycleTest, FindsReturnLiveActiveObjectsInCreationOrder) {
