@@ -14,7 +14,7 @@
 // with one line; the run plays on.
 class ReplayRecorder {
 public:
-    // nullopt-like null, with error saying why, when the file cannot be written.
+    // Null, with error saying why, when the file cannot be written.
     static std::unique_ptr<ReplayRecorder> Create(const std::filesystem::path& file,
                                                   const ReplayStart& start, std::string& error);
     ~ReplayRecorder();

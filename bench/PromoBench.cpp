@@ -113,7 +113,7 @@ BENCHMARK(BM_HubFrameAllocationsWithPromoVideo)->Iterations(1)->Unit(benchmark::
 void BM_DecodeVideoFrame(benchmark::State& state) {
     VideoDecoder decoder;
     Texture2D picture;
-    if (!decoder.Open(ContentPath("promo/videos/bakiak.mp4"), {})) {
+    if (!decoder.Open(ContentPath("promo/videos/panjatpinang.mp4"), {})) {
         state.SkipWithError(decoder.error().c_str());
         return;
     }

@@ -1,11 +1,16 @@
 #include "presentation/BodyPose.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ViewVolume.h"
 
 namespace {
 
@@ -18,8 +23,29 @@ const int kDance2 = Animator::StringToHash("Dance2");
 const int kDance3 = Animator::StringToHash("Dance3");
 const int kDance4 = Animator::StringToHash("Dance4");
 
+// A figure reaches about this far from a point this high above its feet, arms raised or
+// swung out included.
+constexpr float kReach = 1.8f;
+constexpr float kMiddleHeight = 1.1f;
+
 void Turn(const Ref<Transform>& bone, float x, float z) {
     if (bone) bone->SetLocalRotation(Quaternion::Euler(x, 0.0f, z));
+}
+
+// What the main camera sees this frame, worked out once for every figure that asks; none
+// without a camera.
+const ViewVolume* ThisFramesView() {
+    static std::optional<ViewVolume> view;
+    static std::uint64_t frame = 0;
+    static const Camera* seenBy = nullptr;
+    const Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    if (!view || frame != Time::frameCount() || seenBy != camera) {
+        view = camera->viewVolume();
+        frame = Time::frameCount();
+        seenBy = camera;
+    }
+    return &*view;
 }
 
 }  // namespace
@@ -29,8 +55,14 @@ void BodyPose::Start() {
     if (Hips) hipsRest_ = Hips->localPosition();
 }
 
+// A figure nobody can see keeps its last pose: most of a long line and of the crowd stand
+// behind the camera or beyond the far plane, and posing them is most of a frame.
 void BodyPose::LateUpdate() {
     if (!animator_) return;
+    const ViewVolume* view = ThisFramesView();
+    if (view && !view->Sees(transform()->position() + Vector3::up() * kMiddleHeight, kReach)) {
+        return;
+    }
     const AnimatorStateInfo state = animator_->GetCurrentAnimatorStateInfo(0);
     const float loop = state.normalizedTime - std::floor(state.normalizedTime);
     Apply(PoseFor(state.shortNameHash, kTau * loop));

@@ -46,8 +46,8 @@ void BuildCrossPromoPanel(Transform* room) {
     MakeText("Tag", panel->transform(), {{0.0f, 0.0f}, {0.0f, 0.0f}, {10, 5}, {80, 22}},
              "Coba juga", 12, kTag, TextAnchor::MiddleLeft);
     Text* name =
-        MakeText("GameName", panel->transform(), {{1.0f, 0.0f}, {1.0f, 0.0f}, {-10, 4}, {120, 24}},
-                 "", 16, kName, TextAnchor::MiddleRight);
+        MakeText("GameName", panel->transform(), {{1.0f, 0.0f}, {1.0f, 0.0f}, {-8, 4}, {134, 24}},
+                 "", 15, kName, TextAnchor::MiddleRight);
     panel->gameObject()->SetActive(false);
 
     // The manager stands apart from the panel, which it hides and shows.

@@ -25,6 +25,8 @@ const Color kLost = Color::FromHex(0xFF4A3DFFu);
 // label is drawn at (its ink, a little generously).
 constexpr float kDigitWidth = 0.7f;
 constexpr float kDigitHeight = 0.9f;
+// How far along the road a gate can stand from the count and still come near it on screen.
+constexpr float kNearAlong = 8.0f;
 
 // Where a label standing in the world lies on screen as the interface draws it: centred on its
 // place, as high as its font size in world units seen from the camera. None when the camera
@@ -98,8 +100,12 @@ std::optional<float> PeopleCounter::GapToNearestGateNumber() {
     const std::optional<Rect> count = ScreenBox(*Label, *camera);
     if (!count) return std::nullopt;
     std::optional<float> nearest;
+    const float here = Label->transform()->position().z;
     World::Current().FindObjectsOfType(Gates);
     for (const MainObstacle* gate : Gates) {
+        // Only a gate a few steps from the count can come near it on screen: what lies on the
+        // camera's line of sight through the count lies between the count and the road.
+        if (std::fabs(gate->transform()->position().z - here) > kNearAlong) continue;
         const Text* number =
             gate->TextUI ? gate->TextUI->gameObject()->GetComponent<Text>() : nullptr;
         const std::optional<Rect> box = number ? ScreenBox(*number, *camera) : std::nullopt;

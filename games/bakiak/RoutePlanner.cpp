@@ -1,7 +1,6 @@
 #include "games/bakiak/RoutePlanner.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -40,9 +39,7 @@ auto KeyOf(const State& s) {
 
 // Better first: more people, then more coins, then fewer changes of lane.
 bool Better(const State& a, const State& b) {
-    const int ac = std::popcount(a.coins);
-    const int bc = std::popcount(b.coins);
-    return std::tie(a.people, ac, b.changes) > std::tie(b.people, bc, a.changes);
+    return std::tie(a.people, a.coinCount, b.changes) > std::tie(b.people, b.coinCount, a.changes);
 }
 
 int NearestLane(float x) {
@@ -50,19 +47,26 @@ int NearestLane(float x) {
     return std::clamp(lane, 0, kLaneCount - 1);
 }
 
-// Spots the line's box touches while it moves across from x0 to x1 with its front at z.
-std::uint64_t Touched(const std::vector<RoadView::Spot>& spots, std::uint64_t taken, float x0,
-                      float x1, float z, int length) {
+// Spots the line's box touches while it moves across from x0 to x1 with its front at z, and
+// how many: counted here, where the planner's hottest loop finds them, rather than afterwards.
+struct Touch {
+    std::uint64_t spots = 0;
+    int count = 0;
+};
+
+Touch Touched(const std::vector<RoadView::Spot>& spots, std::uint64_t taken, float x0, float x1,
+              float z, int length) {
     const float low = std::min(x0, x1) - kLineHalfWidth;
     const float high = std::max(x0, x1) + kLineHalfWidth;
-    std::uint64_t touched = 0;
+    Touch touched;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
         if (taken & bit) continue;
         const RoadView::Spot& s = spots[i];
         if (s.x + kSpotHalf > low && s.x - kSpotHalf < high && s.z + kSpotHalf > z - length &&
             s.z - kSpotHalf < z) {
-            touched |= bit;
+            touched.spots |= bit;
+            ++touched.count;
         }
     }
     return touched;
@@ -139,10 +143,12 @@ bool RoutePlanner::Walled(const State& s, float x0, float x1, float z) const {
 }
 
 void RoutePlanner::Join(State& s, float x0, float x1, float z) const {
-    const std::uint64_t joined = Touched(people_, s.joined, x0, x1, z, s.people);
-    s.joined |= joined;
-    s.people += std::popcount(joined);
-    s.coins |= Touched(coins_, s.coins, x0, x1, z, s.people);
+    const Touch joined = Touched(people_, s.joined, x0, x1, z, s.people);
+    s.joined |= joined.spots;
+    s.people += joined.count;
+    const Touch coins = Touched(coins_, s.coins, x0, x1, z, s.people);
+    s.coins |= coins.spots;
+    s.coinCount += coins.count;
 }
 
 // Runs the front from z one step on in the state's lane; false when the line runs out.
@@ -203,7 +209,7 @@ void RoutePlanner::Finish(bool finished) {
     plan_.route.clear();
     const State& best = steps_[used_ - 1].front();
     plan_.people = finished ? best.people : 0;
-    plan_.coins = std::popcount(best.coins);
+    plan_.coins = best.coinCount;
     lanes_.resize(used_);
     int index = 0;
     for (std::size_t step = used_; step-- > 0;) {

@@ -64,6 +64,7 @@ public:
         float frozenUntil = -1.0f;
         std::uint64_t joined = 0;  // people taken
         std::uint64_t coins = 0;
+        int coinCount = 0;       // the coins taken, counted as they are
         std::uint64_t paid = 0;  // blocks used up
         int changes = 0;
         int parent = -1;  // index in the previous step's states

@@ -143,6 +143,7 @@ void Character::CrossFinishLine() {
     if (auto* body = GetComponent<Rigidbody>()) body->SetConstraints(kFinishedConstraints);
     transform()->SetRotation(Quaternion::Euler(0.0f, -180.0f, 0.0f));
     if (!IsPlayer) return;
+    if (LManager) LManager->PlayerCameFirst = first;
     // The body stops short of the line's far side: the bar shows the course run all the same.
     if (LManager) LManager->SetLevelProgress(1.0f);
     if (auto* rig = FindObjectOfType<CameraController>()) rig->TargetOffset = rig->WinOffset;

@@ -23,10 +23,12 @@ constexpr float kSurveyHeight = 60.0f;
 constexpr float kBodyRadius = 0.35f;
 constexpr float kHalfSpine = 0.6f;
 // How near a gate a planned path may pass, beyond touching.
-constexpr float kGateMargin = 0.12f;
+constexpr float kGateMargin = 0.03f;
 constexpr float kStep = 0.02f;
 constexpr float kLongestFlight = 4.0f;
 constexpr float kLeanStep = 5.0f;
+// How far a racer may land from where its flight was foreseen to end.
+constexpr float kLandingSlack = 0.4f;
 // A coin on the way is worth this much progress.
 constexpr float kCoinWorth = 1.5f;
 // A coin this near the racer's middle is taken.
@@ -136,6 +138,17 @@ HopPlanner::Flight HopPlanner::Hop(float z, float lean) const {
     return Fly(middle, velocity, lean);
 }
 
+// The landing is foreseen only so well: a hop clear of a gate from there must stay clear from
+// a little short of it or beyond it.
+bool HopPlanner::StrikesNearby(float z, float lean) const {
+    return Hop(z - kLandingSlack, lean).strikesGate || Hop(z + kLandingSlack, lean).strikesGate;
+}
+
+// Wherever about z the racer lands, some hop from there clears the gates.
+bool HopPlanner::ClearOnward(float z) const {
+    return AnyClearHop(z) && AnyClearHop(z - kLandingSlack) && AnyClearHop(z + kLandingSlack);
+}
+
 bool HopPlanner::AnyClearHop(float z) const {
     for (float lean = 0.0f; lean <= kMostLean; lean += 2.0f * kLeanStep) {
         if (!Hop(z, lean).strikesGate) return true;
@@ -153,7 +166,9 @@ float HopPlanner::ChooseLean(const Vector3& position, const Vector3& velocity,
     float bestWorth = -Mathf::Infinity;
     for (float lean = 0.0f; lean <= mostLean; lean += kLeanStep) {
         const Flight hop = Hop(landZ, lean);
-        if (hop.strikesGate || !AnyClearHop(hop.landing.z)) continue;
+        if (hop.strikesGate || StrikesNearby(landZ, lean) || !ClearOnward(hop.landing.z)) {
+            continue;
+        }
         const float worth = hop.landing.z + kCoinWorth * static_cast<float>(hop.coins);
         if (worth > bestWorth) {
             bestWorth = worth;

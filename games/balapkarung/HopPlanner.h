@@ -47,6 +47,8 @@ private:
     // A racer's flight from its middle and velocity until its lowest point meets the road.
     Flight Fly(Vector3 middle, Vector3 velocity, float lean) const;
     bool Strikes(const Vector3& middle, float lean) const;
+    bool StrikesNearby(float z, float lean) const;
+    bool ClearOnward(float z) const;
     bool AnyClearHop(float z) const;
 
     float laneX_ = 0.0f;

@@ -12,7 +12,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/GameServices.h"
 #include "presentation/CameraController.h"
+#include "presentation/FakeChild.h"
 #include "presentation/Placeholders.h"
+#include "presentation/ShowOnScreen.h"
 #include "services/AdManager.h"
 
 namespace Tavoro::BalapKarung {
@@ -25,6 +27,7 @@ void LevelManager::Awake() {
 
 void LevelManager::Generate(bool NewLevel) {
     HasWinner = false;
+    PlayerCameFirst = false;
     if (MainPlayer) ::Destroy(MainPlayer->gameObject());
     if (MainAI) ::Destroy(MainAI->gameObject());
     BuildChosenLevel(NewLevel);
@@ -59,10 +62,27 @@ std::string LevelManager::CoinLabel(int coins) {
     return std::to_string(coins) + " Coin";
 }
 
+std::string LevelManager::PlaceLabel(bool first) {
+    return first ? "Kamu juara 1!" : "Kamu juara 2";
+}
+
+// The confetti keeps behind the racer, as the camera sees it from in front, so that it frames
+// the racer wherever it comes to rest instead of filling the camera's view.
+void LevelManager::PlayConfetti() {
+    if (!FinishConvettiFX) return;
+    if (auto* follow = FinishConvettiFX->GetComponent<FakeChild>(); follow && MainPlayer) {
+        follow->Target = MainPlayer->transform();
+        FinishConvettiFX->transform()->SetPosition(follow->Target->position() +
+                                                   follow->PositionOffset);
+    }
+    FinishConvettiFX->Play();
+}
+
 Routine LevelManager::iSetWin() {
-    if (FinishConvettiFX) FinishConvettiFX->Play();
+    PlayConfetti();
     co_await WaitForSeconds{kEndSequenceDelay};
     SettleScores(CoinLabel(CollectedCoin));
+    ShowOnLabels(FinishOrderText, PlaceLabel(PlayerCameFirst));
     ShowBestScore();
     QelManager::AdManager::showInterstitials();
     if (auto* services = Service<GameServices>::Get()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
@@ -24,7 +25,11 @@ public:
 
     Template Player;
     Template AI;
+    // Show the player's place on the win panel.
+    std::vector<Ref<Text>> FinishOrderText;
     bool HasWinner = false;
+    // Whether the player crossed the finish line before the opponent.
+    bool PlayerCameFirst = false;
     Ref<GameManager> GManager;
     Ref<BalapKarung::Player> MainPlayer;
     Ref<BalapKarung::AI> MainAI;
@@ -36,6 +41,8 @@ public:
 
     // The text a coin count reads on the end panels: "3 Coin", with no plural.
     static std::string CoinLabel(int coins);
+    // What the win panel says of the player's place: "Kamu juara 1!" or "Kamu juara 2".
+    static std::string PlaceLabel(bool first);
 
 protected:
     Record GameRecord() const override;
@@ -46,6 +53,7 @@ protected:
 
 private:
     void BuildRacers();
+    void PlayConfetti();
     void ReframeCamera();
 };
 

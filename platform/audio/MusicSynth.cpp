@@ -36,34 +36,39 @@ const std::vector<Note> kBass = {
     {45, 2}, {52, 2}, {48, 2}, {52, 2}, {41, 2}, {48, 2}, {45, 2}, {48, 2},
 };
 
-// Rises over a few milliseconds, settles, and is silent again by the end of the note.
+// Rises over a few milliseconds, settles, and is silent again by the end of the note. Made
+// sample by sample, so it multiplies by reciprocals where a division would cost several times
+// as much.
 float Envelope(float t, float length) {
     constexpr float kAttack = 0.006f, kDecay = 0.08f, kSustain = 0.6f, kRelease = 0.04f;
-    const float rise = std::min(t / kAttack, 1.0f);
-    const float settle = t < kDecay ? 1.0f - (1.0f - kSustain) * (t / kDecay) : kSustain;
-    const float fall = std::clamp((length - t) / kRelease, 0.0f, 1.0f);
+    const float rise = std::min(t * (1.0f / kAttack), 1.0f);
+    const float settle = t < kDecay ? 1.0f - (1.0f - kSustain) * (t * (1.0f / kDecay)) : kSustain;
+    const float fall = std::clamp((length - t) * (1.0f / kRelease), 0.0f, 1.0f);
     return rise * settle * fall;
 }
 
-// A voice is given the sine and cosine of its phase; the harmonics come from them by the
-// multiple-angle formulas, so a sample costs one sine and cosine however many harmonics sound.
+// A voice's harmonics come from its phase's sine and cosine by the multiple-angle formulas, so a
+// sample costs one sine (and cosine) however many harmonics sound.
 
 // Odd harmonics falling away: a soft square, bright enough to carry the tune.
-float Lead(float sine, float) {
+float Lead(float phase) {
+    const float sine = std::sin(phase);
     const float square = sine * sine;
     const float third = sine * (3.0f - 4.0f * square);
     const float fifth = sine * (5.0f - 20.0f * square + 16.0f * square * square);
-    return sine + third / 5.0f + fifth / 12.0f;
+    return sine + third * (1.0f / 5.0f) + fifth * (1.0f / 12.0f);
 }
 
-float Bass(float sine, float cosine) {
-    const float second = 2.0f * sine * cosine;
+float Bass(float phase) {
+    const float sine = std::sin(phase);
+    const float second = 2.0f * sine * std::cos(phase);
     return sine + 0.3f * second;
 }
 
 template <class Voice>
 void AddVoice(std::vector<float>& mix, const std::vector<Note>& notes, float loudness,
               Voice voice) {
+    constexpr float kSecondsPerSample = 1.0f / AudioClip::kSampleRate;
     std::size_t start = 0;
     for (const Note& note : notes) {
         const float length = static_cast<float>(note.eighths) * kBeat * 0.5f;
@@ -74,10 +79,8 @@ void AddVoice(std::vector<float>& mix, const std::vector<Note>& notes, float lou
             // thousands of radians sends every sample down its slow path.
             double phase = 0.0;
             for (std::size_t i = 0; i < count && start + i < mix.size(); ++i) {
-                const float t = static_cast<float>(i) / AudioClip::kSampleRate;
-                const float at = static_cast<float>(phase);
-                mix[start + i] +=
-                    loudness * Envelope(t, length) * voice(std::sin(at), std::cos(at));
+                const float t = static_cast<float>(i) * kSecondsPerSample;
+                mix[start + i] += loudness * Envelope(t, length) * voice(static_cast<float>(phase));
                 phase += step;
                 if (phase >= kTurn) phase -= kTurn;
             }
@@ -105,8 +108,9 @@ void AddTicks(std::vector<float>& mix, float loudness) {
 std::vector<std::int16_t> RenderLoop() {
     std::vector<float> mix(
         static_cast<std::size_t>(MusicSynth::kLoopSeconds * AudioClip::kSampleRate), 0.0f);
-    AddVoice(mix, kMelody, 0.45f, Lead);
-    AddVoice(mix, kBass, 0.5f, Bass);
+    // Handed over as lambdas, which the loop inlines, where a function pointer is a call a sample.
+    AddVoice(mix, kMelody, 0.45f, [](float phase) { return Lead(phase); });
+    AddVoice(mix, kBass, 0.5f, [](float phase) { return Bass(phase); });
     AddTicks(mix, 0.08f);
     float loudest = 0.0f;
     for (float s : mix) loudest = std::max(loudest, std::fabs(s));

@@ -8,6 +8,9 @@ namespace {
 
 // Below this the axis of a rotation is lost in rounding.
 constexpr float kMinAxisLength = 1e-6f;
+// The squared lengths whose root rounds to exactly 1: 1 itself and the float just above it.
+// Dividing by that root changes nothing, so such a quaternion is already its own normal.
+constexpr float kJustAboveOne = 1.0f + 1.0f / 8388608.0f;
 // Slerp falls back to a normalized lerp when the ends are this close: the sine it divides by
 // is then too small to trust.
 constexpr float kSlerpLinearDot = 0.9995f;
@@ -93,13 +96,19 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
 
 // The turn about y, then x, then z, multiplied out: the same rotation as the product of the
 // three single-axis turns, in three sines and cosines and no quaternion products.
+//
+// With no turn about y (a limb swung and lifted) the sine and cosine of its half angle are
+// known without asking: the half angle itself (a zero of y's sign, as the sine gives it) and 1.
+// Two sines and cosines then do, and the products come out bit for bit the same.
 Quaternion Quaternion::Euler(float x, float y, float z) {
     const float hx = x * Mathf::Deg2Rad * 0.5f;
     const float hy = y * Mathf::Deg2Rad * 0.5f;
     const float hz = z * Mathf::Deg2Rad * 0.5f;
     const float sx = std::sin(hx), cx = std::cos(hx);
-    const float sy = std::sin(hy), cy = std::cos(hy);
     const float sz = std::sin(hz), cz = std::cos(hz);
+    const bool level = y == 0.0f;
+    const float sy = level ? hy : std::sin(hy);
+    const float cy = level ? 1.0f : std::cos(hy);
     return Quaternion(cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
                       cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz);
 }
@@ -177,7 +186,11 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float length = std::sqrt(Dot(q, q));
+    const float lengthSquared = Dot(q, q);
+    // Many turns handed in are unit already (a limb's turn made from its angles): those are
+    // kept as they are, without the root and the divisions, bit for bit what dividing gives.
+    if (lengthSquared >= 1.0f && lengthSquared <= kJustAboveOne) return q;
+    const float length = std::sqrt(lengthSquared);
     if (length < kMinAxisLength) return identity();
     return Quaternion(q.x / length, q.y / length, q.z / length, q.w / length);
 }

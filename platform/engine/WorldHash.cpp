@@ -1,6 +1,7 @@
 #include "platform/engine/WorldHash.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,9 @@ public:
         for (char c : text) Byte(static_cast<std::uint8_t>(c));
     }
     void Add(float value) {
-        const auto bits = std::bit_cast<std::uint32_t>(value);
+        // Copied, not bit_cast: the page's standard library has none.
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
         for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(bits >> shift));
     }
     void Add(const Vector3& v) {

@@ -136,3 +136,26 @@ Camera::Matrix Camera::projectionMatrix() const {
     m[14] = 2.0f * far * near / (near - far);
     return m;
 }
+
+// Each side plane holds the camera's position and one edge of the view; a point inside has a
+// local height of at most t times its depth (t the tangent of half the view's angle), so the
+// inward normal is (forward t - up) over its length, and likewise for the other sides.
+ViewVolume Camera::viewVolume() const {
+    const Transform* t = transform();
+    const Vector3 at = t->position();
+    const Quaternion turn = t->rotation();
+    const Vector3 forward = turn * Vector3::forward();
+    const Vector3 up = turn * Vector3::up();
+    const Vector3 right = turn * Vector3::right();
+    const float tall = HalfHeightAtUnitDepth();
+    const float wide = tall * aspect();
+    const auto side = [&at](const Vector3& normal) {
+        const Vector3 n = normal.normalized();
+        return ViewVolume::Plane{n, Vector3::Dot(n, at)};
+    };
+    const float depth = Vector3::Dot(forward, at);
+    return ViewVolume({ViewVolume::Plane{forward, depth + nearClipPlane},
+                       ViewVolume::Plane{-forward, -(depth + farClipPlane)},
+                       side(forward * tall - up), side(forward * tall + up),
+                       side(forward * wide - right), side(forward * wide + right)});
+}

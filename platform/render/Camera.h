@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
 #include "platform/render/Ray.h"
+#include "platform/render/ViewVolume.h"
 
 // A perspective camera looking along its transform's forward, with its transform's up at the
 // top of the screen. Only position and rotation count: the scale of the camera's object does
@@ -58,6 +59,8 @@ public:
     Matrix worldToCameraMatrix() const;
     // Eye space to clip space, depth mapped to [-1, 1] between the clip planes.
     Matrix projectionMatrix() const;
+    // What the camera sees from where it stands now, between its clip planes.
+    ViewVolume viewVolume() const;
 
 private:
     // The tangent of half the vertical field of view: how far up the top of the view lies at

@@ -24,6 +24,7 @@ void ParticleSystem::Play() {
     emitting_ = true;
     burstPending_ = true;
     time_ = 0.0f;
+    delayLeft_ = startDelay;
     emissionDebt_ = 0.0f;
     // Room for as many as can be alive together, so the frames of the effect allocate nothing.
     const float alive = static_cast<float>(burstCount) +
@@ -48,7 +49,9 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime();
     Simulate(dt);
-    if (emitting_) {
+    if (emitting_ && delayLeft_ > 0.0f) {
+        delayLeft_ -= dt;
+    } else if (emitting_) {
         if (burstPending_) Emit(burstCount);
         burstPending_ = false;
         EmitOverTime(dt);

@@ -20,6 +20,9 @@ public:
     // of no length emits its burst and nothing more.
     float duration = 5.0f;
     bool loop = true;
+    // Seconds from Play to the first emission, for an effect that waits for what it celebrates
+    // to settle.
+    float startDelay = 0.0f;
     // Starts playing before the first frame of the system's life, so a system made in code
     // can still be told not to.
     bool playOnAwake = true;
@@ -70,6 +73,7 @@ private:
     bool emitting_ = false;
     bool burstPending_ = false;
     float time_ = 0.0f;
+    float delayLeft_ = 0.0f;
     // Fractions of a particle owed by the emission rate, carried from frame to frame so a low
     // rate still emits at the right pace.
     float emissionDebt_ = 0.0f;

@@ -1,7 +1,7 @@
 #include "platform/replay/ReplayCoding.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/replay/Replay.h"
 
@@ -30,8 +30,20 @@ std::int64_t UnZigZag(std::uint64_t value) {
     return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
 }
 
+std::uint32_t BitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatOfBits(std::uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 std::size_t PutFloat(float value, std::uint8_t* out) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t bits = BitsOf(value);
     for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
     return 4;
 }

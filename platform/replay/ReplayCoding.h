@@ -30,6 +30,9 @@ std::size_t PutVarint(std::uint64_t value, std::uint8_t* out);
 std::uint64_t ZigZag(std::int64_t value);
 std::int64_t UnZigZag(std::uint64_t value);
 std::size_t PutFloat(float value, std::uint8_t* out);
+// A float's four bytes as a number, and back (the page's standard library has no bit_cast).
+std::uint32_t BitsOf(float value);
+float FloatOfBits(std::uint32_t bits);
 // The coordinate's place on the grid, when it has one.
 std::optional<std::int64_t> GridOf(float value);
 float OfGrid(std::int64_t grid);

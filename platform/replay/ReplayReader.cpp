@@ -1,6 +1,5 @@
 #include "platform/replay/ReplayReader.h"
 
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -50,7 +49,7 @@ public:
             if (!Byte(b)) return false;
             bits |= static_cast<std::uint32_t>(b) << (8 * i);
         }
-        out = std::bit_cast<float>(bits);
+        out = FloatOfBits(bits);
         return true;
     }
     bool Text(std::size_t largest, std::string& out) {

@@ -22,6 +22,14 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FALSE(r.options->realtime);
     EXPECT_TRUE(ParseCommandLine({"--headless", "--realtime"}).options->realtime);
 
+    const ParseResult recorded = ParseCommandLine({"--headless", "--record", "run.replay"});
+    ASSERT_TRUE(recorded.options) << recorded.error;
+    EXPECT_EQ(recorded.options->record, "run.replay");
+    const ParseResult replayed =
+        ParseCommandLine({"--replay", "run.replay", "--data-dir", "/tmp/y", "--frame-report"});
+    ASSERT_TRUE(replayed.options) << replayed.error;
+    EXPECT_EQ(replayed.options->replay, "run.replay");
+
     const ParseResult window = ParseCommandLine({"--window", "800x500", "--frames", "3"});
     ASSERT_TRUE(window.options) << window.error;
     EXPECT_EQ(window.options->windowWidth, 800);
@@ -59,6 +67,13 @@ TEST(CommandLineTest, BadArgumentsGetOneLineErrors) {
         {"--store-url", "file:///etc"},
         {"--realtime"},
         {"--realtime", "--soak", "5"},
+        {"--record", ""},
+        {"--record", "a.replay", "--soak", "5"},
+        {"--replay", "a.replay"},
+        {"--replay", "a.replay", "--data-dir", "/tmp/x", "--record", "b.replay"},
+        {"--replay", "a.replay", "--data-dir", "/tmp/x", "--seed", "3"},
+        {"--replay", "a.replay", "--data-dir", "/tmp/x", "--autoplay"},
+        {"--replay", "a.replay", "--data-dir", "/tmp/x", "--frames", "10"},
     };
     for (const auto& args : cases) {
         const ParseResult r = ParseCommandLine(args);

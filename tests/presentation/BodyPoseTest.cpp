@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
+#include "platform/render/Camera.h"
 #include "presentation/BodyPose.h"
 
 namespace {
@@ -80,6 +81,23 @@ TEST_F(BodyPoseTest, ADancerRaisesItsArmsAndStandingFiguresLetThemHang) {
     PlayAt("Idle1", 0.5f);
     EXPECT_LT(Hanging(pose->LeftArm).y, -0.95f);
     EXPECT_EQ(pose->Hips->localPosition(), Vector3(0, 1, 0));
+}
+
+// Nobody sees a figure behind the camera: it keeps the pose it had, and takes up the state's
+// pose again as soon as it stands where the camera sees it.
+TEST_F(BodyPoseTest, AFigureTheCameraCannotSeeKeepsItsLastPose) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(Camera::kMainCameraTag);
+    eye->transform()->SetPosition({0, 1, -10});
+    eye->AddComponent<Camera>();
+    PlayAt("Idle1", 0.5f);
+    const Quaternion standing = pose->LeftArm->localRotation();
+    pose->transform()->SetPosition({0, 0, -20});
+    PlayAt("Dance1", 0.5f);
+    EXPECT_EQ(pose->LeftArm->localRotation(), standing);
+    pose->transform()->SetPosition({0, 0, 0});
+    backend.RunFrame();
+    EXPECT_GT(Hanging(pose->LeftArm).y, 0.5f);
 }
 
 }  // namespace

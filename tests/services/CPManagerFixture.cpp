@@ -45,7 +45,7 @@ std::string CPManagerFixture::CatalogueText(const std::vector<AdsVideoData>& ent
 }
 
 std::string CPManagerFixture::ClipBytes() {
-    std::ifstream in(ContentPath("promo/videos/bakiak.mp4"), std::ios::binary);
+    std::ifstream in(ContentPath("promo/videos/panjatpinang.mp4"), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

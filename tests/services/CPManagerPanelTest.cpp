@@ -165,11 +165,14 @@ TEST_F(CPManagerPanelTest, TheShippedCatalogueAndVideosMakeThePanelWorkOffline) 
     ASSERT_TRUE(RunUntilPassEnds());
     h.backend.RunSeconds(CPManager::kShowSeconds + 0.5f);
     EXPECT_EQ(DataFiles(), (std::vector<std::string>{
-                               "promo-videos/bakiak.mp4", "promo-videos/balapkarung.mp4",
-                               "promo-videos/pakubotol.mp4", "promo-videos/tebakkata.mp4"}));
+                               "promo-videos/egrang.mp4", "promo-videos/jogetbalon.mp4",
+                               "promo-videos/larikelereng.mp4", "promo-videos/makankerupuk.mp4",
+                               "promo-videos/panjatpinang.mp4", "promo-videos/tangkapbelut.mp4",
+                               "promo-videos/tariktambang.mp4"}));
+    // Each clip is found in the cache, none downloaded, so the cap holds back none of them.
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const std::string& e) { return e.starts_with("Loaded:"); }),
-              4);
+              7);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(name->text().empty());
     EXPECT_GT(player->frameCount(), 1u);

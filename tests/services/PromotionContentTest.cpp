@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -7,6 +8,7 @@
 #include "platform/storage/ContainedPath.h"
 #include "platform/storage/ContentFolder.h"
 #include "platform/video/VideoDecoder.h"
+#include "scenes/GameRegistry.h"
 #include "services/AdsJsonData.h"
 
 namespace {
@@ -14,10 +16,23 @@ namespace {
 // The panel's name label holds this many characters at its size.
 constexpr std::size_t kLongestName = 14;
 
-TEST(PromotionContentTest, TheBuiltInCatalogueAndItsClipsAreSound) {
+ContentResult<AdsJsonData> BuiltInCatalogue() {
     std::ifstream in(ContentPath("promo/catalogue.json"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const ContentResult<AdsJsonData> catalogue = ReadAdsJsonData(text, "promo/catalogue.json");
+    return ReadAdsJsonData(text, "promo/catalogue.json");
+}
+
+// A name as a package identifier ends in it: "Paku Botol" becomes "pakubotol".
+std::string Squeezed(const std::string& name) {
+    std::string squeezed;
+    for (const char c : name) {
+        if (c != ' ') squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return squeezed;
+}
+
+TEST(PromotionContentTest, TheBuiltInCatalogueAndItsClipsAreSound) {
+    const ContentResult<AdsJsonData> catalogue = BuiltInCatalogue();
     for (const std::string& problem : catalogue.problems) ADD_FAILURE() << problem;
     ASSERT_TRUE(catalogue.value);
     ASSERT_FALSE(catalogue.value->promote_assets.empty());
@@ -37,6 +52,25 @@ TEST(PromotionContentTest, TheBuiltInCatalogueAndItsClipsAreSound) {
         ASSERT_TRUE(decoder.Open(*clip, {})) << decoder.error();
         EXPECT_EQ(decoder.width() * 9, decoder.height() * 16);
     }
+}
+
+// The panel under the hub's cards promotes the festival's other games, never one of the cards
+// above it; and every id the opening may pick, 0 to 6, names one, so the panel shows a game
+// from the start.
+TEST(PromotionContentTest, TheBuiltInCatalogueNeverPromotesAGameOfTheHub) {
+    const ContentResult<AdsJsonData> catalogue = BuiltInCatalogue();
+    ASSERT_TRUE(catalogue.value);
+    std::set<int> ids;
+    for (const AdsVideoData& entry : catalogue.value->promote_assets) {
+        ids.insert(entry.id);
+        for (const GameEntry& game : RegisteredGames()) {
+            EXPECT_NE(Squeezed(entry.name), Squeezed(game.caption)) << entry.name;
+            EXPECT_FALSE(entry.bundle_id.ends_with("." + Squeezed(game.caption)))
+                << entry.bundle_id;
+            EXPECT_FALSE(entry.bundle_id.ends_with("." + game.id)) << entry.bundle_id;
+        }
+    }
+    EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace

@@ -67,11 +67,15 @@ bool FilledAt(const Image& image, const Rect& area, Vector2 p) {
     return true;
 }
 
-const std::optional<RgbaImage>& Painted(const Sprite& sprite) {
+// The sprite's picture as the window paints it. The shared pictures and the skins' thumbnails
+// are kept once painted; a picture registered by code is painted afresh, since its owner may
+// register another under the same name.
+std::optional<RgbaImage> Painted(const Sprite& sprite) {
     static std::map<std::string, std::optional<RgbaImage>> painted;
     const int width = sprite.width > 0 ? sprite.width : 64;
     const int height = sprite.height > 0 ? sprite.height : 64;
     const SpritePalette& p = sprite.palette;
+    if (!SpriteArt::PictureFor(sprite.name)) return SpriteArt::Paint(sprite.name, width, height, p);
     char key[256];
     std::snprintf(key, sizeof key, "%s|%d|%d|%g,%g,%g,%g|%g,%g,%g|%g,%g,%g|%g,%g,%g|%d",
                   sprite.name.c_str(), width, height, p.primary.r, p.primary.g, p.primary.b,
@@ -106,7 +110,7 @@ Color ColourAt(const Graphic& graphic, const Rect& area, Vector2 p) {
         return SampleRows(texture.width(), texture.height(), texture.pixels().data(), area, p) *
                graphic.color();
     }
-    const std::optional<RgbaImage>& picture = Painted(sprite);
+    const std::optional<RgbaImage> picture = Painted(sprite);
     if (!picture) return graphic.color();
     return SampleRows(picture->width, picture->height, picture->pixels.data(), area, p) *
            graphic.color();
@@ -142,7 +146,12 @@ float WorstContrast(const Element& label, const std::vector<const Graphic*>& dra
         for (const float across : kAcross) {
             const Vector2 p(ink.xMin() + ink.width * across, ink.yMin() + ink.height * up);
             Contrast::Backdrop backdrop = BackdropAt(p, drawn, before);
-            if (outline && outline->enabled()) backdrop.Cover(outline->effectColor);
+            if (outline && outline->enabled()) {
+                // The ring fades with its text, as the window draws it.
+                Color ring = outline->effectColor;
+                ring.a *= text->color().a;
+                backdrop.Cover(ring);
+            }
             worst = std::min(worst, Contrast::WorstRatio(text->color(), backdrop));
         }
     }

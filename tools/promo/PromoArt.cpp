@@ -76,7 +76,6 @@ constexpr Rgb kWhite{250, 250, 250};
 constexpr Rgb kSkin{224, 172, 105};
 constexpr Rgb kHair{40, 30, 25};
 constexpr Rgb kWood{141, 85, 36};
-constexpr Rgb kSack{181, 137, 84};
 constexpr Rgb kDark{45, 45, 60};
 
 // Phase of the clip from 0 to 1 over its whole length.
@@ -106,108 +105,173 @@ void Person(Canvas& c, float x, float feetY, float stride, Rgb shirt) {
     c.Rect(x - 7, feetY - 48, x + 7, feetY - 43, kHair);
 }
 
-void PaintBakiak(Canvas& c, int frame) {
+constexpr Rgb kPole{120, 72, 32};
+constexpr Rgb kRope{200, 170, 110};
+constexpr Rgb kCracker{245, 228, 180};
+constexpr Rgb kWater{70, 140, 200};
+constexpr Rgb kBlue{42, 110, 170};
+constexpr Rgb kGreen{46, 139, 87};
+constexpr Rgb kGold{242, 194, 48};
+
+// Where a looped movement stands, from 0 to 1, `times` times over the clip.
+float Cycle(int frame, int times) {
+    const float t = Phase(frame) * static_cast<float>(times);
+    return t - std::floor(t);
+}
+
+void Field(Canvas& c, int frame, float groundY) {
     c.Fill(kSky);
     Bunting(c, frame);
-    c.Rect(0, 96, kWidth, kHeight, kGrass);
-    c.Rect(0, 104, kWidth, 136, kRoad);
-    const float p = Phase(frame);
-    for (float x = -64 + std::fmod(-p * 192.0f, 64.0f) + 64; x < kWidth; x += 64)
-        c.Rect(x, 118, x + 24, 121, kWhite);
-    // Four people on one pair of long clogs, stepping together.
-    const float step = std::sin(p * 6 * kPi);
-    const float lift = std::max(0.0f, step) * 4.0f;
-    for (int foot = 0; foot < 2; ++foot) {
-        const float y = 124 - (foot == 0 ? lift : std::max(0.0f, -step) * 4.0f) + foot * 4;
-        c.Rect(60, y, 196, y + 5, kWood);
+    c.Rect(0, groundY, kWidth, kHeight, kGrass);
+}
+
+// A climber on the greased pole: up slowly, then a slide back down, twice per loop; the prizes
+// swing on the ring at the top.
+void PaintPanjatPinang(Canvas& c, int frame) {
+    Field(c, frame, 122);
+    c.Rect(124, 30, 132, 124, kPole);
+    c.Ellipse(128, 30, 30, 5, kRed);
+    const float swing = std::sin(Phase(frame) * 4 * kPi) * 3.0f;
+    const Rgb prizes[] = {kWhite, kGold, kBlue, kGreen, kRed};
+    for (int i = 0; i < 5; ++i) {
+        const float x = 104.0f + static_cast<float>(i) * 12.0f;
+        c.Line(x, 32, x + swing, 44, 1, kDark);
+        c.Rect(x + swing - 4, 44, x + swing + 4, 52, prizes[i]);
     }
-    const Rgb shirts[] = {kRed, kWhite, kRed, kWhite};
-    for (int i = 0; i < 4; ++i) Person(c, 80.0f + i * 32.0f, 122 - lift, 3 * step, shirts[i]);
+    const float t = Cycle(frame, 2);
+    const float climbed = t < 0.8f ? t / 0.8f : 1.0f - (t - 0.8f) / 0.2f;
+    const float feetY = 120.0f - climbed * 46.0f;
+    c.Line(128, feetY - 16, 122, feetY, 4, kDark);
+    c.Line(128, feetY - 16, 134, feetY - 4, 4, kDark);
+    c.Rect(121, feetY - 34, 135, feetY - 15, kRed);
+    c.Line(124, feetY - 32, 126, feetY - 46, 3, kSkin);
+    c.Line(132, feetY - 32, 130, feetY - 46, 3, kSkin);
+    c.Circle(128, feetY - 40, 7, kSkin);
+    c.Rect(121, feetY - 48, 135, feetY - 43, kHair);
+    // Friends below cheer, arms up.
+    for (const float x : {70.0f, 186.0f}) {
+        Person(c, x, 124, 2, x < 128 ? kWhite : kRed);
+        c.Line(x + 6, 92, x + 10, 78 - std::fabs(swing), 3, kSkin);
+    }
 }
 
-void Racer(Canvas& c, float x, float hop, Rgb shirt) {
-    const float ground = 122;
-    const float bottom = ground - hop;
-    c.Ellipse(x, bottom - 14, 13, 16, kSack);
-    c.Line(x - 10, bottom - 28, x + 10, bottom - 28, 3, kWood);
-    c.Rect(x - 7, bottom - 44, x + 7, bottom - 28, shirt);
-    c.Circle(x, bottom - 50, 7, kSkin);
-    c.Rect(x - 7, bottom - 58, x + 7, bottom - 53, kHair);
-    c.Ellipse(x, ground + 2, 12.0f - hop * 0.2f, 3, {90, 140, 60});
+// Two teams lean back on one rope; its red mark sways over the line in the middle.
+void PaintTarikTambang(Canvas& c, int frame) {
+    Field(c, frame, 110);
+    c.Rect(126, 110, 130, kHeight, kWhite);
+    const float pull = std::sin(Phase(frame) * 2 * kPi) * 10.0f;
+    c.Line(16, 96, 240, 96, 4, kRope);
+    c.Rect(124 + pull, 92, 132 + pull, 106, kRed);
+    for (int i = 0; i < 3; ++i) {
+        const float gap = 26.0f * static_cast<float>(i);
+        const float lean = 3.0f + std::fabs(std::sin(Phase(frame) * 4 * kPi + i)) * 2.0f;
+        Person(c, 92 - gap + pull, 126, lean, kRed);
+        Person(c, 164 + gap + pull, 126, lean, kBlue);
+    }
 }
 
-void PaintBalapKarung(Canvas& c, int frame) {
-    c.Fill(kSky);
-    Bunting(c, frame);
-    c.Rect(0, 100, kWidth, kHeight, kGrass);
-    c.Rect(0, 108, kWidth, 134, kRoad);
-    // The finish line: a checked band.
-    for (int i = 0; i < 6; ++i)
-        c.Rect(216, 108 + i * 4.3f, 224, 112 + i * 4.3f, i % 2 ? kDark : kWhite);
-    c.Line(226, 60, 226, 110, 3, kDark);
-    c.Rect(227, 60, 247, 72, kRed);
-    c.Rect(227, 72, 247, 84, kWhite);
-    const float p = Phase(frame);
-    const float a = std::fabs(std::sin(p * 4 * kPi)) * 22.0f;
-    const float b = std::fabs(std::sin(p * 4 * kPi + 1.2f)) * 22.0f;
-    Racer(c, 70 + std::sin(p * 2 * kPi) * 10, a, kRed);
-    Racer(c, 140 + std::sin(p * 2 * kPi + 2.0f) * 10, b, {42, 157, 143});
+// Crackers hang on strings over the contestants, who jump to bite them, hands behind their
+// backs.
+void PaintMakanKerupuk(Canvas& c, int frame) {
+    Field(c, frame, 124);
+    c.Line(0, 30, kWidth, 30, 2, kDark);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 64.0f + 64.0f * static_cast<float>(i);
+        const float sway = std::sin(Phase(frame) * 2 * kPi + i * 2.0f) * 4.0f;
+        c.Line(x, 30, x + sway, 54, 1, kDark);
+        const float bitten = std::max(0.0f, std::sin(Phase(frame) * 2 * kPi + i)) * 6.0f;
+        c.Circle(x + sway, 62, 10, kCracker);
+        c.Circle(x + sway + 7, 66, bitten, kSky);
+        const float jump = std::max(0.0f, std::sin(Phase(frame) * 6 * kPi + i * 1.5f)) * 10.0f;
+        const Rgb shirts[] = {kRed, kWhite, kBlue};
+        Person(c, x, 124 - jump, 1, shirts[i]);
+    }
 }
 
-void PaintPakuBotol(Canvas& c, int frame) {
-    c.Fill({255, 243, 224});
-    Bunting(c, frame);
-    c.Rect(0, 120, kWidth, kHeight, kWood);
-    // The bottle, its neck under the pivot.
-    const Rgb glass{46, 139, 87};
-    c.Rect(112, 76, 144, 122, glass);
-    c.Ellipse(128, 76, 16, 8, glass);
-    c.Rect(123, 56, 133, 74, glass);
-    c.Rect(121, 52, 135, 57, {30, 100, 60});
-    c.Rect(118, 84, 138, 100, kWhite);
-    // The nail on its rope swings over the bottle.
-    const float angle = std::sin(Phase(frame) * 2 * kPi) * 0.5f;
-    const float pivotX = 128, pivotY = 14, rope = 22;
-    const float endX = pivotX + std::sin(angle) * rope, endY = pivotY + std::cos(angle) * rope;
-    c.Line(pivotX, pivotY, endX, endY, 2, kDark);
-    const float nailX = endX + std::sin(angle) * 20, nailY = endY + std::cos(angle) * 20;
-    c.Line(endX, endY, nailX, nailY, 4, {150, 150, 160});
-    c.Line(endX - 6, endY, endX + 6, endY, 4, {110, 110, 120});
-    // The contestant holds the rope's end on a stick over the bottle.
-    c.Line(40, 30, pivotX, pivotY, 4, kWood);
-    Person(c, 34, 120, 3, kRed);
+// A walker high on bamboo stilts crosses the field, one pole forward as the other stands.
+void PaintEgrang(Canvas& c, int frame) {
+    Field(c, frame, 120);
+    const float x = 40.0f + Phase(frame) * 176.0f;
+    const float step = std::sin(Phase(frame) * 8 * kPi) * 8.0f;
+    const float feetY = 84;
+    c.Line(x - 6 + step, 44, x - 6 + step, 126, 4, kWood);
+    c.Line(x + 6 - step, 44, x + 6 - step, 126, 4, kWood);
+    c.Rect(x - 10 + step, feetY, x - 2 + step, feetY + 3, kWood);
+    c.Rect(x + 2 - step, feetY, x + 10 - step, feetY + 3, kWood);
+    c.Line(x, feetY - 16, x - 5 + step, feetY, 4, kDark);
+    c.Line(x, feetY - 16, x + 5 - step, feetY, 4, kDark);
+    c.Rect(x - 6, feetY - 34, x + 6, feetY - 15, kRed);
+    c.Line(x - 5, feetY - 28, x - 6 + step, 48, 3, kSkin);
+    c.Line(x + 5, feetY - 28, x + 6 - step, 48, 3, kSkin);
+    c.Circle(x, feetY - 40, 7, kSkin);
+    c.Rect(x - 7, feetY - 48, x + 7, feetY - 43, kHair);
+    Person(c, 230, 124, 2, kWhite);
 }
 
-void PaintTebakKata(Canvas& c, int frame) {
+// Runners carry a marble on a spoon held in the mouth; the marbles wobble as they run.
+void PaintLariKelereng(Canvas& c, int frame) {
+    Field(c, frame, 100);
+    c.Rect(0, 106, kWidth, 136, kRoad);
+    for (int lane = 0; lane < 2; ++lane) {
+        const float x = std::fmod(30.0f + Phase(frame) * 256.0f + lane * 110.0f, 296.0f) - 20.0f;
+        const float feetY = 124.0f + static_cast<float>(lane) * 8.0f;
+        const float stride = std::sin(Phase(frame) * 12 * kPi + lane) * 6.0f;
+        Person(c, x, feetY, stride, lane == 0 ? kRed : kWhite);
+        c.Line(x + 5, feetY - 38, x + 16, feetY - 38, 2, {170, 170, 180});
+        const float wobble = std::sin(Phase(frame) * 12 * kPi + lane) * 1.5f;
+        c.Circle(x + 16 + wobble, feetY - 42, 3, kBlue);
+    }
+}
+
+// Two dancers hold a balloon between their foreheads and sway together to the music.
+void PaintJogetBalon(Canvas& c, int frame) {
     c.Fill({106, 76, 147});
     Bunting(c, frame);
-    // The question card, with lines of text suggested by bars.
-    c.Rect(28, 22, 228, 60, kWhite);
-    c.Rect(40, 32, 200, 37, {180, 180, 190});
-    c.Rect(40, 44, 160, 49, {180, 180, 190});
-    // The time bar runs down once per loop.
-    const float p = Phase(frame);
-    c.Rect(28, 64, 228, 70, {70, 50, 100});
-    c.Rect(28, 64, 28 + 200 * (1 - p), 70, {255, 183, 3});
-    // Four answers; the chosen one lights up green in the second half.
-    const int chosen = 2;
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 ? 132.0f : 28.0f;
-        const float y = i < 2 ? 78.0f : 108.0f;
-        const bool lit = i == chosen && p > 0.5f;
-        c.Rect(x, y, x + 96, y + 24, lit ? Rgb{56, 176, 0} : kWhite);
-        c.Rect(x + 10, y + 10, x + 60, y + 14, lit ? kWhite : Rgb{180, 180, 190});
+    c.Rect(0, 118, kWidth, kHeight, kWood);
+    const float sway = std::sin(Phase(frame) * 4 * kPi) * 12.0f;
+    const float bob = std::fabs(std::sin(Phase(frame) * 8 * kPi)) * 3.0f;
+    Person(c, 110 + sway, 120 - bob, 3, kRed);
+    Person(c, 146 + sway, 120 - bob, -3, kWhite);
+    c.Ellipse(128 + sway, 80 - bob, 9, 11, kGold);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 40.0f + std::fmod(Phase(frame) * 3.0f + i / 3.0f, 1.0f) * -24.0f + 20.0f;
+        const float x = 40.0f + 80.0f * static_cast<float>(i);
+        c.Circle(x, y, 3, kWhite);
+        c.Line(x + 2, y, x + 2, y - 10, 1, kWhite);
     }
+}
+
+// Eels wriggle in a tub of water while a contestant reaches in after them.
+void PaintTangkapBelut(Canvas& c, int frame) {
+    Field(c, frame, 110);
+    c.Ellipse(128, 104, 70, 20, kWood);
+    c.Ellipse(128, 102, 62, 15, kWater);
+    for (int i = 0; i < 3; ++i) {
+        const float offset = static_cast<float>(i) * 2.1f;
+        float lastX = 0, lastY = 0;
+        for (int k = 0; k <= 8; ++k) {
+            const float u = static_cast<float>(k) / 8.0f;
+            const float x = 80.0f + 96.0f * std::fmod(u * 0.4f + Phase(frame) + i * 0.3f, 1.0f);
+            const float y = 96.0f + static_cast<float>(i) * 5.0f +
+                            std::sin(u * 4 * kPi + Phase(frame) * 6 * kPi + offset) * 2.5f;
+            if (k > 0 && x > lastX) c.Line(lastX, lastY, x, y, 3, kDark);
+            lastX = x;
+            lastY = y;
+        }
+    }
+    const float reach = std::sin(Phase(frame) * 4 * kPi) * 8.0f;
+    Person(c, 46, 126, 2, kRed);
+    c.Line(52, 96, 84 + reach, 100, 3, kSkin);
 }
 
 }  // namespace
 
 const std::vector<ClipInfo>& Clips() {
     static const std::vector<ClipInfo> clips = {
-        {Clip::Bakiak, "bakiak.mp4"},
-        {Clip::BalapKarung, "balapkarung.mp4"},
-        {Clip::PakuBotol, "pakubotol.mp4"},
-        {Clip::TebakKata, "tebakkata.mp4"},
+        {Clip::PanjatPinang, "panjatpinang.mp4"}, {Clip::TarikTambang, "tariktambang.mp4"},
+        {Clip::MakanKerupuk, "makankerupuk.mp4"}, {Clip::Egrang, "egrang.mp4"},
+        {Clip::LariKelereng, "larikelereng.mp4"}, {Clip::JogetBalon, "jogetbalon.mp4"},
+        {Clip::TangkapBelut, "tangkapbelut.mp4"},
     };
     return clips;
 }
@@ -215,17 +279,26 @@ const std::vector<ClipInfo>& Clips() {
 void Paint(Clip clip, int frame, Texture2D& out) {
     Canvas canvas(out);
     switch (clip) {
-        case Clip::Bakiak:
-            PaintBakiak(canvas, frame);
+        case Clip::PanjatPinang:
+            PaintPanjatPinang(canvas, frame);
             break;
-        case Clip::BalapKarung:
-            PaintBalapKarung(canvas, frame);
+        case Clip::TarikTambang:
+            PaintTarikTambang(canvas, frame);
             break;
-        case Clip::PakuBotol:
-            PaintPakuBotol(canvas, frame);
+        case Clip::MakanKerupuk:
+            PaintMakanKerupuk(canvas, frame);
             break;
-        case Clip::TebakKata:
-            PaintTebakKata(canvas, frame);
+        case Clip::Egrang:
+            PaintEgrang(canvas, frame);
+            break;
+        case Clip::LariKelereng:
+            PaintLariKelereng(canvas, frame);
+            break;
+        case Clip::JogetBalon:
+            PaintJogetBalon(canvas, frame);
+            break;
+        case Clip::TangkapBelut:
+            PaintTangkapBelut(canvas, frame);
             break;
     }
 }

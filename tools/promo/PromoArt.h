@@ -5,15 +5,24 @@
 
 class Texture2D;
 
-// The little looping clips the promotion panel plays: one drawing per game of the festival,
-// painted frame by frame in code, so the game ships no picture made elsewhere.
+// The little looping clips the promotion panel plays: one drawing for each of the festival's
+// other games (the hub's own are never promoted on it), painted frame by frame in code, so the
+// game ships no picture made elsewhere.
 namespace PromoArt {
 
-enum class Clip { Bakiak, BalapKarung, PakuBotol, TebakKata };
+enum class Clip {
+    PanjatPinang,
+    TarikTambang,
+    MakanKerupuk,
+    Egrang,
+    LariKelereng,
+    JogetBalon,
+    TangkapBelut
+};
 
 struct ClipInfo {
     Clip clip;
-    std::string fileName;  // "bakiak.mp4"
+    std::string fileName;  // "panjatpinang.mp4"
 };
 
 constexpr int kWidth = 256;

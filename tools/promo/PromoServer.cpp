@@ -30,12 +30,12 @@ struct DemoGame {
     std::string trackingLink;
 };
 
-// Three of the festival's games, under cache paths of their own, so the game downloads them.
+// Three of the festival's other games, under cache paths of their own, so the game downloads
+// them.
 const DemoGame kGames[] = {
-    {PromoArt::Clip::BalapKarung, 0, "Balap Karung", "balapkarung.mp4", ""},
-    {PromoArt::Clip::PakuBotol, 1, "Paku Botol", "pakubotol.mp4",
-     "https://store.example.com/promo/pakubotol"},
-    {PromoArt::Clip::TebakKata, 2, "Tebak Kata", "tebakkata.mp4", ""},
+    {PromoArt::Clip::TarikTambang, 0, "Tarik Tambang", "tariktambang.mp4", ""},
+    {PromoArt::Clip::Egrang, 1, "Egrang", "egrang.mp4", "https://store.example.com/promo/egrang"},
+    {PromoArt::Clip::JogetBalon, 2, "Joget Balon", "jogetbalon.mp4", ""},
 };
 
 std::string EncodeClip(const DemoGame& game, const std::filesystem::path& folder) {

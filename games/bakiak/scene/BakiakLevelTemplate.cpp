@@ -17,6 +17,11 @@ namespace Tavoro::Bakiak {
 namespace {
 
 constexpr float kRoadThickness = 0.2f;
+// The road's body is the ground under its surface, its top this far down: deeper than the
+// line's box (and the blocks' boxes) reach below their feet, with room for the physics' margins.
+// Nothing stands on the road by physics (the line is moved by its own code), so a touch there
+// every step would only be work for nothing.
+constexpr float kRoadBodyTop = -0.65f;
 // The start arch stands a few steps up the road, where it frames the way ahead rather than
 // hiding it; flags begin beside it.
 constexpr float kStartArchZ = 9.0f;
@@ -35,7 +40,8 @@ void AddRoadPiece(Transform* level, const LevelRoadPiece& piece, float width, in
     GameObject* road = MakeChild("Road", level, {0.0f, 0.0f, piece.start + piece.length / 2.0f});
     road->SetTag("Road");
     road->SetLayer(layer);
-    AddRoadBody(road, {width, kRoadThickness, piece.length}, {0.0f, -kRoadThickness / 2.0f, 0.0f});
+    AddRoadBody(road, {width, kRoadThickness, piece.length},
+                {0.0f, kRoadBodyTop - kRoadThickness / 2.0f, 0.0f});
     GameObject* surface =
         MakeChild("Surface", road->transform(), {0.0f, -kRoadThickness / 2.0f, 0.0f});
     surface->transform()->SetLocalScale({width, kRoadThickness, piece.length});

@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -108,8 +109,12 @@ Template ScoreText() {
         auto* text = score->AddComponent<Text>();
         text->SetFontSize(24);
         text->SetAlignment(TextAnchor::MiddleCenter);
-        text->SetColor(Color(0.1f, 0.6f, 0.2f));
+        // White ringed in dark, as the crowd's count: it reads over road, grass and sky.
+        text->SetColor(Color::white());
         text->SetRaycastTarget(false);
+        auto* outline = score->AddComponent<Outline>();
+        outline->effectColor = Color(0.1f, 0.05f, 0.0f, 0.9f);
+        outline->effectDistance = {2.0f, 2.0f};
         return score;
     });
 }

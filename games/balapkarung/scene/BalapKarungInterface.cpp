@@ -5,6 +5,7 @@
 #include "games/balapkarung/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "presentation/InterfaceBuilder.h"
 
 namespace Tavoro::BalapKarung {
@@ -32,6 +33,14 @@ void GiveUp(LevelManager& level) {
 
 BalapKarungInterface BuildBalapKarungInterface() {
     return BuildRunnerInterface(kTexts, {});
+}
+
+std::vector<Ref<Text>> PlaceLabels(const BalapKarungInterface& ui) {
+    std::vector<Ref<Text>> labels;
+    for (Text* text : ui.winMenu->GetComponentsInChildren<Text>(true)) {
+        if (text->gameObject()->name() == "Title") labels.push_back(text);
+    }
+    return labels;
 }
 
 void WireBalapKarungInterface(const BalapKarungInterface& ui, LevelManager* level,

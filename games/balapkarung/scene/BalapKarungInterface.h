@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/engine/Ref.h"
 #include "presentation/RunnerInterface.h"
 
 namespace Tavoro::BalapKarung {
@@ -12,6 +15,9 @@ class LevelManager;
 using BalapKarungInterface = RunnerInterface;
 
 BalapKarungInterface BuildBalapKarungInterface();
+
+// The labels that name the player's place at the finish: the win panel's title.
+std::vector<Ref<Text>> PlaceLabels(const BalapKarungInterface& ui);
 
 // Gives every control its click listener, which calls the level manager or the settings
 // controller. Giving up stops the player's racer and ends the level with the game-over sequence;

@@ -12,6 +12,7 @@
 #include "presentation/CameraController.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/Confetti.h"
+#include "presentation/FakeChild.h"
 #include "presentation/InterfaceBuilder.h"
 #include "presentation/RunnerSceneParts.h"
 #include "services/AdManager.h"
@@ -21,18 +22,41 @@ using namespace Tavoro::BalapKarung;
 namespace {
 
 // The camera rides behind and above the player, framing both lanes, and turns to look at it;
-// at the finish it swings round in front, where the racer turns to face it.
+// at the finish the racer turns round to face it, and it comes down to the racer's height and
+// nearer, framing the racer whole, head and feet, and the finish banner behind itself.
 constexpr Vector3 kNormalOffset(1.25f, 4.0f, -7.0f);
-constexpr Vector3 kWinOffset(1.0f, 2.2f, 8.0f);
+constexpr Vector3 kWinOffset(0.7f, 1.4f, -4.8f);
 constexpr Vector3 kLookAt(0.6f, 1.0f, 4.0f);
 const Color kSky(0.62f, 0.82f, 0.96f);
+const Color kConfettiRed(0.85f, 0.1f, 0.12f);
+// Behind the racer as the camera sees it at the finish, at its feet.
+constexpr Vector3 kConfettiBehindRacer(0.0f, -0.9f, 2.5f);
 
-ParticleSystem* BuildCameraRig() {
+// The confetti stands on its own and follows the racer that won, rising behind it at its feet
+// once it has come to rest past the line: a fountain about the racer's height again, the
+// flag's red against the sky.
+ParticleSystem* BuildFinishConfetti() {
+    ParticleSystem* confetti = BuildConfetti(nullptr, Vector3::zero(), 6.0f, kConfettiRed);
+    confetti->startSize = 0.09f;
+    confetti->startDelay = 1.2f;
+    confetti->burstCount = 60;
+    confetti->rateOverTime = 40.0f;
+    confetti->duration = 1.5f;
+    confetti->coneAngle = 25.0f;
+    auto* follow = confetti->gameObject()->AddComponent<FakeChild>();
+    follow->FollowPosition = true;
+    follow->PositionOffset = kConfettiBehindRacer;
+    return confetti;
+}
+
+void BuildCameraRig() {
     GameObject* rig = GameObject::Create("CameraRig");
     auto* follow = rig->AddComponent<CameraController>();
     follow->NormalOffset = follow->LoseOffset = follow->FeverOffset = kNormalOffset;
     follow->WinOffset = kWinOffset;
     follow->SmoothFollowSpeed = 2.0f;
+    // The finish framing is reached while the racer dances, before the win panel comes up.
+    follow->OffsetSwitchSpeed = 1.5f;
     // The racer hops a couple of units at every touch; the camera keeps to the height it holds.
     follow->HeightSmoothTime = 1.2f;
     follow->Lookat = true;
@@ -41,7 +65,6 @@ ParticleSystem* BuildCameraRig() {
     GameObject* camera = GameObject::Create("Main Camera", rig->transform());
     camera->SetTag(Camera::kMainCameraTag);
     camera->AddComponent<Camera>()->backgroundColor = kSky;
-    return BuildConfetti(rig->transform(), {0.0f, -1.0f, 8.0f}, 8.0f);
 }
 
 GameManager* BuildSettings(const BalapKarungInterface& ui) {
@@ -70,6 +93,7 @@ void BuildLevelManager(const Tavoro::BalapKarung::LevelSet& levels, const BalapK
     manager->StrangerBodyPref = MakeSpectatorTemplate();
     manager->FinishConvettiFX = confetti;
     AssignRunnerInterface(*manager, ui);
+    manager->FinishOrderText = PlaceLabels(ui);
     WireBalapKarungInterface(ui, manager, settings);
 }
 
@@ -83,7 +107,8 @@ void BuildBalapKarungScene(const Tavoro::BalapKarung::LevelSet& levels) {
     BuildSoundPlayerObject();
     GameObject::Create("AdManager")->AddComponent<QelManager::AdManager>();
     BuildRunnerSkinCatalogue("Balap Karung");
-    ParticleSystem* confetti = BuildCameraRig();
+    BuildCameraRig();
+    ParticleSystem* confetti = BuildFinishConfetti();
     const BalapKarungInterface ui = BuildBalapKarungInterface();
     GameManager* settings = BuildSettings(ui);
     BuildLevelManager(levels, ui, confetti, settings);

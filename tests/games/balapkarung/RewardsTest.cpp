@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "services/AdManager.h"
 #include "tests/games/balapkarung/BalapKarungTestScene.h"
@@ -24,6 +28,61 @@ protected:
     }
     std::vector<FakeGameServices::Report> Reports() const { return h.gameServices.Reports(); }
 };
+
+// The win panel says which of the two the player came home.
+TEST_F(RewardsTest, TheWinPanelNamesThePlayersPlace) {
+    struct Case {
+        bool opponentFirst;
+        const char* title;
+    };
+    for (const Case& c : {Case{false, "Kamu juara 1!"}, Case{true, "Kamu juara 2"}}) {
+        Load(StaticOnly({PlainLevel("Place", kFinishZ)}));
+        if (c.opponentFirst) {
+            Opponent()->IsPlaying = true;
+            Opponent()->OnBaseTriggerEnter(TriggerOf(Tagged("FinishLine", {100, 0, 0})));
+        }
+        CrossAt(kFinishZ);
+        ASSERT_TRUE(RunUntil([&] { return Won(); }, 3.0f));
+        EXPECT_EQ(TextUnder("WinMenu", "Title"), c.title);
+    }
+}
+
+// From the finish until the win panel shows, the confetti rises behind the racer, where it comes
+// to rest, and never comes near the camera; the camera frames the racer head to foot.
+TEST_F(RewardsTest, TheFinishFramesTheDancerInItsConfetti) {
+    Load(StaticOnly({PlainLevel("Finish", kFinishZ)}));
+    StartRun();
+    Release(pointer);
+    Racer()->transform()->SetPositionAndRotation({-1.25f, 1.0f, kFinishZ - 3.0f},
+                                                 Quaternion::AngleAxis(60.0f, Vector3::right()));
+    ASSERT_TRUE(RunUntil([&] { return !Racer()->IsPlaying; }, 5.0f));
+    const Camera& camera = *Camera::main();
+    int particlesSeen = 0;
+    float nearest = Mathf::Infinity;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Particle& particle : Level()->FinishConvettiFX->particles()) {
+                ++particlesSeen;
+                nearest = std::min(
+                    nearest, (particle.position - camera.transform()->position()).magnitude());
+            }
+            return Won();
+        },
+        3.0f));
+    EXPECT_GT(particlesSeen, 0);
+    EXPECT_GT(nearest, 3.0f);
+    const Vector3 feet = Racer()->transform()->position() - Vector3(0, 0.95f, 0);
+    const Vector3 confetti = Level()->FinishConvettiFX->transform()->position();
+    EXPECT_NEAR(confetti.z - feet.z, 2.5f, 0.5f);
+    for (float above : {0.0f, 1.9f}) {
+        const Vector3 seen = camera.WorldToViewportPoint(feet + Vector3(0, above, 0));
+        EXPECT_GT(seen.z, 0.0f);
+        EXPECT_GT(seen.y, 0.0f) << above;
+        EXPECT_LT(seen.y, 1.0f) << above;
+        EXPECT_GT(seen.x, 0.0f) << above;
+        EXPECT_LT(seen.x, 1.0f) << above;
+    }
+}
 
 // Through the pointer alone: a held drag of an eighth of the screen leans the racer 60 degrees
 // and it hops home.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlOverlays.h"
 #include "platform/backend/SdlPointerRouter.h"
@@ -161,6 +163,7 @@ TEST_F(SdlPointerRouterTest, TheLeaderboardsShowTheirEntriesAndCloseFromTheirBut
     gameServices.Initialize();
     gameServices.ReportScore(42, "Bakiak");
     gameServices.ReportScore(17, "Bakiak");
+    gameServices.Initialize();
     gameServices.ShowLeaderboards();
     overlays.Refresh(Vector2(kWidth, kHeight));
     ASSERT_TRUE(overlays.CoversScreen());
@@ -183,6 +186,29 @@ TEST_F(SdlPointerRouterTest, WithoutDesktopServicesNothingIsOverTheGame) {
     router.Press(5, 5);
     Frame();
     EXPECT_TRUE(Input::PointerDown());
+}
+
+// A click that works a control is told to the listener (a recording keeps it), and the same
+// control worked without a window, as a replay works it, does what the click did.
+TEST_F(SdlPointerRouterTest, AClickOnAControlIsToldAndWorksTheSameWithoutTheWindow) {
+    std::vector<SdlOverlays::Control> told;
+    overlays.SetClickListener([&told](SdlOverlays::Control control) { told.push_back(control); });
+    ads.ShowInterstitial();
+    ClickScreen(Vector2(10, 400));
+    EXPECT_TRUE(told.empty()) << "a click beside every control works none";
+    ClickScreen(overlays.CloseButtonRect().center());
+    EXPECT_EQ(told, std::vector<SdlOverlays::Control>{SdlOverlays::Control::CloseInterstitial});
+
+    ads.Advance(DesktopAds::kLoadSeconds);
+    ads.ShowInterstitial();
+    ASSERT_TRUE(ads.InterstitialShowing());
+    SdlOverlays::Click(SdlOverlays::Control::CloseInterstitial);
+    EXPECT_FALSE(ads.InterstitialShowing());
+    gameServices.Initialize();
+    gameServices.ShowLeaderboards();
+    ASSERT_TRUE(gameServices.OverlayVisible());
+    SdlOverlays::Click(SdlOverlays::Control::CloseLeaderboards);
+    EXPECT_FALSE(gameServices.OverlayVisible());
 }
 
 }  // namespace

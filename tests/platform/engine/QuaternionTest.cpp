@@ -247,4 +247,36 @@ TEST(QuaternionTest, NormalizeGivesUnitLengthAndFallsBackToIdentity) {
     EXPECT_EQ(Quaternion(), Quaternion::identity());
 }
 
+// A turn already unit length comes back from Normalize bit for bit as dividing by its length
+// would make it; one that is not is scaled to unit length.
+TEST(QuaternionTest, NormalizeGivesWhatDividingByTheLengthGives) {
+    const std::vector<Quaternion> turns = {
+        Quaternion::Euler(38, 0, -12),      Quaternion::Euler(-150, 0, 40),
+        Quaternion::Euler(8, 0, 0),         Quaternion::Euler(10, 20, 30),
+        Quaternion(0.5f, 0.5f, 0.5f, 0.5f), Quaternion(1, 2, 3, 4),
+        Quaternion(0, 0, 0, 1.0000001f)};
+    for (const Quaternion& q : turns) {
+        SCOPED_TRACE(::testing::PrintToString(q.x));
+        const float length = std::sqrt(Quaternion::Dot(q, q));
+        const Quaternion divided(q.x / length, q.y / length, q.z / length, q.w / length);
+        EXPECT_EQ(Quaternion::Normalize(q), divided);
+    }
+}
+
+// With no turn about y, Euler takes a shorter way to the same quaternion: the turn about z
+// then the one about x.
+TEST(QuaternionTest, EulerWithoutATurnAboutYIsTheProductOfTheOtherTwo) {
+    for (const Vector3& d : std::vector<Vector3>{
+             {38, 0, 0}, {-38, 0, 12}, {-190, 0, 60}, {0, 0, -140}, {359, 0, 181}}) {
+        SCOPED_TRACE(::testing::PrintToString(d));
+        const Quaternion product = Quaternion::AngleAxis(d.x, Vector3::right()) *
+                                   Quaternion::AngleAxis(d.z, Vector3::forward());
+        const Quaternion euler = Quaternion::Euler(d.x, 0.0f, d.z);
+        EXPECT_NEAR(euler.x, product.x, 1e-6f);
+        EXPECT_NEAR(euler.y, product.y, 1e-6f);
+        EXPECT_NEAR(euler.z, product.z, 1e-6f);
+        EXPECT_NEAR(euler.w, product.w, 1e-6f);
+    }
+}
+
 }  // namespace

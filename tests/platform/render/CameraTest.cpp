@@ -264,4 +264,46 @@ TEST_F(CameraTest, MainIsTheFirstLiveTaggedCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// A point is inside the view volume exactly when it lands on the screen between the clip
+// planes, from every pose; a ball counts as seen once any of it reaches in.
+TEST_F(CameraTest, TheViewVolumeHoldsWhatLandsOnTheScreenBetweenTheClipPlanes) {
+    for (const Pose& pose : kPoses) {
+        SCOPED_TRACE(::testing::PrintToString(pose.euler));
+        Camera* camera = MakeCamera(pose);
+        camera->farClipPlane = 40.0f;
+        const ViewVolume view = camera->viewVolume();
+        int seen = 0;
+        for (float vx = -0.3f; vx <= 1.3f; vx += 0.1f) {
+            for (float vy = -0.3f; vy <= 1.3f; vy += 0.1f) {
+                for (const float depth : {-2.0f, 0.1f, 1.0f, 20.0f, 39.0f, 45.0f}) {
+                    const Vector3 world = camera->ViewportToWorldPoint({vx, vy, depth});
+                    const bool onScreen = vx > 0.01f && vx < 0.99f && vy > 0.01f && vy < 0.99f &&
+                                          depth > camera->nearClipPlane &&
+                                          depth < camera->farClipPlane;
+                    const bool clearlyOff = vx < -0.05f || vx > 1.05f || vy < -0.05f ||
+                                            vy > 1.05f || depth < camera->nearClipPlane ||
+                                            depth > camera->farClipPlane;
+                    if (onScreen) {
+                        EXPECT_TRUE(view.Sees(world, 0.0f)) << vx << ", " << vy;
+                    }
+                    if (clearlyOff) {
+                        EXPECT_FALSE(view.Sees(world, 0.0f)) << vx << ", " << vy;
+                    }
+                    seen += view.Sees(world, 0.0f) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+        // A ball whose centre lies a unit behind the camera is seen once it reaches past the
+        // near plane, and one beyond the far plane once it reaches back inside.
+        const Vector3 behind = camera->ViewportToWorldPoint({0.5f, 0.5f, -1.0f});
+        EXPECT_FALSE(view.Sees(behind, 1.0f));
+        EXPECT_TRUE(view.Sees(behind, 1.5f));
+        const Vector3 beyond = camera->ViewportToWorldPoint({0.5f, 0.5f, 42.0f});
+        EXPECT_FALSE(view.Sees(beyond, 1.5f));
+        EXPECT_TRUE(view.Sees(beyond, 2.5f));
+        camera->gameObject()->SetActive(false);
+    }
+}
+
 }  // namespace

@@ -95,6 +95,26 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateOverTime) {
     }
 }
 
+// A delayed system plays from Play but holds its burst and its stream until the delay is over,
+// and a second Play waits again.
+TEST_F(ParticleSystemTest, AStartDelayHoldsTheFirstEmission) {
+    ParticleSystem* ps = MakeSystem();
+    MakeBurst(ps, 5);
+    ps->rateOverTime = 8.0f;
+    ps->loop = false;
+    ps->duration = 0.5f;
+    ps->startDelay = 0.5f;
+    for (int round = 0; round < 2; ++round) {
+        ps->Play();
+        backend.RunFrames(4);
+        EXPECT_TRUE(ps->isPlaying());
+        EXPECT_EQ(ps->particleCount(), 0) << "round " << round;
+        backend.RunFrame();
+        EXPECT_EQ(ps->particleCount(), 6) << "round " << round;
+        ps->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    }
+}
+
 TEST_F(ParticleSystemTest, ParticlesDieAtTheirLifetime) {
     ParticleSystem* ps = MakeSystem();
     MakeBurst(ps, 5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceLayout.h"
 #include "tests/support/UiBuilder.h"
@@ -159,6 +161,23 @@ TEST_F(InterfaceLayoutTest, ATextThatDoesNotStandOutFromItsBackdropIsNamedWithIt
         EXPECT_NE(line.find("reads at 1.00:1"), std::string::npos) << line;
         EXPECT_EQ(line.find("Putih"), std::string::npos) << "the outlined text reads anywhere";
     }
+}
+
+// A picture under a text counts by the pixels the window paints for it: white over the gold coin
+// does not read, the ink of the kit does.
+TEST_F(InterfaceLayoutTest, APictureBehindATextCountsByItsOwnPixels) {
+    Image* coin = MakeElement("Coin", canvas->transform(), Rect(20, 300, 200, 200))
+                      ->gameObject()
+                      ->AddComponent<Image>();
+    coin->SetSprite(std::make_shared<const Sprite>(Sprite{"coin", 64, 64}));
+    Text* white = Label("Putih", canvas->transform(), Rect(60, 385, 120, 30));
+    white->SetColor(Color::white());
+    const std::vector<std::string> problems = InterfaceLayout::Problems();
+    ASSERT_EQ(problems.size(), 1u) << InterfaceLayout::Describe(problems);
+    EXPECT_TRUE(problems[0].starts_with("Canvas/Putih \"Putih\" reads at ")) << problems[0];
+    white->SetColor(Color::FromHex(0x2B2118FFu));
+    EXPECT_TRUE(InterfaceLayout::Problems().empty())
+        << InterfaceLayout::Describe(InterfaceLayout::Problems());
 }
 
 }  // namespace

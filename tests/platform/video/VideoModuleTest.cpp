@@ -30,7 +30,7 @@ TEST(VideoModuleTest, WithoutTheModuleNoClipPlaysNoneIsWrittenAndTheLogSaysWhyOn
     const ScopedModuleFolder missing(VideoModule::Loader(), empty.path());
     Image* image = nullptr;
     VideoPlayer* player = MakePlayer(image);
-    EXPECT_FALSE(player->SetUrl(ContentPath("promo/videos/bakiak.mp4")));
+    EXPECT_FALSE(player->SetUrl(ContentPath("promo/videos/panjatpinang.mp4")));
     EXPECT_TRUE(player->error().starts_with("the clip player is not available ("))
         << player->error();
     EXPECT_FALSE(player->isPlaying());
@@ -55,11 +55,11 @@ TEST(VideoModuleTest, APlayerMadeOnceTheModuleIsBackPlays) {
         const TempFolder empty;
         const ScopedModuleFolder missing(VideoModule::Loader(), empty.path());
         Image* image = nullptr;
-        EXPECT_FALSE(MakePlayer(image)->SetUrl(ContentPath("promo/videos/bakiak.mp4")));
+        EXPECT_FALSE(MakePlayer(image)->SetUrl(ContentPath("promo/videos/panjatpinang.mp4")));
     }
     Image* image = nullptr;
     VideoPlayer* player = MakePlayer(image);
-    ASSERT_TRUE(player->SetUrl(ContentPath("promo/videos/bakiak.mp4"))) << player->error();
+    ASSERT_TRUE(player->SetUrl(ContentPath("promo/videos/panjatpinang.mp4"))) << player->error();
     h.backend.RunFrames(60);
     EXPECT_EQ(player->frameCount(), 13u);
     EXPECT_NE(image->sprite(), nullptr);

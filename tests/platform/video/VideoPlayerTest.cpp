@@ -14,7 +14,7 @@ namespace {
 
 // A shipped clip: 256 x 144, 12 frames a second, 36 frames.
 std::filesystem::path Clip() {
-    return ContentPath("promo/videos/bakiak.mp4");
+    return ContentPath("promo/videos/panjatpinang.mp4");
 }
 
 class VideoPlayerTest : public ::testing::Test {
