@@ -255,7 +255,7 @@ void KeepHistoryOnCrash(const InputHistory& history) {
 }
 
 // A replay shown in the window: the recorded frame times and screen; a recorded window run:
-// frame times to the microsecond, F9's bug report and the overlays' clicks.
+// frame times to the tenth of a millisecond, F9's bug report and the overlays' clicks.
 void UseReplays(WindowedGame& game, WindowOptions& window) {
     if (game.player) {
         window.screenFollowsWindow = false;

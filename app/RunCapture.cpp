@@ -49,7 +49,8 @@ void RunCapture::End(const StoredEntries& stored) {
 }
 
 float RunCapture::Recordable(float seconds) {
-    const auto micros = static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
-    return ReplayFormat::FrameTimeOfMicroseconds(
-        std::clamp<std::int64_t>(micros, 1, ReplayFormat::kMaxFrameMicroseconds));
+    const auto ticks = static_cast<std::int64_t>(
+        std::llround(static_cast<double>(seconds) * ReplayFormat::kTicksPerSecond));
+    return ReplayFormat::FrameTimeOfTicks(
+        std::clamp<std::int64_t>(ticks, 1, ReplayFormat::kMaxFrameTicks));
 }

@@ -31,8 +31,8 @@ public:
 
     std::uint64_t frames() const { return frame_; }
 
-    // The time a recorded frame in the window runs with: the real one, to the whole microsecond,
-    // which a replay's frame time gives back exactly.
+    // The time a recorded frame in the window runs with: the real one, to the tenth of a
+    // millisecond, which a replay's frame time gives back exactly.
     static float Recordable(float seconds);
 
 private:

@@ -22,12 +22,14 @@ inline constexpr std::size_t kMaxKeyBytes = 256;
 inline constexpr std::size_t kMaxValueBytes = 1u << 20;
 inline constexpr int kMaxScreenSide = 16384;
 inline constexpr int kMaxScene = 1000;
-// A frame's time in whole microseconds, as a window records it: up to ten seconds.
-inline constexpr std::int64_t kMaxFrameMicroseconds = 10'000'000;
+// A window records a frame's time in whole ticks of a tenth of a millisecond: steady frames then
+// differ by a tick or two, which a frame writes in one byte. Up to ten seconds.
+inline constexpr double kTicksPerSecond = 10'000.0;
+inline constexpr std::int64_t kMaxFrameTicks = 100'000;
 
-// The seconds a frame of the given whole microseconds advances. Recorder and replay both reach
+// The seconds a frame of the given whole ticks advances. Recorder and replay both reach
 // a window's frame time through this, so both hand the engine the very same float.
-float FrameTimeOfMicroseconds(std::int64_t microseconds);
+float FrameTimeOfTicks(std::int64_t ticks);
 
 }  // namespace ReplayFormat
 

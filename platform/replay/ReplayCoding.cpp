@@ -64,17 +64,18 @@ float OfGrid(std::int64_t grid) {
     return static_cast<float>(grid) / kGridPerPixel;
 }
 
-std::optional<std::int64_t> MicrosecondsOf(float frameTime) {
+std::optional<std::int64_t> TicksOf(float frameTime) {
     if (!std::isfinite(frameTime) || frameTime < 0.0f) return std::nullopt;
-    const double micros = std::round(static_cast<double>(frameTime) * 1e6);
-    if (micros > static_cast<double>(ReplayFormat::kMaxFrameMicroseconds)) return std::nullopt;
-    const auto whole = static_cast<std::int64_t>(micros);
-    if (ReplayFormat::FrameTimeOfMicroseconds(whole) != frameTime) return std::nullopt;
+    const double ticks = std::round(static_cast<double>(frameTime) * ReplayFormat::kTicksPerSecond);
+    if (ticks > static_cast<double>(ReplayFormat::kMaxFrameTicks)) return std::nullopt;
+    const auto whole = static_cast<std::int64_t>(ticks);
+    if (ReplayFormat::FrameTimeOfTicks(whole) != frameTime) return std::nullopt;
     return whole;
 }
 
-std::int64_t RoundedMicroseconds(float frameTime) {
-    return static_cast<std::int64_t>(std::llround(static_cast<double>(frameTime) * 1e6));
+std::int64_t RoundedTicks(float frameTime) {
+    return static_cast<std::int64_t>(
+        std::llround(static_cast<double>(frameTime) * ReplayFormat::kTicksPerSecond));
 }
 
 void AppendVarint(std::string& out, std::uint64_t value) {
@@ -90,6 +91,6 @@ void AppendText(std::string& out, const std::string& text) {
 
 }  // namespace ReplayCoding
 
-float ReplayFormat::FrameTimeOfMicroseconds(std::int64_t microseconds) {
-    return static_cast<float>(static_cast<double>(microseconds) / 1e6);
+float ReplayFormat::FrameTimeOfTicks(std::int64_t ticks) {
+    return static_cast<float>(static_cast<double>(ticks) / kTicksPerSecond);
 }

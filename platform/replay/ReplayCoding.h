@@ -36,11 +36,11 @@ float FloatOfBits(std::uint32_t bits);
 // The coordinate's place on the grid, when it has one.
 std::optional<std::int64_t> GridOf(float value);
 float OfGrid(std::int64_t grid);
-// A frame time's whole microseconds, when it is ReplayFormat::FrameTimeOfMicroseconds of them.
-std::optional<std::int64_t> MicrosecondsOf(float frameTime);
-// The nearest whole microseconds of a frame time of at most ten seconds, from which the next
+// A frame time's whole ticks, when it is ReplayFormat::FrameTimeOfTicks of them.
+std::optional<std::int64_t> TicksOf(float frameTime);
+// The nearest whole ticks of a frame time of at most ten seconds, from which the next
 // frame's time is written as a step.
-std::int64_t RoundedMicroseconds(float frameTime);
+std::int64_t RoundedTicks(float frameTime);
 
 void AppendVarint(std::string& out, std::uint64_t value);
 void AppendText(std::string& out, const std::string& text);

@@ -85,7 +85,7 @@ namespace {
 // A frame time a frame can run with: more than nothing, at most ten seconds.
 bool PlayableFrameTime(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f &&
-           seconds <= ReplayFormat::FrameTimeOfMicroseconds(ReplayFormat::kMaxFrameMicroseconds);
+           seconds <= ReplayFormat::FrameTimeOfTicks(ReplayFormat::kMaxFrameTicks);
 }
 
 // A pointer far off any screen is no pointer a window reported.
@@ -109,8 +109,7 @@ bool ReadFrameTime(float previous, float& out, auto& cursor) {
     if (!cursor.Varint(word)) return false;
     if (word == 1) return cursor.Float(out) && PlayableFrameTime(out);
     if ((word & 1) || word > (std::uint64_t{1} << 28)) return false;
-    out =
-        ReplayFormat::FrameTimeOfMicroseconds(RoundedMicroseconds(previous) + UnZigZag(word >> 1));
+    out = ReplayFormat::FrameTimeOfTicks(RoundedTicks(previous) + UnZigZag(word >> 1));
     return PlayableFrameTime(out);
 }
 

@@ -15,8 +15,8 @@ std::size_t PutCoordinate(float previous, float value, std::uint8_t* out) {
 }
 
 std::size_t PutFrameTime(float previous, float value, std::uint8_t* out) {
-    if (const std::optional<std::int64_t> micros = MicrosecondsOf(value)) {
-        return PutVarint(ZigZag(*micros - RoundedMicroseconds(previous)) << 1, out);
+    if (const std::optional<std::int64_t> ticks = TicksOf(value)) {
+        return PutVarint(ZigZag(*ticks - RoundedTicks(previous)) << 1, out);
     }
     const std::size_t n = PutVarint(1, out);
     return n + PutFloat(value, out + n);

@@ -36,7 +36,8 @@ ReplayFrame Pointer(bool down, bool up, bool held, float x, float y) {
 }
 
 // Frames of every kind a run makes: whole pixels and a bot's fractions, -0, far corners, a
-// window's microsecond frame times and a fixed 1/60, a turn of the screen, each overlay click.
+// window's frame times in tenths of a millisecond and a fixed 1/60, a turn of the screen, each
+// overlay click.
 std::vector<ReplayFrame> VariedFrames() {
     std::vector<ReplayFrame> frames;
     frames.push_back(Pointer(false, false, false, 0.0f, 0.0f));
@@ -46,7 +47,7 @@ std::vector<ReplayFrame> VariedFrames() {
     frames.push_back(Pointer(false, true, false, 60000.0f, 1e-7f));
     frames.push_back(Pointer(true, true, false, 10.0f, 10.0f));
     ReplayFrame timed = Pointer(false, false, false, 10.0f, 10.0f);
-    for (float seconds : {0.016667f, 0.016702f, 1.0f / 60.0f, 0.25f, 9.5f}) {
+    for (float seconds : {0.0167f, 0.0169f, 1.0f / 60.0f, 0.25f, 9.5f, 0.016702f}) {
         timed.frameTime = seconds;
         frames.push_back(timed);
     }
@@ -146,10 +147,11 @@ TEST(ReplayFormatTest, AFrameLikeTheOneBeforeCostsOneByte) {
     frame.x = 3.0f;
     frame.y = -2.0f;
     EXPECT_LE(writer.Frame(frame, bytes), 5u);
-    frame.frameTime = 0.016702f;
-    EXPECT_LE(writer.Frame(frame, bytes), 3u);
-    frame.frameTime = 0.016698f;
-    EXPECT_LE(writer.Frame(frame, bytes), 2u);
+    // A window's steady frames, a tick or two apart.
+    for (float seconds : {0.0167f, 0.0166f, 0.0168f, 0.0167f}) {
+        frame.frameTime = seconds;
+        EXPECT_LE(writer.Frame(frame, bytes), 2u) << seconds;
+    }
 }
 
 // A file cut anywhere inside its start or a frame is refused as cut short; one cut where a frame
