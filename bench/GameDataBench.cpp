@@ -62,11 +62,17 @@ void BM_GameDataSave(benchmark::State& state) {
 }
 BENCHMARK(BM_GameDataSave)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-// Saves a millisecond apart, as a busy level's would be at most.
+// Saves a millisecond apart, thicker than any level's.
 void BM_GameDataSavePaced(benchmark::State& state) {
     TimeSaves(state, std::chrono::microseconds(1000));
 }
 BENCHMARK(BM_GameDataSavePaced)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+
+// Saves 20 ms apart, as the thickest of a level's come (people collected one after another).
+void BM_GameDataSaveAtPlay(benchmark::State& state) {
+    TimeSaves(state, std::chrono::microseconds(20'000));
+}
+BENCHMARK(BM_GameDataSaveAtPlay)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 void BM_GameDataSaveLoadRoundTrip(benchmark::State& state) {
     const TempFolder folder;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -37,6 +38,14 @@ Space& TheSpace() {
     static Space space;
     return space;
 }
+
+// The store's checkpoints run on a thread of their own, through the same files.
+std::mutex& SpaceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+using SpaceLock = std::lock_guard<std::mutex>;
 
 sqlite3_vfs* RealVfs() {
     static sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
@@ -87,11 +96,13 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    const SpaceLock lock(SpaceMutex());
     if (Counted(file) && !TheSpace().Grow(*PathOf(file), offset + amount)) return SQLITE_FULL;
     return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    const SpaceLock lock(SpaceMutex());
     size = InSteps(file, size);
     if (Counted(file) && !TheSpace().Grow(*PathOf(file), size)) return SQLITE_FULL;
     const int code = Real(file)->pMethods->xTruncate(Real(file), size);
@@ -122,6 +133,7 @@ int CheckReservedLock(sqlite3_file* file, int* out) {
 // A chunk size is remembered and a size hint counted as the space it claims, in the steps
 // SQLite's own file system claims it.
 int FileControl(sqlite3_file* file, int op, void* argument) {
+    const SpaceLock lock(SpaceMutex());
     if (op == SQLITE_FCNTL_CHUNK_SIZE) {
         reinterpret_cast<LimitedFile*>(file)->step = *static_cast<int*>(argument);
     } else if (op == SQLITE_FCNTL_SIZE_HINT && Counted(file) &&
@@ -144,6 +156,7 @@ int DeviceCharacteristics(sqlite3_file* file) {
 // The shared-memory file is made by SQLite's own file system beside the database, never
 // through xOpen, so its growth is counted here.
 int ShmMap(sqlite3_file* file, int region, int regionSize, int extend, void volatile** memory) {
+    const SpaceLock lock(SpaceMutex());
     if (extend && Counted(file)) {
         const std::string shm = *PathOf(file) + "-shm";
         Space& space = TheSpace();
@@ -163,6 +176,7 @@ void ShmBarrier(sqlite3_file* file) {
 }
 
 int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+    const SpaceLock lock(SpaceMutex());
     const int code = Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag);
     if (deleteFlag && Counted(file)) TheSpace().sizes.erase(*PathOf(file) + "-shm");
     return code;
@@ -203,6 +217,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     limited->base.pMethods = nullptr;
     limited->path = nullptr;
     limited->step = 0;
+    const SpaceLock lock(SpaceMutex());
     const int code = RealVfs()->xOpen(RealVfs(), name, Real(file), flags, outFlags);
     if (code != SQLITE_OK) return code;
     limited->base.pMethods = &kLimitedMethods;
@@ -218,6 +233,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }
 
 int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
+    const SpaceLock lock(SpaceMutex());
     const int code = RealVfs()->xDelete(RealVfs(), name, syncFolder);
     if (code == SQLITE_OK) TheSpace().sizes.erase(name);
     return code;
@@ -305,6 +321,7 @@ std::string FolderPrefix(const std::filesystem::path& folder) {
 }  // namespace
 
 SqliteSpaceLimit::SqliteSpaceLimit(const std::filesystem::path& folder, std::int64_t bytes) {
+    const SpaceLock lock(SpaceMutex());
     Space& space = TheSpace();
     space.folder = FolderPrefix(folder);
     space.limit = bytes;
@@ -314,6 +331,7 @@ SqliteSpaceLimit::SqliteSpaceLimit(const std::filesystem::path& folder, std::int
 }
 
 SqliteSpaceLimit::~SqliteSpaceLimit() {
+    const SpaceLock lock(SpaceMutex());
     Space& space = TheSpace();
     space.limit = -1;
     space.sizes.clear();
@@ -321,9 +339,11 @@ SqliteSpaceLimit::~SqliteSpaceLimit() {
 }
 
 std::int64_t SqliteSpaceLimit::used() const {
+    const SpaceLock lock(SpaceMutex());
     return TheSpace().Used();
 }
 
 void SqliteSpaceLimit::Resize(std::int64_t bytes) {
+    const SpaceLock lock(SpaceMutex());
     TheSpace().limit = bytes;
 }

@@ -1,5 +1,6 @@
 #include "platform/storage/PreferencesStore.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,10 @@ std::string Quoted(std::string_view key) {
 
 }  // namespace
 
+PreferencesStore::~PreferencesStore() {
+    database_.WaitForBackground();
+}
+
 bool PreferencesStore::Open(const std::filesystem::path& folder) {
     Close();
     lastGoodFailed_ = false;
@@ -42,10 +47,13 @@ bool PreferencesStore::Open(const std::filesystem::path& folder) {
 void PreferencesStore::Close() {
     if (lastGoodPending_ && IsOpen()) KeepLastGood();
     lastGoodPending_ = false;
+    database_.WaitForBackground();
+    ReportBackgroundFailure();
     database_.Close();
 }
 
 void PreferencesStore::Changed() {
+    ReportBackgroundFailure();
     lastGoodPending_ = true;
     if (std::chrono::steady_clock::now() - lastGoodWritten_ >= kLastGoodInterval) KeepLastGood();
 }
@@ -107,12 +115,41 @@ std::optional<LastGoodCopy::Entries> PreferencesStore::AllEntries(std::string& e
     return std::nullopt;
 }
 
+// The values are read here, between two saves; the copy is written on the store's own thread,
+// so the save that asked for it does not wait for the disk.
 void PreferencesStore::KeepLastGood() {
-    std::string why;
-    const std::optional<LastGoodCopy::Entries> entries = AllEntries(why);
+    auto entries = std::make_shared<LastGoodCopy::Entries>();
+    SqliteStatement all = database_.Prepare(kSelectAll);
+    SqliteStatement::Result result;
+    while ((result = all.Step()) == SqliteStatement::Result::Row) {
+        entries->emplace_back(all.Text(0), all.Text(1));
+    }
     lastGoodPending_ = false;
     lastGoodWritten_ = std::chrono::steady_clock::now();
-    if (entries && LastGoodCopy::Write(LastGoodFile(), *entries, why)) return;
+    if (result != SqliteStatement::Result::Done) {
+        ReportLastGoodFailure(all.ErrorMessage());
+        return;
+    }
+    database_.InBackground([this, file = LastGoodFile(), entries] {
+        std::string why;
+        if (LastGoodCopy::Write(file, *entries, why)) return;
+        const std::lock_guard lock(lastGoodMutex_);
+        lastGoodError_ = why;
+    });
+}
+
+// What the store's thread found, said here on the main thread, where the log is written.
+void PreferencesStore::ReportBackgroundFailure() {
+    std::string why;
+    {
+        const std::lock_guard lock(lastGoodMutex_);
+        why = std::move(lastGoodError_);
+        lastGoodError_.clear();
+    }
+    if (!why.empty()) ReportLastGoodFailure(why);
+}
+
+void PreferencesStore::ReportLastGoodFailure(const std::string& why) {
     if (lastGoodFailed_) return;
     lastGoodFailed_ = true;
     Log::Error("preferences store: could not keep the last good copy " + LastGoodFile().string() +

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@
 // is also written to prefs.last-good (LastGoodCopy.h), apart from the database: a store that
 // later fails its check starts again from that copy instead of from nothing. The copy is
 // written at most once every kLastGoodInterval (each copy waits for the disk, which a save of
-// the store alone does not) and at Close, so it is never more than that behind. A store that
+// the store alone does not) and at Close, so it is never more than that behind; it is written
+// on the store's own thread, as the checkpoints are, so no save waits for the disk. A store that
 // could not be opened is "closed": reads find nothing and writes fail with an error line. A store
 // that could only be opened read-only says so once when it opens; its writes then fail without a
 // line each. Main thread only.
@@ -26,6 +28,8 @@ public:
     static constexpr std::chrono::seconds kLastGoodInterval{1};
 
     PreferencesStore() = default;
+    // Waits for a copy still being written; Close writes what is pending first.
+    ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
@@ -65,6 +69,8 @@ private:
     bool Restore(const LastGoodCopy::Entries& entries);
     void Changed();
     void KeepLastGood();
+    void ReportBackgroundFailure();
+    void ReportLastGoodFailure(const std::string& why);
     bool ReportNotOpen(std::string_view action, std::string_view key) const;
     bool ReportWriteFailure(std::string_view action, std::string_view key,
                             const SqliteStatement& statement) const;
@@ -78,4 +84,7 @@ private:
     // A committed change is not in the last good copy yet.
     bool lastGoodPending_ = false;
     std::chrono::steady_clock::time_point lastGoodWritten_{};
+    // Why the store's thread could not write the copy, until the main thread says so.
+    std::mutex lastGoodMutex_;
+    std::string lastGoodError_;
 };

@@ -4,11 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/storage/WriteBack.h"
@@ -25,14 +27,17 @@ constexpr int kBusyTimeoutMs = 1000;
 // back.
 constexpr int kFileSpaceStep = 64 * 1024;
 
-// The write-ahead log is folded back into the file every 32 pages (128 KiB). While the store is
-// open it is never cut short: a log that gives its space back would have to win that space
-// again at its next commit, and on a disk another program fills as it frees, it never could.
-// Its space on the disk is claimed when the store opens (kLogSpace), so a commit writes only
-// into space the log already has, however full the disk is meanwhile. The log goes when the
-// store closes (folded into the file), so a log can never outlive the file it belongs to. The page
-// cache stays at 128 KiB: the stores are small, and a cache that grows with its file would
-// grow the heap over a long run.
+// The write-ahead log is folded back into the file (a checkpoint) once it holds 32 pages
+// (128 KiB), on the store's own thread (DiskWorker): a checkpoint waits for the disk twice, and
+// a save on the frame's thread then only appends to the log. A log that a checkpoint cannot
+// keep up with is folded at once, on the saving thread, when it reaches kCheckpointNowPages.
+// While the store is open the log is never cut short: a log that gives its space back would
+// have to win that space again at its next commit, and on a disk another program fills as it
+// frees, it never could. Its space on the disk is claimed when the store opens (kLogSpace), so
+// a commit writes only into space the log already has, however full the disk is meanwhile. The
+// log goes when the store closes (folded into the file), so a log can never outlive the file it
+// belongs to. The page cache stays at 128 KiB: the stores are small, and a cache that grows
+// with its file would grow the heap over a long run.
 //
 // The browser's file system has no shared memory for the log's index, so there the file keeps
 // a rollback journal instead, cut to nothing at each commit, under a lock held for the whole
@@ -43,16 +48,20 @@ constexpr const char* kPragmas[] = {
     "PRAGMA locking_mode = EXCLUSIVE",    "PRAGMA journal_mode = TRUNCATE",
     "PRAGMA journal_size_limit = 131072",
 #else
-    "PRAGMA journal_mode = WAL",   "PRAGMA journal_size_limit = -1",
+    "PRAGMA journal_mode = WAL",     "PRAGMA journal_size_limit = -1",
+    "PRAGMA wal_autocheckpoint = 0",
 #endif
-    "PRAGMA synchronous = NORMAL",        "PRAGMA wal_autocheckpoint = 32",
-    "PRAGMA cache_size = -128",
+    "PRAGMA synchronous = NORMAL",        "PRAGMA cache_size = -128",
 };
 
 #ifndef __EMSCRIPTEN__
-// Room for the log between two checkpoints many times over: a checkpoint is due at 32 pages,
-// and a log read back at the next start still counts the pages of the last run until its first
-// checkpoint (4,120 bytes a page with its frame header).
+constexpr int kCheckpointPages = 32;
+constexpr int kCheckpointNowPages = 1024;
+// How long the saves must have paused for the worker to start the log over (FoldLog).
+constexpr std::chrono::milliseconds kQuietBeforeRestart{5};
+// Room for the log between two checkpoints many times over (4,120 bytes a page with its frame
+// header): a log that outgrows it takes more space where the disk has it, and on a full disk is
+// folded and written again from its start (Write).
 constexpr std::int64_t kLogSpace = 512 * 1024;
 #endif
 
@@ -284,7 +293,97 @@ SqliteDatabase::Outcome SqliteDatabase::Configure(std::string_view schema) {
     ClaimFileSpace();
     const Outcome integrity = CheckIntegrity();
     if (integrity != Outcome::Ok) return integrity;
+#ifndef __EMSCRIPTEN__
+    sqlite3_wal_hook(db_, &SqliteDatabase::Committed, this);
+#endif
     return Execute(std::string(schema));
+}
+
+#ifndef __EMSCRIPTEN__
+// A checkpoint is asked for each time the log has grown by kCheckpointPages since the last was
+// asked for (or since it started over), not at every commit past them: checkpoints one after the
+// other would only hold the log's locks against the saves.
+int SqliteDatabase::Committed(void* self, sqlite3* db, const char* name, int logPages) {
+    auto& database = *static_cast<SqliteDatabase*>(self);
+    database.lastCommit_ = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (logPages < database.checkpointAskedAt_) database.checkpointAskedAt_ = 0;
+    if (logPages >= kCheckpointNowPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages - database.checkpointAskedAt_ >= kCheckpointPages) {
+        database.checkpointAskedAt_ = logPages;
+        database.CheckpointInBackground();
+    }
+    return SQLITE_OK;
+}
+
+// One checkpoint at a time; what is committed while it runs is folded by the next, which the
+// first commit after it asks for. The
+// checkpoint has a connection of its own, made and used on the worker's thread, so it never
+// holds up the saving thread's connection. It never waits for the saves either: what a
+// save is writing is left for the next checkpoint.
+void SqliteDatabase::CheckpointInBackground() {
+    if (checkpointQueued_.exchange(true)) return;
+    worker_.Post([this, uri = FileUri(file_, {})] {
+        // A connection learns that its file keeps a write-ahead log at its first read; until
+        // then a checkpoint does nothing.
+        if (!checkpointer_ &&
+            (sqlite3_open_v2(uri.c_str(), &checkpointer_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr) != SQLITE_OK ||
+             sqlite3_exec(checkpointer_, "PRAGMA schema_version", nullptr, nullptr, nullptr) !=
+                 SQLITE_OK)) {
+            sqlite3_close_v2(checkpointer_);
+            checkpointer_ = nullptr;
+        } else {
+            FoldLog(checkpointer_);
+        }
+        checkpointQueued_ = false;
+    });
+}
+
+// A log folded whole starts over at the next commit, which first waits for the disk to hold the
+// log's new header. Between two saves that commit is made here, on the worker (a change of
+// nothing: the file's user version written as it is), so the save that follows finds the log
+// started already. While saves come thick and fast it is left to them: one of them would only
+// wait for this commit to end.
+void SqliteDatabase::FoldLog(sqlite3* checkpointer) {
+    int logPages = 0;
+    int folded = 0;
+    if (sqlite3_wal_checkpoint_v2(checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
+                                  &folded) != SQLITE_OK ||
+        logPages == 0 || folded != logPages ||
+        std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(
+                                               std::chrono::steady_clock::duration(lastCommit_)) <
+            kQuietBeforeRestart) {
+        return;
+    }
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(checkpointer, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(read);
+        return;
+    }
+    const int version = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : -1;
+    sqlite3_finalize(read);
+    if (version < 0) return;
+    const std::string rewrite = "PRAGMA user_version = " + std::to_string(version);
+    sqlite3_exec(checkpointer, rewrite.c_str(), nullptr, nullptr, nullptr);
+}
+#endif
+
+void SqliteDatabase::InBackground(std::function<void()> job) {
+    worker_.Post(std::move(job));
+}
+
+void SqliteDatabase::WaitForBackground() {
+    worker_.Wait();
+}
+
+// The checkpoint's connection closes first, so the saving connection is the file's last: its
+// close folds the whole log into the file and removes it.
+void SqliteDatabase::CloseCheckpointer() {
+    worker_.Wait();
+    if (checkpointer_) sqlite3_close_v2(checkpointer_);
+    checkpointer_ = nullptr;
 }
 
 // A file can carry a valid header over damaged pages; the quick check walks every page so the
@@ -344,6 +443,7 @@ bool SqliteDatabase::MoveAside() {
 }
 
 void SqliteDatabase::Disconnect() {
+    CloseCheckpointer();
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
     if (db_) sqlite3_close_v2(db_);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/storage/DiskWorker.h"
 #include "platform/storage/SqliteStatement.h"
 
 struct sqlite3;
@@ -49,6 +52,12 @@ public:
     // reported to the data folder's write-back (WriteBack.h).
     SqliteStatement::Result Write(SqliteStatement& statement);
 
+    // Runs `job` on the store's own thread, after the jobs before it (DiskWorker): for work that
+    // waits for the disk and must not hold up a frame. It must not touch this database.
+    void InBackground(std::function<void()> job);
+    // Returns once every job given before, checkpoints included, has run.
+    void WaitForBackground();
+
 private:
     enum class Outcome { Ok, Corrupt, ReadOnly, Failed };
 
@@ -64,10 +73,22 @@ private:
     bool MoveAside();
     void Disconnect();
     bool RestartLog();
+    static int Committed(void* self, sqlite3* db, const char* name, int logPages);
+    void CheckpointInBackground();
+    void FoldLog(sqlite3* checkpointer);
+    void CloseCheckpointer();
     void ClaimFileSpace();
     void ClaimLogSpace();
 
     sqlite3* db_ = nullptr;
+    // The checkpoints' connection: made and used on the worker's thread, closed once the
+    // worker is idle.
+    sqlite3* checkpointer_ = nullptr;
+    std::atomic<bool> checkpointQueued_{false};
+    // When the last commit was made, in steady-clock ticks.
+    std::atomic<std::int64_t> lastCommit_{0};
+    // The log's length in pages when a checkpoint was last asked for.
+    int checkpointAskedAt_ = 0;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::filesystem::path file_;
     std::string lastError_;
@@ -75,4 +96,6 @@ private:
     std::filesystem::path readOnlyCopy_;
     bool readOnly_ = false;
     bool startedFresh_ = false;
+    // Last, so it ends (running what it was given) before anything its jobs use.
+    DiskWorker worker_;
 };

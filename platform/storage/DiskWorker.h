@@ -1,0 +1,36 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Runs the jobs that wait for the disk (a checkpoint's flushes, the last good copy's) on a
+// thread of its own, one at a time in the order they were posted, so a frame never waits for
+// them. In a page, which has no threads, each job runs at once, before Post returns. The thread
+// starts with the first job. Posting and waiting are for one thread (the main one); a job must
+// not post.
+class DiskWorker {
+public:
+    DiskWorker() = default;
+    // Runs every job posted, then ends the thread.
+    ~DiskWorker();
+    DiskWorker(const DiskWorker&) = delete;
+    DiskWorker& operator=(const DiskWorker&) = delete;
+
+    void Post(std::function<void()> job);
+    // Returns once every job posted before it has run.
+    void Wait();
+
+private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> jobs_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
