@@ -1,12 +1,15 @@
 // What a sack-race frame costs on the longest level with every wall standing and both racers
 // hopping, what one physics step costs while every brick of that level tumbles, what a level
-// build costs, and how many heap allocations a steady frame makes.
+// build costs, how many heap allocations a steady frame makes, and what the bot costs beside
+// the game it plays.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/GameData.h"
 #include "games/balapkarung/AI.h"
+#include "games/balapkarung/BalapKarungBot.h"
 #include "games/balapkarung/BricksMaker.h"
 #include "games/balapkarung/LevelManager.h"
 #include "games/balapkarung/Player.h"
@@ -164,6 +167,45 @@ void BM_BalapKarungSteadyFrameAllocations(benchmark::State& state) {
         frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_BalapKarungSteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+double Microseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The shipped levels from a fresh record under the game's own bot, 20,000 frames at 60 a
+// second: the bot's time before each frame of a race in progress over the game's frame.
+void BM_BalapKarungBotOverItsGame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Harness harness(1.0f / 60.0f);
+        harness.engine.scenes().SetSceneList({{"BalapKarung", [] { BuildBalapKarungScene(); }}});
+        harness.engine.LoadScene(0);
+        Tavoro::BalapKarung::BalapKarungBot bot(harness.engine.input());
+        double botMicroseconds = 0.0;
+        double gameMicroseconds = 0.0;
+        int racingFrames = 0;
+        for (int frame = 0; frame < 20000; ++frame) {
+            const Tavoro::BalapKarung::Player* racer =
+                FindObjectOfType<LevelManager>()->MainPlayer.Get();
+            const bool racing = racer && racer->IsPlaying;
+            const Clock::time_point start = Clock::now();
+            bot.BeforeFrame();
+            const Clock::time_point botDone = Clock::now();
+            harness.backend.RunFrame();
+            const Clock::time_point frameDone = Clock::now();
+            if (!racing) continue;
+            ++racingFrames;
+            botMicroseconds += Microseconds(botDone - start);
+            gameMicroseconds += Microseconds(frameDone - botDone);
+        }
+        const double frames = std::max(racingFrames, 1);
+        state.counters["levels"] = static_cast<double>(bot.reports().size());
+        state.counters["game_us"] = gameMicroseconds / frames;
+        state.counters["bot_us"] = botMicroseconds / frames;
+        state.counters["bot_over_game"] = botMicroseconds / gameMicroseconds;
+    }
+}
+BENCHMARK(BM_BalapKarungBotOverItsGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

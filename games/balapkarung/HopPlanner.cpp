@@ -45,6 +45,10 @@ float LowestBelowMiddle(float lean) {
 
 }  // namespace
 
+float HopPlanner::GateReach(const Gate& gate) {
+    return gate.halfDepth + kHalfSpine + kBodyRadius + 1.0f;
+}
+
 float HopPlanner::LeanOf(const Vector3& up) {
     return std::atan2(up.z, up.y) * Mathf::Rad2Deg;
 }
@@ -74,6 +78,14 @@ void HopPlanner::Survey(float laneX, float fromZ, float toZ) {
         const Vector3 p = coin->transform()->position();
         if (std::abs(p.x - laneX) < 0.8f) coins_.push_back(p);
     }
+    // Along the race, so that a point of a flight looks only at the gates and coins beside it.
+    std::sort(gates_.begin(), gates_.end(), [](const Gate& a, const Gate& b) { return a.z < b.z; });
+    std::sort(coins_.begin(), coins_.end(),
+              [](const Vector3& a, const Vector3& b) { return a.z < b.z; });
+    gateReach_ = 0.0f;
+    for (const Gate& gate : gates_) {
+        gateReach_ = std::max(gateReach_, GateReach(gate));
+    }
 }
 
 float HopPlanner::HeightAt(float z) const {
@@ -92,56 +104,70 @@ Vector3 HopPlanner::NormalAt(float z) const {
     return Vector3(0.0f, 2.0f * kSurveyStep, -rise).normalized();
 }
 
-bool HopPlanner::Strikes(const Vector3& middle, float lean) const {
-    const Vector3 spine = UpFor(lean) * kHalfSpine;
-    for (const Gate& gate : gates_) {
-        if (std::abs(middle.z - gate.z) > gate.halfDepth + kHalfSpine + kBodyRadius + 1.0f) {
-            continue;
-        }
+bool HopPlanner::Strikes(const Vector3& middle, const Vector3& spine) const {
+    const auto first = std::lower_bound(gates_.begin(), gates_.end(), middle.z - gateReach_,
+                                        [](const Gate& gate, float z) { return gate.z < z; });
+    constexpr float kReach = kBodyRadius + kGateMargin;
+    for (auto gate = first; gate != gates_.end() && gate->z <= middle.z + gateReach_; ++gate) {
+        if (std::abs(middle.z - gate->z) > GateReach(*gate)) continue;
         for (float s : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
             const Vector3 p = middle + spine * s;
-            const float dz = std::max(0.0f, std::abs(p.z - gate.z) - gate.halfDepth);
-            const float dy = std::max({0.0f, gate.bottom - p.y, p.y - gate.top});
-            const float reach = kBodyRadius + kGateMargin;
-            if (dz * dz + dy * dy < reach * reach) return true;
+            const float dz = std::max(0.0f, std::abs(p.z - gate->z) - gate->halfDepth);
+            const float dy = std::max({0.0f, gate->bottom - p.y, p.y - gate->top});
+            if (dz * dz + dy * dy < kReach * kReach) return true;
         }
     }
     return false;
 }
 
-HopPlanner::Flight HopPlanner::Fly(Vector3 middle, Vector3 velocity, float lean) const {
+int HopPlanner::TakeCoins(const Vector3& middle) const {
+    const auto first = std::lower_bound(coins_.begin(), coins_.end(), middle.z - kCoinReach,
+                                        [](const Vector3& coin, float z) { return coin.z < z; });
+    int taken = 0;
+    for (auto coin = first; coin != coins_.end() && coin->z <= middle.z + kCoinReach; ++coin) {
+        char& gone = taken_[static_cast<std::size_t>(coin - coins_.begin())];
+        if (gone || (*coin - middle).sqrMagnitude() > kCoinReach * kCoinReach) continue;
+        gone = 1;
+        ++taken;
+    }
+    return taken;
+}
+
+// A flight that strikes a gate is never chosen, so it is followed no further than the strike.
+HopPlanner::Flight HopPlanner::Fly(Vector3 middle, Vector3 velocity, float lean,
+                                   Watch watch) const {
     Flight flight;
     const float gravity = Physics::gravity().y;
     const float lowest = LowestBelowMiddle(lean);
-    std::vector<char>& taken = taken_;
-    taken.assign(coins_.size(), 0);
+    const Vector3 spine = UpFor(lean) * kHalfSpine;
+    if (watch == Watch::GatesAndCoins) taken_.assign(coins_.size(), 0);
     for (float t = 0.0f; t < kLongestFlight; t += kStep) {
         velocity.y += gravity * kStep;
         middle = middle + velocity * kStep;
-        flight.strikesGate = flight.strikesGate || Strikes(middle, lean);
-        for (std::size_t i = 0; i < coins_.size(); ++i) {
-            if (taken[i] || (coins_[i] - middle).magnitude() > kCoinReach) continue;
-            taken[i] = 1;
-            ++flight.coins;
+        if (watch != Watch::Landing && Strikes(middle, spine)) {
+            flight.strikesGate = true;
+            break;
         }
+        if (watch == Watch::GatesAndCoins) flight.coins += TakeCoins(middle);
         if (velocity.y < 0.0f && middle.y - lowest <= HeightAt(middle.z)) break;
     }
     flight.landing = middle;
     return flight;
 }
 
-HopPlanner::Flight HopPlanner::Hop(float z, float lean) const {
+HopPlanner::Flight HopPlanner::Hop(float z, float lean, Watch watch) const {
     const Vector3 n = NormalAt(z);
     const Vector3 velocity =
         (UpFor(lean) + n).normalized() * Character::kHopSpeed + Vector3::forward();
     const Vector3 middle(laneX_, HeightAt(z) + LowestBelowMiddle(lean), z);
-    return Fly(middle, velocity, lean);
+    return Fly(middle, velocity, lean, watch);
 }
 
 // The landing is foreseen only so well: a hop clear of a gate from there must stay clear from
 // a little short of it or beyond it.
 bool HopPlanner::StrikesNearby(float z, float lean) const {
-    return Hop(z - kLandingSlack, lean).strikesGate || Hop(z + kLandingSlack, lean).strikesGate;
+    return Hop(z - kLandingSlack, lean, Watch::Gates).strikesGate ||
+           Hop(z + kLandingSlack, lean, Watch::Gates).strikesGate;
 }
 
 // Wherever about z the racer lands, some hop from there clears the gates.
@@ -151,7 +177,7 @@ bool HopPlanner::ClearOnward(float z) const {
 
 bool HopPlanner::AnyClearHop(float z) const {
     for (float lean = 0.0f; lean <= kMostLean; lean += 2.0f * kLeanStep) {
-        if (!Hop(z, lean).strikesGate) return true;
+        if (!Hop(z, lean, Watch::Gates).strikesGate) return true;
     }
     return false;
 }
@@ -159,13 +185,13 @@ bool HopPlanner::AnyClearHop(float z) const {
 float HopPlanner::ChooseLean(const Vector3& position, const Vector3& velocity,
                              const Vector3& roadNormal) const {
     // The lean as it will be at the landing is not known yet; the current one is near enough.
-    const float landZ = Fly(position, velocity, kMostLean / 2.0f).landing.z;
+    const float landZ = Fly(position, velocity, kMostLean / 2.0f, Watch::Landing).landing.z;
     const float normalLean = roadNormal == Vector3::zero() ? 0.0f : LeanOf(roadNormal);
     const float mostLean = std::min(kMostLean, normalLean + kMostLean);
     float best = std::min(60.0f, mostLean);
     float bestWorth = -Mathf::Infinity;
     for (float lean = 0.0f; lean <= mostLean; lean += kLeanStep) {
-        const Flight hop = Hop(landZ, lean);
+        const Flight hop = Hop(landZ, lean, Watch::GatesAndCoins);
         if (hop.strikesGate || StrikesNearby(landZ, lean) || !ClearOnward(hop.landing.z)) {
             continue;
         }

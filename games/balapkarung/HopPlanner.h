@@ -40,13 +40,22 @@ private:
         int coins = 0;
     };
 
+    // What a foreseen flight looks out for: only where it lands, or also the gates it strikes
+    // (it ends at the first), or the coins it takes as well.
+    enum class Watch { Landing, Gates, GatesAndCoins };
+
+    // How near along the race a gate must be for a racer's middle to come near it.
+    static float GateReach(const Gate& gate);
     float HeightAt(float z) const;
     Vector3 NormalAt(float z) const;
     // The hop launched from a racer resting at z with the given lean.
-    Flight Hop(float z, float lean) const;
+    Flight Hop(float z, float lean, Watch watch) const;
     // A racer's flight from its middle and velocity until its lowest point meets the road.
-    Flight Fly(Vector3 middle, Vector3 velocity, float lean) const;
-    bool Strikes(const Vector3& middle, float lean) const;
+    Flight Fly(Vector3 middle, Vector3 velocity, float lean, Watch watch) const;
+    // Whether a racer whose spine runs spine either way of its middle touches a gate there.
+    bool Strikes(const Vector3& middle, const Vector3& spine) const;
+    // The coins not yet taken within reach of middle, taken now.
+    int TakeCoins(const Vector3& middle) const;
     bool StrikesNearby(float z, float lean) const;
     bool ClearOnward(float z) const;
     bool AnyClearHop(float z) const;
@@ -54,8 +63,11 @@ private:
     float laneX_ = 0.0f;
     float fromZ_ = 0.0f;
     std::vector<float> heights_;
+    // Both in the order of the race.
     std::vector<Gate> gates_;
     std::vector<Vector3> coins_;
+    // The farthest GateReach of any gate.
+    float gateReach_ = 0.0f;
     // Which coins a foreseen flight has taken; kept for its room, so planning allocates nothing.
     mutable std::vector<char> taken_;
 };

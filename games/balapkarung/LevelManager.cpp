@@ -31,6 +31,8 @@ void LevelManager::Generate(bool NewLevel) {
     if (MainPlayer) ::Destroy(MainPlayer->gameObject());
     if (MainAI) ::Destroy(MainAI->gameObject());
     BuildChosenLevel(NewLevel);
+    // The last finish's confetti goes with its level, instead of hanging over the new start.
+    if (FinishConvettiFX) FinishConvettiFX->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
     BuildRacers();
     ReplacePlaceholders(FindGameObjectsWithTag("Strangers"), StrangerBodyPref);
     ReframeCamera();

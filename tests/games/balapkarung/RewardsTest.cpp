@@ -82,6 +82,10 @@ TEST_F(RewardsTest, TheFinishFramesTheDancerInItsConfetti) {
         EXPECT_GT(seen.x, 0.0f) << above;
         EXPECT_LT(seen.x, 1.0f) << above;
     }
+    // The next level opens on its own start, with no confetti left over from this finish.
+    Tap("NextLevelButton");
+    h.backend.RunFrame();
+    EXPECT_EQ(Level()->FinishConvettiFX->particleCount(), 0);
 }
 
 // Through the pointer alone: a held drag of an eighth of the screen leans the racer 60 degrees
