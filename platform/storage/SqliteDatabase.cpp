@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/Log.h"
@@ -18,8 +19,17 @@
 namespace {
 
 // Long enough to outlast another connection's commit, short enough not to freeze a frame
-// noticeably when a second copy of the game holds the file.
-constexpr int kBusyTimeoutMs = 1000;
+// noticeably when a second copy of the game holds the file. A held file is tried again every
+// kBusyStep: SQLite's own wait sleeps a whole millisecond first, which a save that meets the
+// checkpoint's commit (FoldLog) would wait out far longer than that commit takes.
+constexpr std::chrono::milliseconds kBusyTimeout{1000};
+constexpr std::chrono::microseconds kBusyStep{50};
+
+int WaitForHeldFile(void*, int tries) {
+    if (tries * kBusyStep >= kBusyTimeout) return 0;
+    std::this_thread::sleep_for(kBusyStep);
+    return 1;
+}
 
 // The file claims its space on the disk in steps of this size, the first while it opens. A
 // checkpoint then copies the log's pages into space the file already has: on a disk the log
@@ -281,7 +291,7 @@ SqliteDatabase::Outcome SqliteDatabase::Connect(const std::filesystem::path& fil
         lastError_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         return Outcome::Failed;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_handler(db_, &WaitForHeldFile, nullptr);
     return Outcome::Ok;
 }
 
@@ -325,13 +335,13 @@ void SqliteDatabase::CheckpointInBackground() {
     if (checkpointQueued_.exchange(true)) return;
     worker_.Post([this, uri = FileUri(file_, {})] {
         // A connection learns that its file keeps a write-ahead log at its first read; until
-        // then a checkpoint does nothing.
+        // then a checkpoint does nothing. It flushes as the saving connection does.
         if (!checkpointer_ &&
             (sqlite3_open_v2(uri.c_str(), &checkpointer_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                              nullptr) != SQLITE_OK ||
-             sqlite3_exec(checkpointer_, "PRAGMA schema_version", nullptr, nullptr, nullptr) !=
-                 SQLITE_OK)) {
+             sqlite3_exec(checkpointer_, "PRAGMA synchronous = NORMAL; PRAGMA schema_version",
+                          nullptr, nullptr, nullptr) != SQLITE_OK)) {
             sqlite3_close_v2(checkpointer_);
             checkpointer_ = nullptr;
         } else {
