@@ -3,6 +3,7 @@
 #include "core/SoundPlayer.h"
 #include "core/SoundPlayerObject.h"
 #include "core/SplashScreen.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
@@ -47,6 +48,8 @@ void BuildStartupScene() {
         {times.banner,
          [splash] {
              if (splash) splash->showbanner();
+             // Made while the splash is read, so the hub opens without rendering it.
+             MusicSynth::RenderAhead();
          }},
         {times.next,
          [splash] {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "platform/engine/AssetCache.h"
+#include "platform/engine/BackgroundTask.h"
 
 namespace {
 
@@ -121,10 +123,26 @@ std::vector<std::int16_t> RenderLoop() {
     return samples;
 }
 
+// The render ahead, and the lock that lets one render run at a time. The task is the later
+// member, so at exit it waits for its render before the lock goes.
+struct AheadRender {
+    std::mutex lock;
+    BackgroundTask task;
+};
+
+AheadRender& Ahead() {
+    static AheadRender ahead;
+    return ahead;
+}
+
 }  // namespace
 
 AudioClipPtr MusicSynth::BackgroundLoop(std::string name) {
-    // Made once for the process: every scene with music plays the same loop.
+    const std::lock_guard<std::mutex> hold(Ahead().lock);
     return AssetCache::Get<AudioClip>("background music: " + name, "",
                                       [&] { return AudioClip(name, RenderLoop()); });
+}
+
+void MusicSynth::RenderAhead() {
+    Ahead().task.Start([] { BackgroundLoop(); });
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/audio/MusicSynth.h"
+#include "platform/engine/AssetCache.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ TEST(MusicSynthTest, TheMusicIsTheSameEveryTime) {
 // Every scene with music plays one loop, rendered the first time a scene asks for it.
 TEST(MusicSynthTest, TheLoopIsRenderedOnceForEveryScene) {
     EXPECT_EQ(MusicSynth::BackgroundLoop().get(), MusicSynth::BackgroundLoop().get());
+}
+
+// The splash starts the render; a scene asking for the loop before it is done waits for it
+// instead of rendering a second one.
+TEST(MusicSynthTest, ALoopRenderedAheadIsTheOneEverySceneGets) {
+    MusicSynth::RenderAhead();
+    const AudioClipPtr music = MusicSynth::BackgroundLoop();
+    MusicSynth::RenderAhead();
+    EXPECT_EQ(MusicSynth::BackgroundLoop().get(), music.get());
+    EXPECT_EQ(music->samples().size(), static_cast<std::size_t>(8 * AudioClip::kSampleRate));
+    EXPECT_EQ(AssetCache::UseOf("background music: music").made, 1u);
 }
 
 TEST(MusicSynthTest, TheMelodyChangesPitchFromBeatToBeat) {
