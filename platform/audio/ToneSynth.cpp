@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/engine/AssetCache.h"
 
@@ -34,9 +36,11 @@ std::vector<std::int16_t> RenderSweep(float fromHz, float toHz, float seconds) {
 std::string SweepSource(float fromHz, float toHz, float seconds) {
     std::string source;
     for (float value : {fromHz, toHz, seconds}) {
-        std::array<char, 32> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::hex);
+        // The float's bits as an integer: exact, and within what every standard library converts.
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), bits, 16);
         source.append(digits.data(), written.ptr).push_back(' ');
     }
     return source;
