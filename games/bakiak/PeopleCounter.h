@@ -28,7 +28,7 @@ public:
     float PopGrowth = 0.6f;
     // Screen pixels between the count and a gate's number: fully shown from FadeFrom apart,
     // gone by FadeTo apart.
-    float FadeFrom = 32.0f;
+    float FadeFrom = 48.0f;
     float FadeTo = 6.0f;
 
     void Start() override;

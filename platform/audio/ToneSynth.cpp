@@ -1,11 +1,10 @@
 #include "platform/audio/ToneSynth.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "platform/engine/AssetCache.h"
 
@@ -36,12 +35,9 @@ std::vector<std::int16_t> RenderSweep(float fromHz, float toHz, float seconds) {
 std::string SweepSource(float fromHz, float toHz, float seconds) {
     std::string source;
     for (float value : {fromHz, toHz, seconds}) {
-        // The float's bits as an integer: exact, and within what every standard library converts.
         std::uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
-        std::array<char, 16> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), bits, 16);
-        source.append(digits.data(), written.ptr).push_back(' ');
+        source += std::to_string(bits) + " ";
     }
     return source;
 }

@@ -28,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
     if (!awoken_ || IsDestroyed()) return;
     if (enabled_ && !live_ && isActiveAndEnabled()) {
         live_ = true;
+        if (!started_) WorldRunner::Current().NoteStartDue();
         OnEnable();
     } else if (!enabled_ && live_) {
         live_ = false;

@@ -15,11 +15,15 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& s) {
 }  // namespace
 
 void Transform::Touch() {
+    Restamp();
+    if (watchesBelow_ != 0) ++watchedMoves_;
+}
+
+void Transform::Restamp() {
     // One stamp for the whole process: a later write anywhere has a higher one, so a write
     // costs the same however many objects hang below.
     static std::uint64_t lastStamp = 0;
     changeStamp_ = ++lastStamp;
-    if (watchesBelow_ != 0) ++watchedMoves_;
 }
 
 std::uint64_t Transform::ChainChangeCount() const {
@@ -64,6 +68,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    // Leaving the chain changes this subtree's world values, which are kept while the stamps
+    // stand still; no watcher is told, as the watches leave the chain with it.
+    Restamp();
     parent_->AddWatches(-watchesBelow_);
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -137,7 +144,12 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    const std::uint64_t change = ChainChangeCount();
+    if (worldPosition_.change != change) {
+        worldPosition_ = {change, parent_->TransformPoint(localPosition_)};
+    }
+    return worldPosition_.value;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -145,7 +157,12 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    const std::uint64_t change = ChainChangeCount();
+    if (worldRotation_.change != change) {
+        worldRotation_ = {change, parent_->rotation() * localRotation_};
+    }
+    return worldRotation_.value;
 }
 
 void Transform::SetRotation(const Quaternion& q) {

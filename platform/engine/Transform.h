@@ -11,7 +11,9 @@
 enum class Space { Self, World };
 
 // Position, rotation and scale of a game object, and its place in the hierarchy. World values
-// are derived from the parent chain on every read, so they are never stale.
+// are derived from the parent chain; the world position and rotation are kept from one read to
+// the next while nothing on the chain was written or moved in the hierarchy (ChangeCount stands
+// still), so they are never stale.
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -80,11 +82,23 @@ private:
 
     void DetachFromParent();
     void Touch();
+    // A new change stamp without telling the watchers.
+    void Restamp();
     std::uint64_t ChainChangeCount() const;
     // Adds to the watches counted on this transform and on every one above it.
     void AddWatches(int count);
 
     static inline std::uint64_t watchedMoves_ = 0;
+
+    // A world value as last worked out from the parent chain, right while ChangeCount() is
+    // still `change` (never a stamp, at first).
+    template <class T>
+    struct Derived {
+        std::uint64_t change = static_cast<std::uint64_t>(-1);
+        T value;
+    };
+    mutable Derived<Vector3> worldPosition_;
+    mutable Derived<Quaternion> worldRotation_;
 
     // Where this subtree's components stood in the world's frame order when it was last laid
     // out (WorldRunner's): a subtree unchanged since, under the same parent, is copied from

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -76,8 +77,22 @@ void RectTransform::SetAnchoredPosition(Vector2 anchoredPosition) {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    return CurrentLayout().rect;
+}
+
+const RectTransform::Layout& RectTransform::CurrentLayout() const {
+    const std::uint64_t structureVersion = World::Current().structureVersion();
+    if (layout_.layoutVersion == layoutVersion_ && layout_.structureVersion == structureVersion) {
+        return layout_;
+    }
+    const Transform* parent = transform()->parent();
+    const RectTransform* parentRect =
+        parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Rect inParent = parentRect ? parentRect->rect() : Rect();
+    const Vector2 size = Vector2::Scale(inParent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    layout_ = {layoutVersion_, structureVersion,
+               Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y), inParent};
+    return layout_;
 }
 
 Rect RectTransform::ScreenRect() const {
@@ -111,13 +126,6 @@ Vector2 RectTransform::AnchorReference() const {
     return parent.min() + Vector2::Scale(parent.size(), anchor);
 }
 
-Rect RectTransform::ParentRect() const {
-    const Transform* parent = transform()->parent();
-    const RectTransform* parentRect =
-        parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-    return parentRect ? parentRect->rect() : Rect();
-}
-
 void RectTransform::PlaceAt(Vector2 anchoredPosition) {
     Transform* t = transform();
     const Vector2 local = AnchorReference() + anchoredPosition;
@@ -131,6 +139,7 @@ void RectTransform::Relayout(const std::function<void()>& change, bool includeSe
     std::vector<SavedPosition> saved;
     SaveSubtree(saved, includeSelf);
     change();
+    ++layoutVersion_;
     for (const SavedPosition& s : saved) s.rect->PlaceAt(s.anchoredPosition);
 }
 

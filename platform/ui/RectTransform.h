@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -68,12 +69,24 @@ private:
         RectTransform* rect;
         Vector2 anchoredPosition;
     };
+    // The rectangle and its parent's, as last worked out. They stay right while no rectangle
+    // anywhere changed its anchors, pivot or size and the hierarchy stayed as it was (no new
+    // parent, no rectangle added or destroyed): then layoutVersion and structureVersion are
+    // still the ones they were worked out at.
+    struct Layout {
+        std::uint64_t layoutVersion = 0;
+        std::uint64_t structureVersion = 0;
+        Rect rect;
+        Rect parentRect;
+    };
+
+    const Layout& CurrentLayout() const;
 
     // The anchor point in the parent's units: where the pivot stands at anchored position zero.
     Vector2 AnchorReference() const;
     // The parent's rectangle, or an empty one at the origin when the parent is no interface
     // element.
-    Rect ParentRect() const;
+    Rect ParentRect() const { return CurrentLayout().parentRect; }
     void PlaceAt(Vector2 anchoredPosition);
     // Runs a change of anchors, pivot or size, then places this element (when includeSelf) and
     // every element below it again at the anchored position it had before the change.
@@ -91,4 +104,7 @@ private:
     Vector2 anchoredPosition_ = Vector2::zero();
     Vector2 placedAt_ = Vector2::zero();
     ObjectHandle placedUnder_;
+    mutable Layout layout_;
+    // Rises with every change of any rectangle's anchors, pivot or size; 0 is never current.
+    static inline std::uint64_t layoutVersion_ = 1;
 };

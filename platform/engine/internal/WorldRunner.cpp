@@ -151,6 +151,7 @@ void WorldRunner::Activate(const std::vector<Component*>& components) {
     for (Component* c : components) {
         if (!c->awoken_ || c->live_ || !c->isActiveAndEnabled()) continue;
         c->live_ = true;
+        if (!c->started_) startDue_ = true;
         c->OnEnable();
     }
 }
@@ -252,6 +253,10 @@ void WorldRunner::Destroy(Component* component) {
 }
 
 void WorldRunner::RunStart() {
+    // Only a live component starts, so while none went live unstarted the waiting ones (on
+    // inactive objects, or disabled) are left alone.
+    if (!startDue_) return;
+    startDue_ = false;
     // Index loop: a Start may create objects, whose components join this same pass.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];

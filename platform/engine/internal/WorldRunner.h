@@ -48,6 +48,8 @@ public:
     // Awake and OnEnable for a subtree that just became active.
     void Activate(const std::vector<Component*>& components);
 
+    // A component went live that has not started yet: the next RunStart has work.
+    void NoteStartDue() { startDue_ = true; }
     void RunStart();
     void RunFixedUpdate();
     void RunUpdate();
@@ -97,4 +99,5 @@ private:
     int batchDepth_ = 0;
     bool orderChanged_ = true;
     bool anyDestroyed_ = false;
+    bool startDue_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -100,6 +101,34 @@ TEST_F(LifecycleTest, StartComesBeforeTheFirstUpdateAndOnlyOnce) {
         "parent.LateUpdate", "child.LateUpdate", "parent.Update", "child.Update",
         "parent.LateUpdate", "child.LateUpdate"};
     EXPECT_EQ(journal, expected);
+}
+
+// Components that wait to start, disabled or on an inactive object, start in the first frame
+// after they go live, before their first Update, and frames in between start nothing.
+TEST_F(LifecycleTest, WaitingComponentsStartInTheFrameAfterTheyGoLive) {
+    GameObject* hidden = MakeProbe("hidden");
+    hidden->SetActive(false);
+    GameObject* disabled = MakeProbe("disabled");
+    disabled->GetComponent<Probe>()->SetEnabled(false);
+    auto framesAfter = [&](const std::function<void()>& change) {
+        change();
+        journal.clear();
+        backend.RunFrames(3);
+        return journal;
+    };
+    EXPECT_EQ(framesAfter([] {}), std::vector<std::string>{});
+    const std::vector<std::string> enabled =
+        framesAfter([&] { disabled->GetComponent<Probe>()->SetEnabled(true); });
+    ASSERT_GE(enabled.size(), 3u);
+    EXPECT_EQ(
+        std::vector<std::string>(enabled.begin(), enabled.begin() + 3),
+        (std::vector<std::string>{"disabled.Start", "disabled.Update", "disabled.LateUpdate"}));
+    EXPECT_EQ(std::count(enabled.begin(), enabled.end(), "disabled.Start"), 1);
+    const std::vector<std::string> shown = framesAfter([&] { hidden->SetActive(true); });
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+              (std::vector<std::string>{"hidden.Start", "hidden.Update", "disabled.Update"}));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "hidden.Start"), 1);
 }
 
 TEST_F(LifecycleTest, SceneLoadBuildsEverythingBeforeAnyAwake) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -95,6 +96,88 @@ TEST_F(TransformTest, InactiveParentHidesTheChildFromFinds) {
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_EQ(engine.world().Find("child"), nullptr);
 }
+
+// The world pose worked out afresh from the local values down the chain, as nothing kept
+// from an earlier read could be.
+Vector3 FreshPosition(const Transform& t) {
+    return t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition();
+}
+Quaternion FreshRotation(const Transform& t) {
+    return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+struct KeptPoseCase {
+    const char* name;
+    // Acts on a chain top > middle > leaf, beside a spare parent elsewhere.
+    std::function<void(Transform& top, Transform& middle, Transform& leaf, Transform& spare)> act;
+};
+
+class KeptPoseTest : public TransformTest, public ::testing::WithParamInterface<KeptPoseCase> {};
+
+// The leaf's world position and rotation are read (and kept) before each change and after it:
+// the second read is what the chain gives now, to the bit.
+TEST_P(KeptPoseTest, AWorldPoseReadBeforeAChangeIsWorkedOutAgainAfterIt) {
+    parent->SetPosition({1, 2, 3});
+    parent->SetRotation(Quaternion::Euler(10, 20, 30));
+    Transform* middle = GameObject::Create("middle", parent)->transform();
+    middle->SetLocalPosition({0, 4, 0});
+    middle->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    middle->SetLocalScale({2, 1, 3});
+    Transform* leaf = GameObject::Create("leaf", middle)->transform();
+    leaf->SetLocalPosition({1, 1, 1});
+    leaf->SetLocalRotation(Quaternion::Euler(5, 0, 0));
+    Transform* spare = GameObject::Create("spare")->transform();
+    spare->SetPosition({-7, 0, 2});
+    spare->SetRotation(Quaternion::Euler(0, 0, 60));
+    const Vector3 before = leaf->position();
+    const Quaternion turnedBefore = leaf->rotation();
+    GetParam().act(*parent, *middle, *leaf, *spare);
+    const Vector3 after = leaf->position();
+    const Quaternion turnedAfter = leaf->rotation();
+    const Vector3 fresh = FreshPosition(*leaf);
+    const Quaternion freshTurn = FreshRotation(*leaf);
+    EXPECT_EQ(std::make_tuple(after.x, after.y, after.z),
+              std::make_tuple(fresh.x, fresh.y, fresh.z));
+    EXPECT_EQ(std::make_tuple(turnedAfter.x, turnedAfter.y, turnedAfter.z, turnedAfter.w),
+              std::make_tuple(freshTurn.x, freshTurn.y, freshTurn.z, freshTurn.w));
+    // Every change below moves the leaf, so a kept value would show.
+    EXPECT_FALSE(after == before && turnedAfter == turnedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptPoseTest,
+    ::testing::Values(KeptPoseCase{"TheTopMoved",
+                                   [](Transform& top, Transform&, Transform&, Transform&) {
+                                       top.SetPosition({0, -1, 5});
+                                   }},
+                      KeptPoseCase{"TheTopTurned",
+                                   [](Transform& top, Transform&, Transform&, Transform&) {
+                                       top.Rotate({0, 90, 0});
+                                   }},
+                      KeptPoseCase{"TheMiddleScaled",
+                                   [](Transform&, Transform& middle, Transform&, Transform&) {
+                                       middle.SetLocalScale({1, 1, 1});
+                                   }},
+                      KeptPoseCase{"TheLeafMoved",
+                                   [](Transform&, Transform&, Transform& leaf, Transform&) {
+                                       leaf.SetLocalPosition({0, 0, 9});
+                                       leaf.SetLocalRotation(Quaternion::Euler(0, 30, 0));
+                                   }},
+                      KeptPoseCase{"TheMiddleReparentedInPlace",
+                                   [](Transform&, Transform& middle, Transform&, Transform& spare) {
+                                       middle.SetParent(&spare, false);
+                                   }},
+                      KeptPoseCase{"TheLeafReparented",
+                                   [](Transform&, Transform&, Transform& leaf, Transform& spare) {
+                                       leaf.SetParent(&spare, false);
+                                   }},
+                      KeptPoseCase{"TheMiddleDestroyed",
+                                   // A destroyed object leaves its parent at once: what hangs below
+                                   // it stands where its chain now puts it.
+                                   [](Transform&, Transform& middle, Transform&, Transform&) {
+                                       Destroy(middle.gameObject());
+                                   }}),
+    [](const ::testing::TestParamInfo<KeptPoseCase>& info) { return info.param.name; });
 
 struct WatchCase {
     const char* name;

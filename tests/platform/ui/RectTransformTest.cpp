@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,5 +210,74 @@ TEST_F(RectTransformTest, ACanvasBuiltInATemplateLaysOutWhatItsRecipePlaced) {
     GameObject* made = Instantiate(hud);
     EXPECT_EQ(made->transform()->GetChild(0)->position(), Vector3(700.0f, 1400.0f, 0.0f));
 }
+
+struct KeptRectCase {
+    const char* name;
+    // Acts on a panel stretched over the canvas, less 30 and 60 pixels a side (300 x 600),
+    // the inner box filling its lower half less 10 a side (280 x 300), and the leaf filling
+    // the inner box.
+    std::function<void(RectTransform& panel, RectTransform& inner, RectTransform& leaf)> act;
+    Vector2 leafSize;
+    // How far the change carries the leaf on the screen.
+    Vector2 leafMoves;
+};
+
+class KeptRectTest : public RectTransformTest,
+                     public ::testing::WithParamInterface<KeptRectCase> {};
+
+// The leaf's rectangle is read (and kept, with those above it) before each change: read again
+// after it, it is the one the change leaves.
+TEST_P(KeptRectTest, ARectangleReadBeforeAChangeIsWorkedOutAgainAfterIt) {
+    auto stretched = [](const std::string& name, Transform* parent, Vector2 anchorMax,
+                        Vector2 sizeDelta) {
+        RectTransform* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+        rect->SetAnchors(Vector2::zero(), anchorMax);
+        rect->SetSizeDelta(sizeDelta);
+        return rect;
+    };
+    RectTransform* panel = stretched("panel", canvas->transform(), {1, 1}, {-60, -120});
+    RectTransform* inner = stretched("inner", panel->transform(), {1, 0.5f}, {-20, 0});
+    RectTransform* leaf = stretched("leaf", inner->transform(), {1, 1}, {0, 0});
+    ASSERT_EQ(leaf->rect().size(), Vector2(280, 300));
+    const Vector2 before = leaf->ScreenRect().center();
+    GetParam().act(*panel, *inner, *leaf);
+    EXPECT_EQ(leaf->rect().size(), GetParam().leafSize);
+    EXPECT_EQ(leaf->ScreenRect().center() - before, GetParam().leafMoves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptRectTest,
+    ::testing::Values(KeptRectCase{"ThePanelResized",
+                                   [](RectTransform& panel, RectTransform&, RectTransform&) {
+                                       panel.SetSizeDelta({-160, -320});
+                                   },
+                                   {180, 200},
+                                   {0, 50}},
+                      KeptRectCase{"TheInnerBoxAnchoredAnew",
+                                   [](RectTransform&, RectTransform& inner, RectTransform&) {
+                                       inner.SetAnchors({0, 0}, {0.5f, 1});
+                                   },
+                                   {130, 600},
+                                   {-75, 150}},
+                      KeptRectCase{"TheLeafReparentedUnderThePanel",
+                                   [](RectTransform& panel, RectTransform&, RectTransform& leaf) {
+                                       leaf.transform()->SetParent(panel.transform());
+                                   },
+                                   {300, 600},
+                                   {0, 0}},
+                      KeptRectCase{"TheInnerBoxLosingItsRectangle",
+                                   [](RectTransform&, RectTransform& inner, RectTransform&) {
+                                       Destroy(&inner);
+                                   },
+                                   {0, 0},
+                                   {0, 0}},
+                      KeptRectCase{"ThePanelsTransformMoved",
+                                   [](RectTransform& panel, RectTransform&, RectTransform&) {
+                                       panel.transform()->SetPosition(
+                                           panel.transform()->position() + Vector3(7, -3, 0));
+                                   },
+                                   {280, 300},
+                                   {7, -3}}),
+    [](const ::testing::TestParamInfo<KeptRectCase>& info) { return info.param.name; });
 
 }  // namespace
