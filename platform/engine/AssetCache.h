@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <utility>
 
-// What the process makes from its content files and its code (a parsed level, the quiz bank, a
+// What the process makes from its content files and its code (a parsed level or quiz file, a
 // rendered clip), kept for the life of the process and shared by every scene that asks for it
 // again. Each value is kept under a key together with the source it was made from (a file's
 // text, a clip's parameters): asked for under the same key and an equal source, the kept value is

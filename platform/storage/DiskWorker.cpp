@@ -3,6 +3,10 @@
 #include <utility>
 
 DiskWorker::~DiskWorker() {
+    Stop();
+}
+
+void DiskWorker::Stop() {
     Wait();
     if (!thread_.joinable()) return;
     {
@@ -11,6 +15,7 @@ DiskWorker::~DiskWorker() {
     }
     wake_.notify_one();
     thread_.join();
+    stop_ = false;
 }
 
 void DiskWorker::Post(std::function<void()> job) {

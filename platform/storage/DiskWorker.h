@@ -9,12 +9,13 @@
 // Runs the jobs that wait for the disk (a checkpoint's flushes, the last good copy's) on a
 // thread of its own, one at a time in the order they were posted, so a frame never waits for
 // them. In a page, which has no threads, each job runs at once, before Post returns. The thread
-// starts with the first job. Posting and waiting are for one thread (the main one); a job must
-// not post.
+// starts with the first job after a Stop (or ever) and ends at Stop, so a store that is closed
+// leaves no thread behind (nor one a forked copy of the process would lack). Posting, waiting and
+// stopping are for one thread (the main one); a job must not post.
 class DiskWorker {
 public:
     DiskWorker() = default;
-    // Runs every job posted, then ends the thread.
+    // Stops.
     ~DiskWorker();
     DiskWorker(const DiskWorker&) = delete;
     DiskWorker& operator=(const DiskWorker&) = delete;
@@ -22,6 +23,8 @@ public:
     void Post(std::function<void()> job);
     // Returns once every job posted before it has run.
     void Wait();
+    // Runs every job posted, then ends the thread.
+    void Stop();
 
 private:
     void Run();

@@ -393,9 +393,9 @@ void SqliteDatabase::WaitForBackground() {
 }
 
 // The checkpoint's connection closes first, so the saving connection is the file's last: its
-// close folds the whole log into the file and removes it.
+// close folds the whole log into the file and removes it. The worker's thread ends with it.
 void SqliteDatabase::CloseCheckpointer() {
-    worker_.Wait();
+    worker_.Stop();
     if (checkpointer_) sqlite3_close_v2(checkpointer_);
     checkpointer_ = nullptr;
 }

@@ -82,7 +82,7 @@ private:
 
     sqlite3* db_ = nullptr;
     // The checkpoints' connection: made and used on the worker's thread, closed once the
-    // worker is idle.
+    // worker has stopped.
     sqlite3* checkpointer_ = nullptr;
     std::atomic<bool> checkpointQueued_{false};
     // When the last commit was made, in steady-clock ticks.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "app/AutoplayDriver.h"
 #include "core/GameData.h"
@@ -13,6 +16,7 @@
 #include "scenes/SceneList.h"
 #include "tests/support/BakiakReport.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SmallDisk.h"
 
 namespace {
 
@@ -71,6 +75,51 @@ void PlayTenLevels(std::int64_t roomForTheStore) {
     EXPECT_TRUE(stored.BakiakTutorial);
     EXPECT_EQ(harness.log.Count("could not"), 0);
     EXPECT_LE(space.used(), roomForTheStore < 0 ? space.used() : roomForTheStore);
+}
+
+// The bot's ten levels on a small disk of their own (a tmpfs) that another program keeps full,
+// taking every byte the moment it is freed: each level's saves land all the same, and the record
+// read back at the end holds what the bot earned.
+std::string PlayTenLevelsOnAFullDisk(const std::filesystem::path& disk) {
+    Harness harness(1.0f / 60.0f, 2024);
+    PreferencesStore::OpenMain(disk);
+    harness.engine.scenes().SetSceneList(BuildSceneList());
+    harness.engine.LoadScene(SceneIndex::kStartup);
+    AutoplayDriver bot(harness.engine.input(), BakiakGame());
+    const auto play = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60 * 60 * 20 && !done(); ++frame) {
+            bot.BeforeFrame();
+            harness.backend.RunFrame();
+        }
+    };
+    // The store exists once the first level is built; from then on the disk stays full.
+    play([] { return PreferencesStore::Main().HasKey(GameData::kStoreKey); });
+    DiskHog hog(disk);
+    hog.WaitUntilFull();
+    play([&] { return bot.reports().size() >= 10; });
+    play([] { return GameData::Main->BakiakLevelIdx >= 11; });
+    int coins = 0;
+    for (const std::string& report : bot.reports()) {
+        const std::optional<BakiakLevelEnd> end = ParseBakiakReport(report);
+        if (!end || !end->won) return "not won: " + report;
+        coins += end->coins;
+    }
+    const bool told = GameData::TakeUnsavedNotice();
+    PreferencesStore::OpenMain(disk);
+    GameData::Create(true)->LoadData();
+    const GameData& stored = *GameData::Main;
+    PreferencesStore::CloseMain();
+    return std::to_string(bot.reports().size()) + " levels won; stored level " +
+           std::to_string(stored.BakiakLevelIdx) +
+           (stored.CoinCount == coins ? ", every coin" : ", coins missing") +
+           (told ? ", the player told of a failed save" : "") + ", " +
+           std::to_string(harness.log.Count("could not")) + " lines of failure";
+}
+
+TEST(WholeGameTest, TheBotsLevelsAreAllKeptOnADiskAnotherProgramKeepsFull) {
+    const std::string result = RunOnSmallDisk(4 * 1024 * 1024, PlayTenLevelsOnAFullDisk);
+    if (result.starts_with(kNoSmallDisk)) GTEST_SKIP() << result;
+    EXPECT_EQ(result, "10 levels won; stored level 11, every coin, 0 lines of failure");
 }
 
 }  // namespace
