@@ -85,7 +85,8 @@ std::string PlayTenLevelsOnAFullDisk(const std::filesystem::path& disk) {
     PreferencesStore::OpenMain(disk);
     harness.engine.scenes().SetSceneList(BuildSceneList());
     harness.engine.LoadScene(SceneIndex::kStartup);
-    AutoplayDriver bot(harness.engine.input(), BakiakGame());
+    const GameEntry bakiak = BakiakGame();
+    AutoplayDriver bot(harness.engine.input(), bakiak);
     const auto play = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < 60 * 60 * 20 && !done(); ++frame) {
             bot.BeforeFrame();
