@@ -20,7 +20,9 @@ struct sqlite3_stmt;
 // short, so a disk that another program fills keeps taking each commit. A file that is not a
 // database is moved aside (never deleted) and a fresh one takes its place; a file that cannot be
 // opened for writing (no permission, a full disk) is opened read-only, so what it holds, its
-// write-ahead log included, can still be read while every write fails. Main thread only.
+// write-ahead log included, can still be read while every write fails. Main thread only; the
+// log is folded back into the file on a thread of the database's own (DiskWorker), with a
+// connection of its own, so a commit on the main thread only appends to the log.
 class SqliteDatabase {
 public:
     SqliteDatabase() = default;
