@@ -66,7 +66,9 @@ constexpr const char* kPragmas[] = {
 
 #ifndef __EMSCRIPTEN__
 constexpr int kCheckpointPages = 32;
-constexpr int kCheckpointNowPages = 1024;
+// Three quarters of the log's claimed space (kLogSpace): a worker held up by a busy machine
+// must never let the log grow past the space it owns.
+constexpr int kCheckpointNowPages = 96;
 // How long the saves must have paused for the worker to start the log over (FoldLog).
 constexpr std::chrono::milliseconds kQuietBeforeRestart{5};
 // Room for the log between two checkpoints many times over (4,120 bytes a page with its frame
@@ -185,6 +187,8 @@ SqliteStatement::Result SqliteDatabase::Write(SqliteStatement& statement) {
         // The failed statement holds its snapshot until it is rewound, and a checkpoint cannot
         // start the log over under a reader.
         statement.Rewind();
+        // A checkpoint the worker is running keeps the log from starting over: let it end.
+        worker_.Wait();
         if (RestartLog()) result = statement.Step();
     }
     // Outside a transaction of the caller's, a statement that ran is a commit.

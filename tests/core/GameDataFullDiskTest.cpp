@@ -46,10 +46,15 @@ int StoredLevel(const std::filesystem::path& disk) {
 // game closed and opened again, and whether the player would have been told of a failed save.
 std::string PlayOnAFullDisk(const std::filesystem::path& disk) {
     LogCapture log;
+    // An earlier session left the store and its last good copy on the disk: the copy is written
+    // on the store's own thread, so only closing the store makes sure it is there before the
+    // other program fills the disk.
+    PreferencesStore::OpenMain(disk);
+    GameData::Create(true)->SaveData();
+    PreferencesStore::CloseMain();
     PreferencesStore::OpenMain(disk);
     GameData& record = *GameData::Create(true);
     GameData::Load();
-    record.SaveData();
     int lost = 0;
     {
         DiskHog hog(disk);
