@@ -119,26 +119,43 @@ AdsJsonData CPManager::ParseCatalogue(const std::string& text, bool fetched) con
     return AdsJsonData{};
 }
 
-void CPManager::CopyBuiltInVideos() const {
+// The copies wait for the disk (each clip is synced before it takes its name), so they run on
+// the manager's own thread; what shows or fetches a clip waits for them in its routine.
+void CPManager::CopyBuiltInVideos() {
     if (BuiltInVideos.empty()) return;
     const ContentResult<AdsJsonData> builtIn = ReadAdsJsonData(JsonData, kBuiltInName);
     if (!builtIn.value) return;
+    std::vector<ClipCopy> copies;
     for (const AdsVideoData& entry : builtIn.value->promote_assets) {
-        const std::optional<std::filesystem::path> cached = CachePath(entry);
-        const std::optional<std::filesystem::path> shipped =
+        std::optional<std::filesystem::path> cached = CachePath(entry);
+        std::optional<std::filesystem::path> shipped =
             ContainedPath(BuiltInVideos, entry.file_path);
-        if (!cached || !shipped || IsFile(*cached) || !IsFile(*shipped)) continue;
-        std::vector<std::string> problems;
-        const std::optional<std::string> bytes =
-            ReadContentBytes(*shipped, entry.file_path, problems);
-        std::error_code error;
-        std::filesystem::create_directories(cached->parent_path(), error);
-        std::string why;
-        if (!bytes || !AtomicFile::Write(*cached, std::as_bytes(std::span(*bytes)), why)) {
-            Log::Info("could not copy the built-in video " + entry.file_path +
-                      " to the cache: " + (problems.empty() ? why : problems.front()));
-        }
+        if (cached && shipped) copies.push_back({entry.file_path, *shipped, *cached});
     }
+    if (copies.empty()) return;
+    CopyingBuiltInVideos = true;
+    ClipCopier.Post([this, copies = std::move(copies)] {
+        for (const ClipCopy& copy : copies) CopyBuiltInVideo(copy);
+        CopyingBuiltInVideos = false;
+    });
+}
+
+void CPManager::CopyBuiltInVideo(const ClipCopy& copy) {
+    if (IsFile(copy.cached) || !IsFile(copy.shipped)) return;
+    std::vector<std::string> problems;
+    const std::optional<std::string> bytes =
+        ReadContentBytes(copy.shipped, copy.filePath, problems);
+    std::error_code error;
+    std::filesystem::create_directories(copy.cached.parent_path(), error);
+    std::string why;
+    if (!bytes || !AtomicFile::Write(copy.cached, std::as_bytes(std::span(*bytes)), why)) {
+        Log::Info("could not copy the built-in video " + copy.filePath +
+                  " to the cache: " + (problems.empty() ? why : problems.front()));
+    }
+}
+
+Routine CPManager::IWaitForBuiltInVideos() {
+    if (CopyingBuiltInVideos) co_await WaitUntil([this] { return !CopyingBuiltInVideos; });
 }
 
 void CPManager::LoadVideos() {
@@ -170,6 +187,7 @@ Routine CPManager::IDownloadVideo(AdsVideoData Data) {
         co_return;
     }
     LoadingVideos = true;
+    co_await IWaitForBuiltInVideos();
     if (IsFile(*path)) {
         LoadingVideos = false;
         OnAdLoaded.Invoke(&Data);
@@ -246,6 +264,7 @@ void CPManager::ShowAds(AdsVideoData Data) {
 Routine CPManager::IShowAds(AdsVideoData Data) {
     if (NativeAdsPanel) NativeAdsPanel->SetActive(false);
     co_await WaitUntil([this] { return !LoadingVideos; });
+    co_await IWaitForBuiltInVideos();
     if (!VideoPlayer::CanPlay()) {
         ShowStill(Data);
         co_return;

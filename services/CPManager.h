@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/storage/DiskWorker.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
@@ -45,7 +47,8 @@ public:
     int MaximumDownloadPerSession = 3;
     // The videos shipped with the game, by the built-in catalogue's file paths; a video of the
     // built-in catalogue missing from the cache at start is copied from here, so the panel
-    // plays without a network. Empty for none.
+    // plays without a network. The copies are made on a thread of the manager's own, and a
+    // show or a fetch waits for them, so no frame waits for the disk. Empty for none.
     std::filesystem::path BuiltInVideos;
 
     bool JsonDownloaded = false;
@@ -77,6 +80,10 @@ public:
     const std::optional<AdsVideoData>& currentActiveAds() const { return CurrentActiveAds; }
     int downloadedVideos() const { return DownloadedVideo; }
     bool loadingVideos() const { return LoadingVideos; }
+    bool copyingBuiltInVideos() const { return CopyingBuiltInVideos; }
+    // The thread the built-in videos are copied on, one job after another; a test can hold it
+    // with a job of its own.
+    DiskWorker& clipCopier() { return ClipCopier; }
 
 private:
     // The cache folder is a link where a folder should be.
@@ -88,7 +95,16 @@ private:
     Routine IShowAds(AdsVideoData Data);
     // The catalogue of a fetched text, else of the built-in one, else an empty one.
     AdsJsonData ParseCatalogue(const std::string& text, bool fetched) const;
-    void CopyBuiltInVideos() const;
+    // A built-in video and where the cache keeps it.
+    struct ClipCopy {
+        std::string filePath;
+        std::filesystem::path shipped;
+        std::filesystem::path cached;
+    };
+    void CopyBuiltInVideos();
+    static void CopyBuiltInVideo(const ClipCopy& copy);
+    // Ends at once when no copy is under way, else once the copies are done.
+    Routine IWaitForBuiltInVideos();
     bool KeepClip(const std::filesystem::path& path, std::span<const std::byte> bytes,
                   std::string& why) const;
     void ShowStill(const AdsVideoData& Data);
@@ -109,4 +125,7 @@ private:
     };
     static constexpr std::size_t kKeptStills = 8;
     std::vector<KeptStill> Stills;
+    std::atomic<bool> CopyingBuiltInVideos{false};
+    // Last, so it stops (finishing its copies) before anything its jobs touch goes.
+    DiskWorker ClipCopier;
 };

@@ -4,26 +4,37 @@
 
 namespace {
 
-// Walks the text without building anything and stops at the first array or object that opens
-// deeper than the limit, or at the first syntax error.
-class DepthCheck final : public nlohmann::json_sax<Json> {
+// Builds the value as the library's own reader does, and stops at the first array or object
+// that opens deeper than the limit, so the depth is checked in the same pass as the parse.
+class DepthLimitedReader final {
 public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    explicit DepthLimitedReader(Json& result) : builder_(result, /*allow_exceptions=*/false) {}
+
     bool tooDeep() const { return tooDeep_; }
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Open(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
+    bool null() { return builder_.null(); }
+    bool boolean(bool value) { return builder_.boolean(value); }
+    bool number_integer(number_integer_t value) { return builder_.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return builder_.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) {
+        return builder_.number_float(value, text);
+    }
+    bool string(string_t& value) { return builder_.string(value); }
+    bool binary(binary_t& value) { return builder_.binary(value); }
+    bool start_object(std::size_t size) { return Open() && builder_.start_object(size); }
+    bool key(string_t& name) { return builder_.key(name); }
+    bool end_object() { return Close() && builder_.end_object(); }
+    bool start_array(std::size_t size) { return Open() && builder_.start_array(size); }
+    bool end_array() { return Close() && builder_.end_array(); }
+    bool parse_error(std::size_t at, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        return builder_.parse_error(at, token, error);
     }
 
 private:
@@ -36,6 +47,7 @@ private:
         return true;
     }
 
+    nlohmann::detail::json_sax_dom_parser<Json> builder_;
     int depth_ = 0;
     bool tooDeep_ = false;
 };
@@ -45,14 +57,10 @@ private:
 std::optional<Json> ParseJson(std::string_view text, JsonRefusal* why) {
     JsonRefusal ignored;
     JsonRefusal& refusal = why ? *why : ignored;
-    DepthCheck depth;
-    if (!Json::sax_parse(text.begin(), text.end(), &depth)) {
-        refusal = depth.tooDeep() ? JsonRefusal::TooDeep : JsonRefusal::NotJson;
-        return std::nullopt;
-    }
-    Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        refusal = JsonRefusal::NotJson;
+    Json json;
+    DepthLimitedReader reader(json);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        refusal = reader.tooDeep() ? JsonRefusal::TooDeep : JsonRefusal::NotJson;
         return std::nullopt;
     }
     return json;

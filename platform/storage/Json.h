@@ -9,9 +9,10 @@
 // written field by field reads back in the same order.
 using Json = nlohmann::ordered_json;
 
-// Arrays and objects nested deeper than this are refused before any value is built: a value
-// is copied, compared and written out recursively, so a hostile text nested thousands deep
-// would overflow the stack. Every file the game reads nests a few levels at most.
+// Arrays and objects nested deeper than this are refused as the text is read, before anything
+// deeper is built: a value is copied, compared and written out recursively, so a hostile text
+// nested thousands deep would overflow the stack. Every file the game reads nests a few levels
+// at most.
 inline constexpr int kMaxJsonDepth = 32;
 
 // Why a text gave no value.

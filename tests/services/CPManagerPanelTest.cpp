@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "platform/engine/Time.h"
@@ -31,6 +32,10 @@ protected:
             entries.back().file_url = server.url("/hostile/missing");
         }
         return entries;
+    }
+    static std::string ShippedCatalogue() {
+        std::ifstream in(ContentPath("promo/catalogue.json"));
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void Start(const std::vector<AdsVideoData>& entries) {
         Build(CatalogueText(entries));
@@ -157,10 +162,7 @@ TEST_F(CPManagerPanelTest, AClickOpensTheStorePageOrTheTrackingLink) {
 }
 
 TEST_F(CPManagerPanelTest, TheShippedCatalogueAndVideosMakeThePanelWorkOffline) {
-    std::ifstream in(ContentPath("promo/catalogue.json"));
-    const std::string builtIn((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    Build(builtIn);
+    Build(ShippedCatalogue());
     manager->BuiltInVideos = ContentPath("promo/videos");
     ASSERT_TRUE(RunUntilPassEnds());
     h.backend.RunSeconds(CPManager::kShowSeconds + 0.5f);
@@ -176,6 +178,36 @@ TEST_F(CPManagerPanelTest, TheShippedCatalogueAndVideosMakeThePanelWorkOffline) 
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(name->text().empty());
     EXPECT_GT(player->frameCount(), 1u);
+    EXPECT_TRUE(server.RequestedTargets().empty());
+}
+
+TEST_F(CPManagerPanelTest, TheBuiltInVideosAreCopiedWhileFramesRunAndTheGameShowsOnceTheyAre) {
+    Build(ShippedCatalogue());
+    manager->BuiltInVideos = ContentPath("promo/videos");
+    // The copier is held by a job of the test's own until the frames below have run, as a slow
+    // disk would hold it; were a copy made on the frame's thread, its file would be there.
+    std::promise<void> release;
+    manager->clipCopier().Post([held = release.get_future().share()] { held.wait(); });
+    h.backend.RunFrames(30);
+    const std::vector<std::string> filesWhileHeld = DataFiles();
+    const std::vector<std::string> eventsWhileHeld = events;
+    const bool shownWhileHeld = panel->activeSelf();
+    const bool copyingWhileHeld = manager->copyingBuiltInVideos();
+    release.set_value();
+
+    EXPECT_EQ(filesWhileHeld, std::vector<std::string>{});
+    // Neither the opening show nor the pass over the videos took a missing file for lost.
+    EXPECT_EQ(eventsWhileHeld, std::vector<std::string>{});
+    EXPECT_FALSE(shownWhileHeld);
+    EXPECT_TRUE(copyingWhileHeld);
+    ASSERT_TRUE(RunUntil([this] { return panel->activeSelf(); }));
+    EXPECT_FALSE(manager->copyingBuiltInVideos());
+    EXPECT_EQ(DataFiles().size(), 7u);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.starts_with("Showed:"); }),
+              1);
+    EXPECT_FALSE(name->text().empty());
+    EXPECT_FALSE(h.log.Contains("Failed To Show Video"));
     EXPECT_TRUE(server.RequestedTargets().empty());
 }
 
