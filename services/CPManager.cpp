@@ -135,9 +135,18 @@ void CPManager::CopyBuiltInVideos() {
     if (copies.empty()) return;
     CopyingBuiltInVideos = true;
     ClipCopier.Post([this, copies = std::move(copies)] {
-        for (const ClipCopy& copy : copies) CopyBuiltInVideo(copy);
+        for (const ClipCopy& copy : copies) {
+            if (Leaving) break;
+            CopyBuiltInVideo(copy);
+        }
         CopyingBuiltInVideos = false;
     });
+}
+
+// The scene goes after the clip being copied, not after all of them: the rest are copied at
+// the next start.
+void CPManager::OnDestroy() {
+    Leaving = true;
 }
 
 void CPManager::CopyBuiltInVideo(const ClipCopy& copy) {

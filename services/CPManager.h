@@ -61,6 +61,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void LoadVideos();
     void DownloadVideo(AdsVideoData Data);
@@ -126,6 +127,7 @@ private:
     static constexpr std::size_t kKeptStills = 8;
     std::vector<KeptStill> Stills;
     std::atomic<bool> CopyingBuiltInVideos{false};
+    std::atomic<bool> Leaving{false};
     // Last, so it stops (finishing its copies) before anything its jobs touch goes.
     DiskWorker ClipCopier;
 };

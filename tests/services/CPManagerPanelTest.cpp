@@ -37,6 +37,13 @@ protected:
         std::ifstream in(ContentPath("promo/catalogue.json"));
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // Holds the manager's copier with a job of the test's own, as a slow disk would, until the
+    // promise is kept.
+    std::promise<void> HoldCopier() {
+        std::promise<void> release;
+        manager->clipCopier().Post([held = release.get_future().share()] { held.wait(); });
+        return release;
+    }
     void Start(const std::vector<AdsVideoData>& entries) {
         Build(CatalogueText(entries));
         ASSERT_TRUE(RunUntilPassEnds());
@@ -184,10 +191,8 @@ TEST_F(CPManagerPanelTest, TheShippedCatalogueAndVideosMakeThePanelWorkOffline) 
 TEST_F(CPManagerPanelTest, TheBuiltInVideosAreCopiedWhileFramesRunAndTheGameShowsOnceTheyAre) {
     Build(ShippedCatalogue());
     manager->BuiltInVideos = ContentPath("promo/videos");
-    // The copier is held by a job of the test's own until the frames below have run, as a slow
-    // disk would hold it; were a copy made on the frame's thread, its file would be there.
-    std::promise<void> release;
-    manager->clipCopier().Post([held = release.get_future().share()] { held.wait(); });
+    // Were a copy made on the frame's thread, its file would be there while the copier is held.
+    std::promise<void> release = HoldCopier();
     h.backend.RunFrames(30);
     const std::vector<std::string> filesWhileHeld = DataFiles();
     const std::vector<std::string> eventsWhileHeld = events;
@@ -209,6 +214,22 @@ TEST_F(CPManagerPanelTest, TheBuiltInVideosAreCopiedWhileFramesRunAndTheGameShow
     EXPECT_FALSE(name->text().empty());
     EXPECT_FALSE(h.log.Contains("Failed To Show Video"));
     EXPECT_TRUE(server.RequestedTargets().empty());
+}
+
+TEST_F(CPManagerPanelTest, APanelThatGoesStopsCopyingAndTheNextStartCopiesTheRest) {
+    Build(ShippedCatalogue());
+    manager->BuiltInVideos = ContentPath("promo/videos");
+    std::promise<void> release = HoldCopier();
+    h.backend.RunFrames(2);
+    Destroy(manager->gameObject());
+    release.set_value();
+    h.backend.RunFrames(2);
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{});
+
+    auto* next = GameObject::Create("CrossPromotion")->AddComponent<CPManager>();
+    next->JsonData = ShippedCatalogue();
+    next->BuiltInVideos = ContentPath("promo/videos");
+    EXPECT_TRUE(RunUntil([this] { return DataFiles().size() == 7; }));
 }
 
 }  // namespace
