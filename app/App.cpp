@@ -27,7 +27,7 @@
 #include "platform/backend/MixerAudioDevice.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/engine/AllocationCount.h"
-#include "platform/engine/BackgroundTask.h"
+#include "platform/engine/BackgroundWorker.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FatalSignals.h"
 #include "platform/engine/Log.h"
@@ -218,7 +218,7 @@ struct WindowedGame {
     double firstFrameAt = -1.0;
     double botSeconds = 0.0;  // the bot's turn before the frame being run
     // Waited for when the run ends, so the modules never load while the process winds down.
-    BackgroundTask modules;
+    BackgroundWorker modules;
 };
 
 // Where a report is written: "bug-reports/bug-report-20270104-221530-frame-1234.replay" in the
@@ -286,7 +286,7 @@ WindowOptions WindowFor(WindowedGame& game) {
         game.mixer.Open();
         // After the sound device, whose start-up opens libraries of its own and would wait for
         // the modules' loading otherwise.
-        game.modules.Start(OpenPanelModules);
+        game.modules.Post(OpenPanelModules);
     };
     // Where sound must wait for the player (in a page), it starts at the first touch.
     window.onFirstPress = [&game] { game.mixer.Open(); };

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BackgroundWorker.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/storage/DiskWorker.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
@@ -84,7 +84,7 @@ public:
     bool copyingBuiltInVideos() const { return CopyingBuiltInVideos; }
     // The thread the built-in videos are copied on, one job after another; a test can hold it
     // with a job of its own.
-    DiskWorker& clipCopier() { return ClipCopier; }
+    BackgroundWorker& clipCopier() { return ClipCopier; }
 
 private:
     // The cache folder is a link where a folder should be.
@@ -129,5 +129,5 @@ private:
     std::atomic<bool> CopyingBuiltInVideos{false};
     std::atomic<bool> Leaving{false};
     // Last, so it stops (finishing its copies) before anything its jobs touch goes.
-    DiskWorker ClipCopier;
+    BackgroundWorker ClipCopier;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/AssetCache.h"
-#include "platform/engine/BackgroundTask.h"
+#include "platform/engine/BackgroundWorker.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ std::vector<std::int16_t> RenderLoop() {
 // member, so at exit it waits for its render before the lock goes.
 struct AheadRender {
     std::mutex lock;
-    BackgroundTask task;
+    BackgroundWorker task;
 };
 
 AheadRender& Ahead() {
@@ -144,5 +144,5 @@ AudioClipPtr MusicSynth::BackgroundLoop(std::string name) {
 }
 
 void MusicSynth::RenderAhead() {
-    Ahead().task.Start([] { BackgroundLoop(); });
+    Ahead().task.Post([] { BackgroundLoop(); });
 }

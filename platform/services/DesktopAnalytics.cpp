@@ -106,7 +106,7 @@ DependencyStatus DesktopAnalytics::Check(const std::filesystem::path& dataFolder
 }
 
 void DesktopAnalytics::CheckAndFixDependenciesAsync(DependencyCheckDone done) {
-    check_.Start([folder = folder_, done = std::move(done)] {
+    check_.Post([folder = folder_, done = std::move(done)] {
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
         done(Check(folder));

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/engine/BackgroundTask.h"
+#include "platform/engine/BackgroundWorker.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/SqliteDatabase.h"
@@ -13,7 +13,7 @@
 // kind
 // ("standard" or "custom"), its name and its parameters as a JSON object in the order given.
 // Values reach the database only as bound parameters. The start-up check runs in the background
-// (BackgroundTask) and looks at whether the data folder can take the file.
+// (BackgroundWorker) and looks at whether the data folder can take the file.
 class DesktopAnalytics : public AnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.sqlite3";
@@ -40,5 +40,5 @@ private:
 
     std::filesystem::path folder_;
     SqliteDatabase database_;
-    BackgroundTask check_;
+    BackgroundWorker check_;
 };

@@ -38,8 +38,8 @@ int WaitForHeldFile(void*, int tries) {
 constexpr int kFileSpaceStep = 64 * 1024;
 
 // The write-ahead log is folded back into the file (a checkpoint) once it holds 32 pages
-// (128 KiB), on the store's own thread (DiskWorker): a checkpoint waits for the disk twice, and
-// a save on the frame's thread then only appends to the log. A log that a checkpoint cannot
+// (128 KiB), on the store's own thread (BackgroundWorker): a checkpoint waits for the disk twice,
+// and a save on the frame's thread then only appends to the log. A log that a checkpoint cannot
 // keep up with is folded at once, on the saving thread, when it reaches kCheckpointNowPages.
 // While the store is open the log is never cut short: a log that gives its space back would
 // have to win that space again at its next commit, and on a disk another program fills as it

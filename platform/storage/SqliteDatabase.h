@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/DiskWorker.h"
+#include "platform/engine/BackgroundWorker.h"
 #include "platform/storage/SqliteStatement.h"
 
 struct sqlite3;
@@ -21,7 +21,7 @@ struct sqlite3_stmt;
 // database is moved aside (never deleted) and a fresh one takes its place; a file that cannot be
 // opened for writing (no permission, a full disk) is opened read-only, so what it holds, its
 // write-ahead log included, can still be read while every write fails. Main thread only; the
-// log is folded back into the file on a thread of the database's own (DiskWorker), with a
+// log is folded back into the file on a thread of the database's own (BackgroundWorker), with a
 // connection of its own, so a commit on the main thread only appends to the log.
 class SqliteDatabase {
 public:
@@ -54,8 +54,8 @@ public:
     // reported to the data folder's write-back (WriteBack.h).
     SqliteStatement::Result Write(SqliteStatement& statement);
 
-    // Runs `job` on the store's own thread, after the jobs before it (DiskWorker): for work that
-    // waits for the disk and must not hold up a frame. It must not touch this database.
+    // Runs `job` on the store's own thread, after the jobs before it (BackgroundWorker): for work
+    // that waits for the disk and must not hold up a frame. It must not touch this database.
     void InBackground(std::function<void()> job);
     // Returns once every job given before, checkpoints included, has run.
     void WaitForBackground();
@@ -99,5 +99,5 @@ private:
     bool readOnly_ = false;
     bool startedFresh_ = false;
     // Last, so it ends (running what it was given) before anything its jobs use.
-    DiskWorker worker_;
+    BackgroundWorker worker_;
 };

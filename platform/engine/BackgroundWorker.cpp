@@ -1,12 +1,12 @@
-#include "platform/storage/DiskWorker.h"
+#include "platform/engine/BackgroundWorker.h"
 
 #include <utility>
 
-DiskWorker::~DiskWorker() {
+BackgroundWorker::~BackgroundWorker() {
     Stop();
 }
 
-void DiskWorker::Stop() {
+void BackgroundWorker::Stop() {
     Wait();
     if (!thread_.joinable()) return;
     {
@@ -18,7 +18,7 @@ void DiskWorker::Stop() {
     stop_ = false;
 }
 
-void DiskWorker::Post(std::function<void()> job) {
+void BackgroundWorker::Post(std::function<void()> job) {
 #ifdef __EMSCRIPTEN__
     job();
 #else
@@ -31,12 +31,12 @@ void DiskWorker::Post(std::function<void()> job) {
 #endif
 }
 
-void DiskWorker::Wait() {
+void BackgroundWorker::Wait() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
-void DiskWorker::Run() {
+void BackgroundWorker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
