@@ -18,6 +18,7 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneList.h"
 #include "services/AdsJsonData.h"
+#include "services/CPManager.h"
 #include "tests/support/Harness.h"
 #include "tests/support/InterfaceLayout.h"
 #include "tests/support/SceneLookup.h"
@@ -37,6 +38,12 @@ TEST(CrossPromoHubTest, TheCardNeverPromotesAGameOfTheHub) {
     Service<AdsService>::Install(&ads);
     harness.engine.scenes().SetSceneList(BuildSceneList());
     ASSERT_TRUE(harness.engine.LoadScene(SceneIndex::kHub));
+    // The manager copies the built-in clips on a thread of its own at its start, and the card
+    // waits for them; these frames run far faster than the copy's disk, so the test waits too.
+    harness.backend.RunFrame();
+    auto* manager = FindObjectOfType<CPManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->clipCopier().Wait();
     std::set<std::string> hubGames;
     for (const GameEntry& game : RegisteredGames()) hubGames.insert(game.caption);
     std::set<std::string> shown;
